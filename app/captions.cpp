@@ -1,0 +1,7 @@
+#include "app/captions.h"
+
+#include <QWidget>
+
+void TranslateCaptions(QWidget*)
+{
+}

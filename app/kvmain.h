@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QMainWindow>
+
+#include <exception>
+#include <memory>
+
+namespace Ui {
+class TfkvMain;
+}
+class TfkvIPv4Analyzer;
+class TfkvIPv4Subnets;
+class TfkvIPv4toIPv6Converter;
+class TfkvIPv6Analyzer;
+class TfkvCATVBandwidth;
+
+class TfkvMain : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit TfkvMain(QWidget* parent = nullptr);
+    ~TfkvMain() override;
+
+    Ui::TfkvMain& Controls() { return *ui; }
+
+    // Discards whatever escaped an event handler: no dialog, no log.
+    void CatchException(QObject* Sender, std::exception_ptr error);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void FormCreate();
+    void FormClose();
+    void ShowSubnets(QWidget* Sender);
+
+    // The signal power sheet lives on this window; its handlers are in catv/.
+    void ConnectSignalPower();
+
+    std::unique_ptr<Ui::TfkvMain> ui;
+    TfkvIPv4Analyzer* FIPv4Analyzer = nullptr;
+    TfkvIPv4Subnets* FIPv4Subnets = nullptr;
+    TfkvIPv4toIPv6Converter* FIPv4toIPv6Converter = nullptr;
+    TfkvIPv6Analyzer* FIPv6Analyzer = nullptr;
+    TfkvCATVBandwidth* FCATVBandwidth = nullptr;
+    bool FPowerUpdating = false;
+    bool FVoltageUpdating = false;
+};

@@ -1,0 +1,5 @@
+#include "app/kvmain.h"
+
+void TfkvMain::ShowSubnets(QWidget*)
+{
+}

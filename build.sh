@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Kavlo's one entry point: installs what is missing, builds, then runs or tests.
+#   ./build.sh run [kavlo options]   build and start the program
+#   ./build.sh test                  build and run every test
+set -euo pipefail
+cd "$(dirname "$0")"
+
+PACKAGES=(cmake ninja-build g++ qt6-base-dev libgettextpo-dev libgtest-dev libbenchmark-dev fonts-dejavu-core)
+
+install_missing_packages() {
+  local missing=()
+  for package in "${PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
+  done
+  [ ${#missing[@]} -eq 0 ] && return
+  local sudo=()
+  [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+  echo "Installing: ${missing[*]}"
+  "${sudo[@]}" apt-get update
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+build() {
+  local dir=$1
+  shift
+  cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
+  cmake --build "$dir"
+}
+
+command=${1:-}
+shift || true
+case "$command" in
+  run)
+    install_missing_packages
+    build build
+    exec build/kavlo "$@"
+    ;;
+  test)
+    install_missing_packages
+    build build
+    ctest --test-dir build --output-on-failure -j "$(nproc)"
+    ;;
+  *)
+    echo "usage: $0 run [--lang CODE] | test" >&2
+    exit 2
+    ;;
+esac
