@@ -1,0 +1,93 @@
+#include "core/kvstruct/ipv4blocks.h"
+
+namespace kavlo {
+namespace {
+
+struct IPv4Block {
+    std::string_view network;
+    std::uint8_t prefixLength;
+    TIPv4BlockType type;
+};
+
+// Searched in this order; the first block that holds the whole network wins.
+constexpr IPv4Block kIPv4Blocks[] = {
+    {"10.0.0.0", 8, ip4btPrivateAddress},
+    {"172.16.0.0", 12, ip4btPrivateAddress},
+    {"192.168.0.0", 16, ip4btPrivateAddress},
+    {"127.0.0.0", 8, ip4btLoopback},
+    {"224.0.0.0", 4, ip4btMulticast},
+    {"169.254.0.0", 16, ip4btLinkLocal},
+    {"192.88.99.0", 24, ip4bt6to4},
+    {"100.64.0.0", 10, ip4btSAS},
+};
+
+// Indexed by TIPv4BlockType, ip4btNone first.
+constexpr const Message* kIPv4BlockNames[] = {
+    nullptr,
+    &kvstruct::rs_ip4_bt_private_address,
+    &kvstruct::rs_ip4_bt_loopback,
+    &kvstruct::rs_ip4_bt_link_local,
+    &kvstruct::rs_ip4_bt_multicast,
+    &kvstruct::rs_ip4_bt_6_to_4,
+    &kvstruct::rs_ip4_bt_sas,
+};
+
+} // namespace
+
+char AddressClass(TIPv4Address address)
+{
+    const std::uint8_t first = Octet(address, 0);
+    if (first >= 240)
+        return 'E';
+    if (first >= 224)
+        return 'D';
+    if (first >= 192)
+        return 'C';
+    if (first >= 128)
+        return 'B';
+    return 'A';
+}
+
+TIPv4BlockType IPv4BlockType(TIPv4Address address, TIPv4Address mask)
+{
+    const std::uint8_t prefixLength = MaskToPrefix(mask);
+    for (const IPv4Block& block : kIPv4Blocks) {
+        const TIPv4Address network = TextToIPv4(block.network);
+        const TIPv4Address blockMask = PrefixToMask(block.prefixLength);
+        if (NetworkAddress(network, blockMask) <= address && address <= BroadcastAddress(network, blockMask)
+            && prefixLength >= block.prefixLength)
+            return block.type;
+    }
+    return ip4btNone;
+}
+
+std::string_view IPv4BlockTypeName(TIPv4BlockType blockType)
+{
+    const auto index = static_cast<std::size_t>(blockType);
+    if (index >= std::size(kIPv4BlockNames) || !kIPv4BlockNames[index])
+        return {};
+    return Text(*kIPv4BlockNames[index]);
+}
+
+std::int64_t HostCount(TIPv4Address mask)
+{
+    const std::uint32_t hostBits = ~mask.value;
+    if (hostBits == 0)
+        return kHostCountSingleHost;
+    if (hostBits == 1)
+        return kHostCountPointToPoint;
+    return static_cast<std::int64_t>(hostBits) - 1;
+}
+
+std::int64_t InverseMaskValue(TIPv4Address mask)
+{
+    return static_cast<std::int64_t>(~mask.value);
+}
+
+std::int64_t SubnetCount(TIPv4Address mask)
+{
+    const std::uint8_t prefixLength = MaskToPrefix(mask);
+    return prefixLength <= 30 ? std::int64_t{1} << (30 - prefixLength) : 0;
+}
+
+} // namespace kavlo

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/kvstruct/ipv4address.h"
+#include "core/messages.h"
+
+#include <cstdint>
+#include <string_view>
+
+namespace kavlo {
+
+enum TIPv4BlockType {
+    ip4btNone,
+    ip4btPrivateAddress,
+    ip4btLoopback,
+    ip4btLinkLocal,
+    ip4btMulticast,
+    ip4bt6to4,
+    ip4btSAS,
+};
+
+namespace kvstruct {
+inline constexpr Message rs_ip4_bt_private_address{"kvstruct.rs_ip4_bt_private_address", "Private address"};
+inline constexpr Message rs_ip4_bt_loopback{"kvstruct.rs_ip4_bt_loopback", "Loopback"};
+inline constexpr Message rs_ip4_bt_link_local{"kvstruct.rs_ip4_bt_link_local", "Link Local"};
+inline constexpr Message rs_ip4_bt_multicast{"kvstruct.rs_ip4_bt_multicast", "Multicast"};
+inline constexpr Message rs_ip4_bt_6_to_4{"kvstruct.rs_ip4_bt_6_to_4", "IPv6 to IPv4 relay"};
+inline constexpr Message rs_ip4_bt_sas{"kvstruct.rs_ip4_bt_sas", "Shared Address Space"};
+} // namespace kvstruct
+
+// "A" to "E" from the leading bits of the first octet.
+char AddressClass(TIPv4Address address);
+
+// The block that holds the whole network of Address under Mask.
+TIPv4BlockType IPv4BlockType(TIPv4Address address, TIPv4Address mask);
+
+// The current text of the block's name; empty for ip4btNone.
+std::string_view IPv4BlockTypeName(TIPv4BlockType blockType);
+
+inline constexpr std::int64_t kHostCountSingleHost = -1;
+inline constexpr std::int64_t kHostCountPointToPoint = -2;
+
+// Usable hosts, or one of the two negative codes above for /32 and /31.
+std::int64_t HostCount(TIPv4Address mask);
+std::int64_t InverseMaskValue(TIPv4Address mask);
+// The /30 networks that fit in the network; 0 for /31 and /32.
+std::int64_t SubnetCount(TIPv4Address mask);
+
+} // namespace kavlo
