@@ -6,7 +6,7 @@
 
 // Times `ours` and `baseline` alternately in the same loop, so both see the
 // same machine state. Reports ours as the benchmark's time, and the ratio
-// ours / baseline beside its target. Register with ->UseManualTime().
+// ours / baseline beside its target (none when targetRatio is 0). Register with ->UseManualTime().
 template <typename Ours, typename Baseline>
 void CompareWithBaseline(benchmark::State& state, double targetRatio, Ours&& ours, Baseline&& baseline)
 {
@@ -27,5 +27,6 @@ void CompareWithBaseline(benchmark::State& state, double targetRatio, Ours&& our
         state.counters["ratio"] = oursTotal / baselineTotal;
     state.counters["baseline_us"] =
         state.iterations() ? baselineTotal.count() * 1e6 / static_cast<double>(state.iterations()) : 0.0;
-    state.counters["target"] = targetRatio;
+    if (targetRatio > 0)
+        state.counters["target"] = targetRatio;
 }
