@@ -5,7 +5,8 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-PACKAGES=(cmake ninja-build g++ qt6-base-dev libgettextpo-dev libgtest-dev libbenchmark-dev fonts-dejavu-core)
+PACKAGES=(cmake ninja-build g++ qt6-base-dev libgettextpo-dev libgtest-dev libbenchmark-dev fonts-dejavu-core
+          clang-14 libclang-rt-14-dev)
 
 install_missing_packages() {
   local missing=()
@@ -39,6 +40,12 @@ case "$command" in
     install_missing_packages
     build build
     ctest --test-dir build --output-on-failure -j "$(nproc)"
+    # The same suite again under AddressSanitizer (with its leak checker) and UBSan.
+    build build-asan -DCMAKE_BUILD_TYPE=Debug -DKAVLO_BENCH=OFF \
+      -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
+    ctest --test-dir build-asan --output-on-failure -j "$(nproc)"
+    # Every fuzzer for FUZZ_SECONDS (30 by default) from its seeds.
+    fuzz/run "${FUZZ_SECONDS:-30}"
     ;;
   *)
     echo "usage: $0 run [--lang CODE] | test" >&2
