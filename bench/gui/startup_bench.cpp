@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QMainWindow>
 #include <QProcess>
+#include <QTabWidget>
 
 #include <sys/resource.h>
 
@@ -64,6 +65,15 @@ void BM_StartupAgainstBareWindow(benchmark::State& state)
 }
 BENCHMARK(BM_StartupAgainstBareWindow)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 
+// Informative: the bare window draws no text, so it never loads the font
+// database; a bare window with one tab caption does, and shows what our
+// own widgets cost on top of that.
+void BM_StartupAgainstCaptionedBareWindow(benchmark::State& state)
+{
+    CompareWithBaseline(state, 0, [] { StartProbe("kavlo"); }, [] { StartProbe("captioned"); });
+}
+BENCHMARK(BM_StartupAgainstCaptionedBareWindow)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int RunStartupPeakProbe(std::string_view window)
@@ -74,6 +84,11 @@ int RunStartupPeakProbe(std::string_view window)
     } else {
         QMainWindow bare;
         bare.setFixedSize(kWindowSize);
+        if (window == "captioned") {
+            auto* tabs = new QTabWidget(&bare);
+            tabs->addTab(new QWidget, QStringLiteral("IPv4"));
+            bare.setCentralWidget(tabs);
+        }
         ShowUntilIdle(bare);
     }
     rusage usage{};
