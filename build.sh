@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-PACKAGES=(cmake ninja-build g++ qt6-base-dev libgettextpo-dev libgtest-dev libbenchmark-dev fonts-dejavu-core)
+PACKAGES=(cmake ninja-build g++ qt6-base-dev libgettextpo-dev libgtest-dev libbenchmark-dev fonts-dejavu-core desktop-file-utils appstream dpkg-dev strace)
 
 install_missing_packages() {
   local missing=()
