@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 PACKAGES=(cmake ninja-build g++ qt6-base-dev libgettextpo-dev libgtest-dev libbenchmark-dev fonts-dejavu-core
-          clang-14 libclang-rt-14-dev)
+          clang-14 libclang-rt-14-dev desktop-file-utils appstream dpkg-dev strace)
 
 install_missing_packages() {
   local missing=()
