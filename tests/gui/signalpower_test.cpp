@@ -1,8 +1,11 @@
 #include "app/kvmain.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMap>
+#include <QRegularExpression>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -300,4 +303,23 @@ TEST_F(SignalPower, GermanSettingsReadAndWriteTheComma)
     // "." groups thousands under German settings, so it makes no number.
     Type("edmW", "2.5");
     ExpectTexts(Each(kPowerGroup, kInvalid, "edmW") + Each(kVoltageGroup, kInvalid));
+}
+
+TEST_F(SignalPower, EveryCaptionHasAGermanEntry)
+{
+    QFile file(KAVLO_SOURCE_DIR "/translations/kavlo.de.po");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString catalogue = QString::fromUtf8(file.readAll());
+    const QRegularExpression entry(R"re(msgctxt "([^"]*)"\nmsgid "([^"]*)"\nmsgstr "([^"]+)")re");
+    QMap<QString, QString> english;
+    for (const auto& match : entry.globalMatch(catalogue))
+        english.insert(match.captured(1), match.captured(2));
+
+    QWidget* sheet = window->findChild<QWidget*>("TabSheet2");
+    ASSERT_NE(sheet, nullptr);
+    for (const QLabel* caption : sheet->findChildren<QLabel*>()) {
+        const QString key = "tfkvmain." + caption->objectName().toLower() + ".caption";
+        ASSERT_TRUE(english.contains(key)) << key.toStdString();
+        EXPECT_EQ(english.value(key), caption->text()) << key.toStdString();
+    }
 }
