@@ -13,6 +13,7 @@ class TfkvIPv4Subnets;
 class TfkvIPv4toIPv6Converter;
 class TfkvIPv6Analyzer;
 class TfkvCATVBandwidth;
+class QLineEdit;
 
 class TfkvMain : public QMainWindow {
     Q_OBJECT
@@ -36,6 +37,9 @@ private:
 
     // The signal power sheet lives on this window; its handlers are in catv/.
     void ConnectSignalPower();
+    void CalcFrommW(QLineEdit* Sender);
+    void CalcFromV(QLineEdit* Sender);
+    void edZcChange(QLineEdit* Sender);
 
     std::unique_ptr<Ui::TfkvMain> ui;
     TfkvIPv4Analyzer* FIPv4Analyzer = nullptr;

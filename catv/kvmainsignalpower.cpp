@@ -1,5 +1,237 @@
 #include "app/kvmain.h"
 
+#include "app/kvlang.h"
+#include "catv/levels/levelformulas.h"
+#include "catv/levels/numbertext.h"
+#include "ui_kvmain.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+
+#include <cmath>
+#include <initializer_list>
+#include <limits>
+#include <optional>
+
+using namespace kavlo;
+
+namespace {
+
+constexpr double kNotANumber = std::numeric_limits<double>::quiet_NaN();
+
+// Sets a re-entry flag for one handler call and clears it however the call ends.
+class UpdatingScope {
+public:
+    explicit UpdatingScope(bool& flag)
+        : FFlag(flag)
+    {
+        FFlag = true;
+    }
+    ~UpdatingScope() { FFlag = false; }
+    UpdatingScope(const UpdatingScope&) = delete;
+    UpdatingScope& operator=(const UpdatingScope&) = delete;
+
+private:
+    bool& FFlag;
+};
+
+QString InvalidInput()
+{
+    const std::string_view text = Text(kvlang::rs_invalid_input);
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Reads and writes level texts with the separators of the user's regional settings.
+class LevelTexts {
+public:
+    LevelTexts()
+        : FDecimal(QLocale().decimalPoint().toUtf8())
+        , FThousands(QLocale().groupSeparator().toUtf8())
+    {
+    }
+
+    // NaN when the text is not a number, empty when it lies beyond the double range.
+    std::optional<double> Read(const QLineEdit* field) const
+    {
+        const QByteArray text = field->text().toUtf8();
+        return TextToFloatDef(std::string_view(text.constData(), static_cast<std::size_t>(text.size())),
+                              kNotANumber, Separators());
+    }
+
+    QString Write(double value) const { return QString::fromStdString(FormatValue(value, Separators())); }
+    QString Write(TLevel value) const { return value ? Write(*value) : InvalidInput(); }
+
+private:
+    TNumberSeparators Separators() const
+    {
+        return {std::string_view(FDecimal.constData(), static_cast<std::size_t>(FDecimal.size())),
+                std::string_view(FThousands.constData(), static_cast<std::size_t>(FThousands.size()))};
+    }
+
+    QByteArray FDecimal;
+    QByteArray FThousands;
+};
+
+bool IsNumber(const std::optional<double>& read) { return read && !std::isnan(*read); }
+
+// A level handed from one group to the other through the impedance: none
+// when either text is not a number, since neither may count as 0.
+TLevel HandOver(TLevel (*convert)(double, double), const std::optional<double>& level,
+                const std::optional<double>& impedance)
+{
+    if (!IsNumber(level) || !IsNumber(impedance))
+        return std::nullopt;
+    return convert(*level, *impedance);
+}
+
+void ShowInvalidInput(std::initializer_list<QLineEdit*> fields, const QLineEdit* except)
+{
+    for (QLineEdit* field : fields)
+        if (field != except)
+            field->setText(InvalidInput());
+}
+
+// The captions sit in the gap before the next field; a font that is too
+// wide for that room is condensed rather than clipped.
+void FitCaptionsToTheirRoom(QWidget* sheet)
+{
+    constexpr int kNarrowestStretch = 60;
+    for (QLabel* caption : sheet->findChildren<QLabel*>()) {
+        QFont font = caption->font();
+        for (int stretch = 100; stretch >= kNarrowestStretch; --stretch) {
+            font.setStretch(stretch);
+            if (QFontMetrics(font).horizontalAdvance(caption->text()) <= caption->contentsRect().width())
+                break;
+        }
+        if (font.stretch() != 100)
+            caption->setFont(font);
+    }
+}
+
+} // namespace
+
 void TfkvMain::ConnectSignalPower()
 {
+    FitCaptionsToTheirRoom(ui->TabSheet2);
+
+    // Nothing thrown in a handler may leave through the signal.
+    const auto connectField = [this](QLineEdit* field, void (TfkvMain::*handler)(QLineEdit*)) {
+        connect(field, &QLineEdit::textChanged, this, [this, field, handler] {
+            try {
+                (this->*handler)(field);
+            } catch (...) {
+                CatchException(field, std::current_exception());
+            }
+        });
+    };
+    for (QLineEdit* field : {ui->edmW, ui->edW, ui->eddBm, ui->eddBW})
+        connectField(field, &TfkvMain::CalcFrommW);
+    for (QLineEdit* field : {ui->eddBuV, ui->eddBmV, ui->eddBV, ui->eduV, ui->edmV, ui->edV})
+        connectField(field, &TfkvMain::CalcFromV);
+    connectField(ui->edZc, &TfkvMain::edZcChange);
+}
+
+void TfkvMain::CalcFrommW(QLineEdit* Sender)
+{
+    if (FPowerUpdating)
+        return;
+    const UpdatingScope updating(FPowerUpdating);
+    const LevelTexts texts;
+    Ui::TfkvMain& c = *ui;
+
+    const std::optional<double> x = texts.Read(Sender);
+    if (x && std::isnan(*x)) {
+        ShowInvalidInput({c.edmW, c.edW, c.eddBm, c.eddBW}, Sender);
+    } else {
+        // A level without a finite conversion shows as "Nan" in the others.
+        TLevel power;
+        if (x) {
+            if (Sender == c.eddBm)
+                power = dBmTomW(*x);
+            else if (Sender == c.edW)
+                power = WTomW(*x);
+            else if (Sender == c.eddBW)
+                power = dBWTomW(*x);
+            else
+                power = *x;
+        }
+        const double P = power.value_or(kNotANumber);
+        if (Sender != c.edmW)
+            c.edmW->setText(texts.Write(P));
+        if (Sender != c.edW)
+            c.edW->setText(texts.Write(mWToW(P)));
+        if (Sender != c.eddBm)
+            c.eddBm->setText(texts.Write(mWTodBm(P)));
+        if (Sender != c.eddBW)
+            c.eddBW->setText(texts.Write(mWTodBW(P)));
+    }
+
+    if (!FVoltageUpdating) {
+        // The voltage group starts from the dBm text as shown.
+        const TLevel U = HandOver(dBmTodBuV, texts.Read(c.eddBm), texts.Read(c.edZc));
+        c.eddBuV->setText(texts.Write(U));
+        CalcFromV(c.eddBuV);
+    }
+}
+
+void TfkvMain::CalcFromV(QLineEdit* Sender)
+{
+    if (FVoltageUpdating)
+        return;
+    const UpdatingScope updating(FVoltageUpdating);
+    const LevelTexts texts;
+    Ui::TfkvMain& c = *ui;
+
+    const std::optional<double> x = texts.Read(Sender);
+    if (x && std::isnan(*x)) {
+        ShowInvalidInput({c.eddBV, c.eddBmV, c.eddBuV, c.edV, c.edmV, c.eduV}, Sender);
+    } else {
+        TLevel level;
+        if (x) {
+            if (Sender == c.eddBV)
+                level = dBVTodBuV(*x);
+            else if (Sender == c.eddBmV)
+                level = dBmVTodBuV(*x);
+            else if (Sender == c.edV)
+                level = VTodBuV(*x);
+            else if (Sender == c.edmV)
+                level = mVTodBuV(*x);
+            else if (Sender == c.eduV)
+                level = uVTodBuV(*x);
+            else
+                level = *x;
+        }
+        const double U = level.value_or(kNotANumber);
+        if (Sender != c.eddBV)
+            c.eddBV->setText(texts.Write(dBuVTodBV(U)));
+        if (Sender != c.eddBmV)
+            c.eddBmV->setText(texts.Write(dBuVTodBmV(U)));
+        if (Sender != c.eddBuV)
+            c.eddBuV->setText(texts.Write(U));
+        if (Sender != c.edV)
+            c.edV->setText(texts.Write(dBuVToV(U)));
+        if (Sender != c.edmV)
+            c.edmV->setText(texts.Write(dBuVTomV(U)));
+        if (Sender != c.eduV)
+            c.eduV->setText(texts.Write(dBuVTouV(U)));
+    }
+
+    if (!FPowerUpdating) {
+        // The power group starts from the dBuV text as shown.
+        const TLevel D = HandOver(dBuVTodBm, texts.Read(c.eddBuV), texts.Read(c.edZc));
+        c.eddBm->setText(texts.Write(D));
+        CalcFrommW(c.eddBm);
+    }
+}
+
+void TfkvMain::edZcChange(QLineEdit*)
+{
+    // The power group stays as it is: the dBm text is the fixed point.
+    const UpdatingScope updating(FPowerUpdating);
+    const LevelTexts texts;
+    Ui::TfkvMain& c = *ui;
+    const TLevel U = HandOver(dBmTodBuV, texts.Read(c.eddBm), texts.Read(c.edZc));
+    c.eddBuV->setText(texts.Write(U));
+    CalcFromV(c.eddBuV);
 }
