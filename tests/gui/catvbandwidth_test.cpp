@@ -152,7 +152,6 @@ TEST_F(CATVBandwidthPage, WidthGivesTheRates)
         EXPECT_EQ(Rates(), c.rates);
         EXPECT_EQ(Text("edChannelWidth"), c.width);
         EXPECT_FALSE(IsRed("edChannelWidth"));
-        Type("edChannelWidth", "");
     }
 }
 
