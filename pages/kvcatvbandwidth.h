@@ -8,6 +8,8 @@ namespace Ui {
 class TfkvCATVBandwidth;
 }
 
+// Channel width, constellation and information rate, tied to symbol rate
+// and data rate in both directions.
 class TfkvCATVBandwidth : public QWidget {
     Q_OBJECT
 
@@ -18,6 +20,13 @@ public:
     // The controls of the stored design, for the main window.
     Ui::TfkvCATVBandwidth& Controls() { return *ui; }
 
+    // The change handler of the channel width, the constellation and the
+    // information rate; Sender is the control that changed.
+    void edChannelWidthChange(QObject* Sender);
+
 private:
     std::unique_ptr<Ui::TfkvCATVBandwidth> ui;
+    // Set while the handler writes into its own inputs, whose change events
+    // would otherwise run it again.
+    bool FUpdating = false;
 };

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+
+namespace kavlo {
+
+// The channel width is 1.15 times the symbol rate (roll-off 0.15).
+inline constexpr long double kChannelWidthFactor = 1.15L;
+// The payload share of the Reed-Solomon (204,188) outer code.
+inline constexpr long double kCodeRate = 188.0L / 204.0L;
+
+// One channel: width in MHz, symbol rate in Mbaud, data and information
+// rate in Mbit/s.
+struct TChannelRates {
+    double channelWidth;
+    double symbolRate;
+    double dataRate;
+    double infoRate;
+};
+
+// The rates of a channel of the given width. Empty when a rate overflows
+// the double range or `bitsPerSymbol` is not positive.
+std::optional<TChannelRates> RatesFromChannelWidth(double channelWidth, int bitsPerSymbol);
+
+// The channel that carries the given information rate. Empty when a value
+// overflows the double range or `bitsPerSymbol` is not positive.
+std::optional<TChannelRates> RatesFromInfoRate(double infoRate, int bitsPerSymbol);
+
+} // namespace kavlo

@@ -1,0 +1,110 @@
+#include "catv/levels/channelrates.h"
+#include "catv/levels/constellations.h"
+
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <string>
+
+namespace {
+
+// Six decimals, as the page shows them.
+std::string Six(double x)
+{
+    char buffer[400];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::fixed, 6);
+    return std::string(buffer, result.ptr);
+}
+
+int Bits(std::string_view constellation)
+{
+    for (const auto& entry : kavlo::kConstellations)
+        if (entry.name == constellation)
+            return entry.bitsPerSymbol;
+    ADD_FAILURE() << "no constellation " << constellation;
+    return 0;
+}
+
+} // namespace
+
+TEST(ChannelRates, FromChannelWidth)
+{
+    struct Case {
+        double width;
+        const char* constellation;
+        const char* symbolRate;
+        const char* dataRate;
+        const char* infoRate;
+    };
+    const Case cases[] = {
+        {8, "16-QAM", "6.956522", "27.826087", "25.643649"},
+        {8, "64-QAM", "6.956522", "41.739130", "38.465473"},
+        {8, "256-QAM", "6.956522", "55.652174", "51.287298"},
+        {8, "4096-QAM", "6.956522", "83.478261", "76.930946"},
+        {6, "256-QAM", "5.217391", "41.739130", "38.465473"},
+        {7, "QPSK", "6.086957", "12.173913", "11.219096"},
+        {0, "16-QAM", "0.000000", "0.000000", "0.000000"},
+        {-2, "16-QAM", "-1.739130", "-6.956522", "-6.410912"},
+        {-1, "16-QAM", "-0.869565", "-3.478261", "-3.205456"},
+        {16, "16-QAM", "13.913043", "55.652174", "51.287298"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << " MHz " << c.constellation);
+        const auto rates = kavlo::RatesFromChannelWidth(c.width, Bits(c.constellation));
+        ASSERT_TRUE(rates.has_value());
+        EXPECT_EQ(rates->channelWidth, c.width);
+        EXPECT_EQ(Six(rates->symbolRate), c.symbolRate);
+        EXPECT_EQ(Six(rates->dataRate), c.dataRate);
+        EXPECT_EQ(Six(rates->infoRate), c.infoRate);
+    }
+}
+
+TEST(ChannelRates, FromInfoRate)
+{
+    struct Case {
+        double infoRate;
+        const char* constellation;
+        const char* width;
+        const char* symbolRate;
+        const char* dataRate;
+    };
+    const Case cases[] = {
+        {50, "256-QAM", "7.799202", "6.781915", "54.255319"},
+        {100, "256-QAM", "15.598404", "13.563830", "108.510638"},
+        {100, "1024-QAM", "12.478723", "10.851064", "108.510638"},
+        {38.465473, "64-QAM", "8.000000", "6.956522", "41.739130"},
+        // The width direction gives 13.913043 for 16 MHz: each direction
+        // starts from its own six-decimal text.
+        {51.287298, "16-QAM", "16.000000", "13.913044", "55.652174"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.infoRate << " Mbit/s " << c.constellation);
+        const auto rates = kavlo::RatesFromInfoRate(c.infoRate, Bits(c.constellation));
+        ASSERT_TRUE(rates.has_value());
+        EXPECT_EQ(rates->infoRate, c.infoRate);
+        EXPECT_EQ(Six(rates->channelWidth), c.width);
+        EXPECT_EQ(Six(rates->symbolRate), c.symbolRate);
+        EXPECT_EQ(Six(rates->dataRate), c.dataRate);
+    }
+}
+
+TEST(ChannelRates, OverflowAndMissingConstellationGiveNoRates)
+{
+    // 1e308 MHz still fits with QPSK (data rate about 1.74e308) but not with
+    // 16-QAM; an information rate near the top of the range overflows the
+    // data rate it needs.
+    EXPECT_TRUE(kavlo::RatesFromChannelWidth(1e308, Bits("QPSK")).has_value());
+    EXPECT_FALSE(kavlo::RatesFromChannelWidth(1e308, Bits("16-QAM")).has_value());
+    EXPECT_FALSE(kavlo::RatesFromChannelWidth(-1e308, Bits("16-QAM")).has_value());
+    EXPECT_TRUE(kavlo::RatesFromInfoRate(1.6e308, Bits("4096-QAM")).has_value());
+    EXPECT_FALSE(kavlo::RatesFromInfoRate(1.7e308, Bits("4096-QAM")).has_value());
+
+    EXPECT_FALSE(kavlo::RatesFromChannelWidth(8, kavlo::BitsPerSymbol(-1)).has_value());
+    EXPECT_FALSE(kavlo::RatesFromInfoRate(8, kavlo::BitsPerSymbol(11)).has_value());
+}
+
+TEST(Constellations, DefaultIsSixteenQam)
+{
+    EXPECT_EQ(kavlo::kConstellations[kavlo::kDefaultConstellation].name, "16-QAM");
+    EXPECT_EQ(kavlo::BitsPerSymbol(kavlo::kDefaultConstellation), 4);
+}
