@@ -1,0 +1,108 @@
+// Renders each page of the window with example input into PNG files:
+//   kavlo_screenshots OUTPUT_FOLDER
+// Typing goes through real key events, so the pages compute as for a user.
+#include "app/kavloapplication.h"
+#include "app/kvmain.h"
+#include "app/translation.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+
+#include <cstdio>
+
+namespace {
+
+template <typename Control>
+Control* Find(QWidget* window, const char* name)
+{
+    auto* control = window->findChild<Control*>(QString::fromLatin1(name));
+    if (!control)
+        std::fprintf(stderr, "kavlo_screenshots: no control %s\n", name);
+    return control;
+}
+
+void Type(QWidget* window, const char* name, const QString& text)
+{
+    if (auto* edit = Find<QLineEdit>(window, name)) {
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, text);
+    }
+}
+
+void Show(QWidget* window, const char* outer, const char* sheet, const char* inner, const char* innerSheet)
+{
+    Find<QTabWidget>(window, outer)->setCurrentWidget(Find<QWidget>(window, sheet));
+    if (inner)
+        Find<QTabWidget>(window, inner)->setCurrentWidget(Find<QWidget>(window, innerSheet));
+}
+
+void ClickRadio(QWidget* page, const QString& caption)
+{
+    for (auto* radio : page->findChildren<QRadioButton*>())
+        if (radio->text() == caption)
+            QTest::mouseClick(radio, Qt::LeftButton);
+}
+
+void Save(QWidget* window, const QDir& folder, const char* file)
+{
+    QCoreApplication::processEvents();
+    const QString path = folder.filePath(QString::fromLatin1(file));
+    if (!window->grab().save(path))
+        std::fprintf(stderr, "kavlo_screenshots: cannot write %s\n", qPrintable(path));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    KavloApplication application(argc, argv);
+    LoadStartupTranslation(argc, argv);
+    const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[argc - 1]) : QStringLiteral("."));
+    TfkvMain window;
+    window.show();
+
+    Show(&window, "PageControl1", "tsIPv4", "PageControl2", "tsIPv4Analyze");
+    auto* ipv4Page = Find<QWidget>(&window, "tsIPv4Analyze");
+    Type(ipv4Page, "edIP", "192.168.1.10");
+    Type(ipv4Page, "edCIDR", "24");
+    Save(&window, folder, "ipv4-analyzer.png");
+
+    // The subnet page as the analyzer's subnet button leaves it.
+    if (auto* subnets = Find<QLineEdit>(&window, "edOSubnets"))
+        if (auto* button = subnets->findChild<QToolButton*>())
+            QTest::mouseClick(button, Qt::LeftButton);
+    Save(&window, folder, "ipv4-subnets.png");
+
+    Show(&window, "PageControl1", "tsIPv4", "PageControl2", "tsIPv4toIPv6");
+    Type(&window, "edIIPv4Host", "192.0.2.1");
+    Type(&window, "edIIPv4Server", "203.0.113.1");
+    Type(&window, "edIIPv4Port", "40000");
+    Save(&window, folder, "ipv4-to-ipv6.png");
+
+    Show(&window, "PageControl1", "tsIPv6", "PageControl3", "tsIPv6Analyze");
+    auto* ipv6Page = Find<QWidget>(&window, "tsIPv6Analyze");
+    Type(ipv6Page, "edIP", "fe80::1");
+    Type(ipv6Page, "edMask", "64");
+    ClickRadio(ipv6Page, QStringLiteral("Compressed"));
+    Save(&window, folder, "ipv6-analyzer.png");
+
+    Show(&window, "PageControl1", "TabSheet1", "PageControl4", "tsCATVBandwidth");
+    Type(&window, "edChannelWidth", "8");
+    if (auto* constellation = Find<QComboBox>(&window, "edConstellation"))
+        constellation->setCurrentText(QStringLiteral("256-QAM"));
+    Save(&window, folder, "catv-bandwidth.png");
+
+    Show(&window, "PageControl1", "TabSheet1", "PageControl4", "TabSheet2");
+    Type(&window, "edmW", "1");
+    Save(&window, folder, "catv-signal-power.png");
+    return 0;
+}
