@@ -114,6 +114,7 @@ TEST(DottedText, AcceptedTextsAndTheirValues)
         {"0.0.0.0", 0},
         {"255.255.255.255", 0xFFFFFFFF},
         {"192.168.1.1", 0xC0A80101},
+        {"0255.00000.1.1", 0xFF000101},  // longer than three digits, still decimal
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -134,6 +135,8 @@ TEST(DottedText, RejectedTextsReadAsZero)
         "...",
         "256.1.1.1",
         "1.2.3.256",
+        "999.1.1.1",
+        "1.2.3.0256",
         "-1.2.3.4",
         "$100.0.0.0",
         "1.2.3.4 ",
