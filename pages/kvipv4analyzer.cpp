@@ -70,8 +70,11 @@ TfkvIPv4Analyzer::TfkvIPv4Analyzer(QWidget* parent)
     TranslateCaptions(this);
 
     FDesignSize = size();
-    for (QWidget* control : {ui->edIP, ui->edMask, ui->edOIP, ui->edOMask, ui->edONetwork, ui->edOBroadcast,
-                             ui->edOHosts, ui->edOHostMin, ui->edOHostMax})
+    const std::initializer_list<QWidget*> stretching = {
+        ui->edIP,     ui->edMask,     ui->edOIP,      ui->edOMask,      ui->edONetwork,
+        ui->edOBroadcast, ui->edOHosts, ui->edOHostMin, ui->edOHostMax, ui->edOPrivate,
+    };
+    for (QWidget* control : stretching)
         FAnchoredControls.push_back({control, control->geometry(), true, false, false});
     for (QWidget* control : {ui->edCIDR, ui->edOSubnets})
         FAnchoredControls.push_back({control, control->geometry(), false, true, false});
