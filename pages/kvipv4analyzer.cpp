@@ -69,9 +69,10 @@ TfkvIPv4Analyzer::TfkvIPv4Analyzer(QWidget* parent)
     ui->setupUi(this);
     TranslateCaptions(this);
 
+    // The design is drawn for its own size; the sheet may give the page another.
     FDesignSize = size();
     const std::initializer_list<QWidget*> stretching = {
-        ui->edIP,     ui->edMask,     ui->edOIP,      ui->edOMask,      ui->edONetwork,
+        ui->edIP,         ui->edMask,   ui->edOIP,      ui->edOMask,     ui->edONetwork,
         ui->edOBroadcast, ui->edOHosts, ui->edOHostMin, ui->edOHostMax, ui->edOPrivate,
     };
     for (QWidget* control : stretching)

@@ -1,3 +1,4 @@
+#include "app/kvmain.h"
 #include "pages/kvipv4analyzer.h"
 #include "tests/gui/qtprinters.h"
 
@@ -305,4 +306,30 @@ TEST_F(IPv4AnalyzerTest, SideButtonWithNoHandlerDoesNothing)
     const QStringList before = Outputs();
     QTest::mouseClick(Edit("edOSubnets")->findChild<QToolButton*>(), Qt::LeftButton);
     EXPECT_EQ(Outputs(), before);
+}
+
+TEST(IPv4AnalyzerInWindow, EveryControlInsideTheSheetAndEveryLabelWhole)
+{
+    TfkvMain window;
+    window.show();
+    auto* page = window.findChild<TfkvIPv4Analyzer*>();
+    ASSERT_NE(page, nullptr);
+    // The longest result line of all.
+    page->findChild<QLineEdit*>("edIP")->setText("100.64.0.1");
+    page->findChild<QLineEdit*>("edCIDR")->setText("10");
+    ASSERT_EQ(page->findChild<QLabel*>("edOPrivate")->text(), "Shared Address Space / Class: A");
+
+    for (QWidget* control : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        SCOPED_TRACE(control->objectName().toStdString());
+        EXPECT_TRUE(page->rect().contains(control->geometry())) << control->x() << "," << control->y();
+        if (auto* label = qobject_cast<QLabel*>(control)) {
+            EXPECT_LE(label->sizeHint().width(), label->width());
+            EXPECT_LE(label->sizeHint().height(), label->height());
+        }
+    }
+    // Stretching fields end where the prefix length and subnet count end, at the page's right.
+    const auto* address = page->findChild<QLineEdit*>("edIP");
+    EXPECT_EQ(address->geometry().right(), page->findChild<QLineEdit*>("edCIDR")->geometry().right());
+    EXPECT_EQ(address->geometry().right(), page->findChild<QLineEdit*>("edOSubnets")->geometry().right());
+    EXPECT_EQ(address->geometry().right(), page->findChild<QLineEdit*>("edOIP")->geometry().right());
 }
