@@ -2,6 +2,13 @@
 
 #include <utility>
 
+// The pictures are compiled into a static library, where nothing would pull
+// them into the program; the macro may not stand inside a namespace.
+static void LoadPictures()
+{
+    Q_INIT_RESOURCE(kavlo);
+}
+
 namespace {
 
 KavloApplication::ExceptionHandler& InstalledHandler()
@@ -15,6 +22,7 @@ KavloApplication::ExceptionHandler& InstalledHandler()
 KavloApplication::KavloApplication(int& argc, char** argv)
     : QApplication(argc, argv)
 {
+    LoadPictures();
 }
 
 void KavloApplication::SetExceptionHandler(ExceptionHandler handler)

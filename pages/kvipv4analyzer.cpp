@@ -11,13 +11,6 @@
 #include <string>
 #include <string_view>
 
-// The pictures are compiled into a static library, where nothing else would
-// pull them into the program; the macro may not stand inside a namespace.
-static void LoadPictures()
-{
-    Q_INIT_RESOURCE(kavlo);
-}
-
 using namespace kavlo;
 
 namespace {
@@ -86,7 +79,6 @@ TfkvIPv4Analyzer::TfkvIPv4Analyzer(QWidget* parent)
     ui->RadioGroup1Items->setId(ui->rbHEX, ntHEX);
     ui->RadioGroup1Items->setId(ui->rbBIN, ntBIN);
 
-    LoadPictures();
     QAction* hostsButton =
         ui->edOHosts->addAction(QIcon(QStringLiteral(":/icons/calculator.png")), QLineEdit::TrailingPosition);
     QAction* subnetsButton = ui->edOSubnets->addAction(hostsButton->icon(), QLineEdit::TrailingPosition);
