@@ -39,7 +39,7 @@ protected:
 
 struct ShownTexts {
     QString analyzeSheet, signalPowerSheet;
-    std::string invalidInput, limitedTo, loopback;
+    std::string invalidInput, limitedTo, blockName;
 };
 
 ShownTexts Shown()
@@ -57,7 +57,7 @@ void ExpectGerman(const ShownTexts& shown)
     EXPECT_EQ(shown.signalPowerSheet, "Signalleistung");
     EXPECT_EQ(shown.invalidInput, "< ungültige Eingabe >");
     EXPECT_EQ(shown.limitedTo, "Begrenzt auf 7");
-    EXPECT_EQ(shown.loopback, "Gemeinsamer Adressraum");
+    EXPECT_EQ(shown.blockName, "Gemeinsamer Adressraum");
 }
 
 void ExpectEnglish(const ShownTexts& shown)
@@ -66,7 +66,7 @@ void ExpectEnglish(const ShownTexts& shown)
     EXPECT_EQ(shown.signalPowerSheet, "Signal power");
     EXPECT_EQ(shown.invalidInput, "< invalid input >");
     EXPECT_EQ(shown.limitedTo, "Limited to 7");
-    EXPECT_EQ(shown.loopback, "Shared Address Space");
+    EXPECT_EQ(shown.blockName, "Shared Address Space");
 }
 
 struct LanguageCase {
