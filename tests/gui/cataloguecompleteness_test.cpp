@@ -1,0 +1,68 @@
+#include "app/captions.h"
+#include "app/kvlang.h"
+#include "app/kvmain.h"
+#include "app/pocatalogue.h"
+#include "core/kvstruct/ipv4blocks.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <span>
+
+namespace {
+
+// The shipped German catalogue by msgctxt, with the English text it translates.
+std::map<std::string, std::string> GermanOriginals()
+{
+    std::map<std::string, std::string> originals;
+    if (const auto entries = ReadPoEntries(QStringLiteral(KAVLO_SOURCE_DIR "/translations/kavlo.de.po")))
+        for (const PoEntry& entry : *entries)
+            originals.emplace(entry.context, entry.original);
+    return originals;
+}
+
+void ExpectTranslated(const std::map<std::string, std::string>& german, const std::string& key,
+                      std::string_view english)
+{
+    const auto found = german.find(key);
+    if (found == german.end())
+        ADD_FAILURE() << "translations/kavlo.de.po has no entry for " << key << " (\"" << english << "\")";
+    else
+        EXPECT_EQ(found->second, english) << "msgid of " << key << " is not the current English text";
+}
+
+// Labels whose text the pages compute: they show results, not captions.
+bool IsResultLabel(const std::string& key)
+{
+    return key == "tfkvipv4analyzer.edoprivate.caption" || key == "tfkvipv6analyzer.edoblocktype.caption";
+}
+
+} // namespace
+
+TEST(GermanCatalogue, TranslatesEveryCaptionOfTheWindowAndItsPages)
+{
+    const auto german = GermanOriginals();
+    ASSERT_FALSE(german.empty());
+    kavlo::InstallTranslations({});
+    TfkvMain window;
+    QList<QWidget*> designs{&window};
+    for (QWidget* widget : window.findChildren<QWidget*>())
+        if (QByteArray(widget->metaObject()->className()).startsWith("Tfkv"))
+            designs << widget;
+    for (QWidget* design : designs)
+        ForEachCaption(design, [&german](const std::string& key, const QString& text) -> std::optional<QString> {
+            if (!IsResultLabel(key))
+                ExpectTranslated(german, key, text.toStdString());
+            return std::nullopt;
+        });
+}
+
+TEST(GermanCatalogue, TranslatesEveryMessage)
+{
+    const auto german = GermanOriginals();
+    ASSERT_FALSE(german.empty());
+    using Messages = std::span<const kavlo::Message>;
+    for (const Messages messages : {Messages(kvlang::kAll), Messages(kavlo::kvstruct::kAllIPv4BlockNames)})
+        for (const kavlo::Message& message : messages)
+            ExpectTranslated(german, std::string(message.id), message.defaultText);
+}

@@ -1,0 +1,83 @@
+#include "app/pocatalogue.h"
+#include "catalogue_files.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+TEST(PoCatalogue, KeepsOnlyTranslatedEntriesWithAContext)
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("kavlo.de.po");
+    ASSERT_TRUE(WriteFile(path, R"(msgid ""
+msgstr ""
+"Content-Type: text/plain; charset=UTF-8\n"
+
+msgctxt "kept"
+msgid "Kept"
+msgstr "Behalten"
+
+msgctxt "kept.multiline"
+msgid "Two "
+"lines"
+msgstr "Zwei "
+"Zeilen"
+
+#, fuzzy
+msgctxt "fuzzy"
+msgid "Fuzzy"
+msgstr "Unscharf"
+
+msgctxt "untranslated"
+msgid "Untranslated"
+msgstr ""
+
+msgid "No context"
+msgstr "Kein Kontext"
+
+msgctxt "plural"
+msgid "One"
+msgid_plural "Many"
+msgstr[0] "Eins"
+msgstr[1] "Viele"
+
+#~ msgctxt "obsolete"
+#~ msgid "Obsolete"
+#~ msgstr "Veraltet"
+)"));
+    const std::optional<std::vector<PoEntry>> entries = ReadPoEntries(path);
+    ASSERT_TRUE(entries);
+    ASSERT_EQ(entries->size(), 2u);
+    EXPECT_EQ((*entries)[0].context, "kept");
+    EXPECT_EQ((*entries)[0].original, "Kept");
+    EXPECT_EQ((*entries)[0].translation, "Behalten");
+    EXPECT_EQ((*entries)[1].translation, "Zwei Zeilen");
+}
+
+TEST(PoCatalogue, NeverReadsStandardInputOrRelativeNames)
+{
+    for (const char* path : {"-", "/dev/stdin", "", "kavlo.de.po"}) {
+        SCOPED_TRACE(path);
+        EXPECT_FALSE(ReadPoCatalogue(QString::fromLatin1(path)));
+    }
+    EXPECT_FALSE(ParsePoFile("-"));
+}
+
+// The library's fatal error leaves it unusable, so this runs in a child.
+TEST(PoCatalogueDeathTest, FatalErrorOfTheLibraryIsLeftAndTheLibraryNotUsedAgain)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const QTemporaryDir folder;
+    const QString directory = folder.filePath("kavlo.de.po");
+    const QString valid = folder.filePath("valid.po");
+    ASSERT_TRUE(QDir().mkpath(directory));
+    ASSERT_TRUE(WriteFile(valid, MinimalCatalogue("a", "A", "B")));
+    ASSERT_TRUE(ParsePoFile(QFile::encodeName(valid).constData()));
+    EXPECT_EXIT(
+        {
+            const bool fatalLeft = !ParsePoFile(QFile::encodeName(directory).constData());
+            const bool notUsedAgain = !ParsePoFile(QFile::encodeName(valid).constData());
+            std::exit(fatalLeft && notUsedAgain ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
