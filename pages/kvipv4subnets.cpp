@@ -1,7 +1,104 @@
 #include "pages/kvipv4subnets.h"
 
 #include "app/captions.h"
+#include "app/kvlang.h"
+#include "core/kvstruct/ipv4subnettable.h"
 #include "ui_kvipv4subnets.h"
+
+#include <QItemSelectionModel>
+#include <QLocale>
+
+#include <set>
+
+using namespace kavlo;
+
+namespace {
+
+// Indexed by the validity flag.
+constexpr Qt::GlobalColor kValidityColours[] = {Qt::red, Qt::black};
+
+enum TableColumn { colMask, colCIDR, colHostsPerNet, colSubnets, colHosts, colShare };
+constexpr int kPrefixTableWidths[] = {100, 40, 70, 75, 75};
+constexpr int kSubnetListWidths[] = {95, 190};
+
+// Where a prefix table row keeps its numbers beside its texts.
+constexpr int kMaskRole = Qt::UserRole;
+constexpr int kSubnetCountRole = Qt::UserRole + 1;
+
+// Suspends repainting until the end of the scope, also when left early.
+class TUpdateBracket {
+public:
+    explicit TUpdateBracket(QWidget* widget)
+        : FWidget(widget)
+        , FWasEnabled(widget->updatesEnabled())
+    {
+        FWidget->setUpdatesEnabled(false);
+    }
+    ~TUpdateBracket()
+    {
+        if (FWasEnabled)
+            FWidget->setUpdatesEnabled(true);
+    }
+    TUpdateBracket(const TUpdateBracket&) = delete;
+    TUpdateBracket& operator=(const TUpdateBracket&) = delete;
+
+private:
+    QWidget* FWidget;
+    bool FWasEnabled;
+};
+
+QString AddressText(TIPv4Address address)
+{
+    const std::string text = IPv4ToText(address);
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The core reads the bytes of the text.
+bool IsAddressText(const QString& text)
+{
+    const QByteArray bytes = text.toUtf8();
+    return IsIPv4Text(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
+TIPv4Address AddressOf(const QString& text)
+{
+    const QByteArray bytes = text.toUtf8();
+    return TextToIPv4(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
+void SetFontColour(QWidget* edit, bool valid)
+{
+    QPalette palette = edit->palette();
+    palette.setColor(QPalette::Text, kValidityColours[valid]);
+    edit->setPalette(palette);
+}
+
+// Whole-row selection that stays visible when the list loses focus.
+void KeepSelectionVisible(QWidget* list)
+{
+    QPalette palette = list->palette();
+    for (const QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
+        palette.setColor(QPalette::Inactive, role, palette.color(QPalette::Active, role));
+    list->setPalette(palette);
+}
+
+template <std::size_t N>
+void SetColumnWidths(QTreeWidget* list, const int (&widths)[N])
+{
+    for (std::size_t column = 0; column < N; ++column)
+        list->setColumnWidth(static_cast<int>(column), widths[column]);
+}
+
+// The rows of `selection`, each once, in ascending order.
+std::set<int> RowsOf(const QItemSelection& selection)
+{
+    std::set<int> rows;
+    for (const QModelIndex& index : selection.indexes())
+        rows.insert(index.row());
+    return rows;
+}
+
+} // namespace
 
 TfkvIPv4Subnets::TfkvIPv4Subnets(QWidget* parent)
     : QWidget(parent)
@@ -9,6 +106,130 @@ TfkvIPv4Subnets::TfkvIPv4Subnets(QWidget* parent)
 {
     ui->setupUi(this);
     TranslateCaptions(this);
+
+    SetColumnWidths(ui->ListView1, kPrefixTableWidths);
+    SetColumnWidths(ui->ListView2, kSubnetListWidths);
+    KeepSelectionVisible(ui->ListView1);
+    KeepSelectionVisible(ui->ListView2);
+
+    connect(ui->edIPFrom, &QLineEdit::textChanged, this, [this] { edIPFromChange(ui->edIPFrom); });
+    connect(ui->edIPTo, &QLineEdit::textChanged, this, [this] { edIPFromChange(ui->edIPTo); });
+    connect(ui->ListView1->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &TfkvIPv4Subnets::ReportSelectionChange);
+
+    ui->edIPFrom->setText(QStringLiteral("0.0.0.0"));
+    ui->edIPTo->setText(QStringLiteral("0.0.0.0"));
+    edIPFromChange(nullptr);
 }
 
 TfkvIPv4Subnets::~TfkvIPv4Subnets() = default;
+
+void TfkvIPv4Subnets::edIPFromChange(QObject* Sender)
+{
+    const QString fromText = ui->edIPFrom->text();
+    const QString toText = ui->edIPTo->text();
+
+    bool senderValid = true;
+    if (Sender == ui->edIPFrom)
+        senderValid = IsAddressText(fromText);
+    else if (Sender == ui->edIPTo)
+        senderValid = IsAddressText(toText);
+    if (Sender == ui->edIPFrom || Sender == ui->edIPTo)
+        SetFontColour(static_cast<QWidget*>(Sender), senderValid);
+
+    // Never a table built on a text that is not an address.
+    const bool rangeValid =
+        IsAddressText(fromText) && IsAddressText(toText) && AddressOf(fromText) <= AddressOf(toText);
+    if (!rangeValid) {
+        ClearLists();
+        FTableValid = false;
+        return;
+    }
+
+    const TIPv4Address from = AddressOf(fromText);
+    const TIPv4Address to = AddressOf(toText);
+    const int blockPrefixLength = CommonPrefixLength(from, to);
+    FBaseAddress = NetworkAddress(from, PrefixToMask(static_cast<std::uint8_t>(blockPrefixLength)));
+    if (blockPrefixLength > kFinestSubnetPrefixLength) {
+        ClearLists();
+        FTableValid = false;
+        return;
+    }
+    FillPrefixTable(blockPrefixLength);
+    FTableValid = true;
+}
+
+void TfkvIPv4Subnets::ClearLists()
+{
+    const TUpdateBracket tableBracket(ui->ListView1);
+    const TUpdateBracket listBracket(ui->ListView2);
+    ui->ListView1->clear();
+    ui->ListView2->clear();
+}
+
+void TfkvIPv4Subnets::FillPrefixTable(int blockPrefixLength)
+{
+    const TUpdateBracket tableBracket(ui->ListView1);
+    const TUpdateBracket listBracket(ui->ListView2);
+    ui->ListView1->clear();
+    ui->ListView2->clear();
+
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    QList<QTreeWidgetItem*> rows;
+    rows.reserve(kFinestSubnetPrefixLength + 1 - blockPrefixLength);
+    for (int prefixLength = blockPrefixLength; prefixLength <= kFinestSubnetPrefixLength; ++prefixLength) {
+        const TIPv4SubnetRow row = SubnetTableRow(blockPrefixLength, prefixLength);
+        auto* item = new QTreeWidgetItem(QStringList{
+            AddressText(row.mask),
+            QString::number(row.prefixLength),
+            QString::number(row.hostsPerNet),
+            QString::number(row.subnets),
+            QString::number(row.hosts),
+            locale.toString(row.usablePercent, 'f', 2),
+        });
+        item->setData(colMask, kMaskRole, row.mask.value);
+        item->setData(colMask, kSubnetCountRole, static_cast<qlonglong>(row.subnets));
+        rows.append(item);
+    }
+    ui->ListView1->addTopLevelItems(rows);
+}
+
+void TfkvIPv4Subnets::ListView1SelectItem(QObject*, QTreeWidgetItem* Item, bool)
+{
+    // A row that lost the selection lists its subnets just as one that gained it.
+    if (!FTableValid || !Item)
+        return;
+    const TUpdateBracket listBracket(ui->ListView2);
+    ui->ListView2->clear();
+
+    const TIPv4Address mask{Item->data(colMask, kMaskRole).toUInt()};
+    const qlonglong count = Item->data(colMask, kSubnetCountRole).toLongLong();
+    const int listed = ListedSubnetCount(count);
+
+    QList<QTreeWidgetItem*> rows;
+    rows.reserve(listed + 1);
+    TIPv4Address network = FBaseAddress;
+    for (int i = 0; i < listed; ++i) {
+        const TIPv4Subnet subnet = SubnetOf(network, mask);
+        rows.append(new QTreeWidgetItem(QStringList{
+            AddressText(subnet.network),
+            AddressText(subnet.firstHost) + QStringLiteral(" - ") + AddressText(subnet.lastHost),
+            AddressText(subnet.broadcast),
+        }));
+        network = NextSubnet(network, mask);
+    }
+    if (count > kSubnetListLimit)
+        rows.append(new QTreeWidgetItem(
+            QStringList{QString(), QString::fromStdString(kvlang::LimitedTo(kSubnetListLimit)), QString()}));
+    ui->ListView2->addTopLevelItems(rows);
+}
+
+void TfkvIPv4Subnets::ReportSelectionChange(const QItemSelection& selected, const QItemSelection& deselected)
+{
+    // The row that lost the selection first, then the one that gained it.
+    for (const int row : RowsOf(deselected))
+        ListView1SelectItem(ui->ListView1, ui->ListView1->topLevelItem(row), false);
+    for (const int row : RowsOf(selected))
+        ListView1SelectItem(ui->ListView1, ui->ListView1->topLevelItem(row), true);
+}
