@@ -2,12 +2,14 @@
 
 #include "app/captions.h"
 #include "app/kvlang.h"
+#include "core/kvstruct/ipv4chars.h"
 #include "core/kvstruct/ipv4subnettable.h"
 #include "ui_kvipv4subnets.h"
 
 #include <QItemSelectionModel>
 #include <QLocale>
 
+#include <algorithm>
 #include <set>
 
 using namespace kavlo;
@@ -47,10 +49,30 @@ private:
     bool FWasEnabled;
 };
 
+QString Latin1Text(const char* text, std::size_t size)
+{
+    QString result(static_cast<qsizetype>(size), Qt::Uninitialized);
+    std::copy_n(text, size, result.data());
+    return result;
+}
+
 QString AddressText(TIPv4Address address)
 {
-    const std::string text = IPv4ToText(address);
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+    const TIPv4Chars text = IPv4ToChars(address);
+    return Latin1Text(text.data, text.size);
+}
+
+// "first - last" in one piece: the subnet list writes a thousand of them.
+QString HostRangeText(TIPv4Address first, TIPv4Address last)
+{
+    constexpr std::string_view separator = " - ";
+    const TIPv4Chars firstText = IPv4ToChars(first);
+    const TIPv4Chars lastText = IPv4ToChars(last);
+    char text[sizeof firstText.data + separator.size() + sizeof lastText.data];
+    char* end = std::copy_n(firstText.data, firstText.size, text);
+    end = std::copy(separator.begin(), separator.end(), end);
+    end = std::copy_n(lastText.data, lastText.size, end);
+    return Latin1Text(text, static_cast<std::size_t>(end - text));
 }
 
 // The core reads the bytes of the text.
@@ -81,6 +103,43 @@ void KeepSelectionVisible(QWidget* list)
         palette.setColor(QPalette::Inactive, role, palette.color(QPalette::Active, role));
     list->setPalette(palette);
 }
+
+enum SubnetColumn { colSubnet, colRange, colBroadcast, kSubnetColumnCount };
+
+// A row of the subnet list that makes its texts when they are shown or read:
+// of a thousand subnets only the few on screen are ever written out.
+class TSubnetItem final : public QTreeWidgetItem {
+public:
+    TSubnetItem(TIPv4Address network, TIPv4Address mask)
+        : QTreeWidgetItem(UserType)
+        , FNetwork(network)
+        , FMask(mask)
+    {
+        // Gives the row its three cells; what they show comes from data().
+        setData(kSubnetColumnCount - 1, Qt::DisplayRole, QVariant());
+    }
+
+    QVariant data(int column, int role) const override
+    {
+        if (role != Qt::DisplayRole && role != Qt::EditRole)
+            return QTreeWidgetItem::data(column, role);
+        const TIPv4Subnet subnet = SubnetOf(FNetwork, FMask);
+        switch (column) {
+        case colSubnet:
+            return AddressText(subnet.network);
+        case colRange:
+            return HostRangeText(subnet.firstHost, subnet.lastHost);
+        case colBroadcast:
+            return AddressText(subnet.broadcast);
+        default:
+            return {};
+        }
+    }
+
+private:
+    TIPv4Address FNetwork;
+    TIPv4Address FMask;
+};
 
 template <std::size_t N>
 void SetColumnWidths(QTreeWidget* list, const int (&widths)[N])
@@ -211,12 +270,7 @@ void TfkvIPv4Subnets::ListView1SelectItem(QObject*, QTreeWidgetItem* Item, bool)
     rows.reserve(listed + 1);
     TIPv4Address network = FBaseAddress;
     for (int i = 0; i < listed; ++i) {
-        const TIPv4Subnet subnet = SubnetOf(network, mask);
-        rows.append(new QTreeWidgetItem(QStringList{
-            AddressText(subnet.network),
-            AddressText(subnet.firstHost) + QStringLiteral(" - ") + AddressText(subnet.lastHost),
-            AddressText(subnet.broadcast),
-        }));
+        rows.append(new TSubnetItem(network, mask));
         network = NextSubnet(network, mask);
     }
     if (count > kSubnetListLimit)
