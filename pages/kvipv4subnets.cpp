@@ -2,14 +2,12 @@
 
 #include "app/captions.h"
 #include "app/kvlang.h"
-#include "core/kvstruct/ipv4chars.h"
 #include "core/kvstruct/ipv4subnettable.h"
 #include "ui_kvipv4subnets.h"
 
 #include <QItemSelectionModel>
 #include <QLocale>
 
-#include <algorithm>
 #include <set>
 
 using namespace kavlo;
@@ -20,6 +18,7 @@ namespace {
 constexpr Qt::GlobalColor kValidityColours[] = {Qt::red, Qt::black};
 
 enum TableColumn { colMask, colCIDR, colHostsPerNet, colSubnets, colHosts, colShare };
+enum SubnetColumn { colSubnet, colRange, colBroadcast, kSubnetColumnCount };
 constexpr int kPrefixTableWidths[] = {100, 40, 70, 75, 75};
 constexpr int kSubnetListWidths[] = {95, 190};
 
@@ -49,30 +48,9 @@ private:
     bool FWasEnabled;
 };
 
-QString Latin1Text(const char* text, std::size_t size)
-{
-    QString result(static_cast<qsizetype>(size), Qt::Uninitialized);
-    std::copy_n(text, size, result.data());
-    return result;
-}
-
 QString AddressText(TIPv4Address address)
 {
-    const TIPv4Chars text = IPv4ToChars(address);
-    return Latin1Text(text.data, text.size);
-}
-
-// "first - last" in one piece: the subnet list writes a thousand of them.
-QString HostRangeText(TIPv4Address first, TIPv4Address last)
-{
-    constexpr std::string_view separator = " - ";
-    const TIPv4Chars firstText = IPv4ToChars(first);
-    const TIPv4Chars lastText = IPv4ToChars(last);
-    char text[sizeof firstText.data + separator.size() + sizeof lastText.data];
-    char* end = std::copy_n(firstText.data, firstText.size, text);
-    end = std::copy(separator.begin(), separator.end(), end);
-    end = std::copy_n(lastText.data, lastText.size, end);
-    return Latin1Text(text, static_cast<std::size_t>(end - text));
+    return QString::fromStdString(IPv4ToText(address));
 }
 
 // The core reads the bytes of the text.
@@ -104,8 +82,6 @@ void KeepSelectionVisible(QWidget* list)
     list->setPalette(palette);
 }
 
-enum SubnetColumn { colSubnet, colRange, colBroadcast, kSubnetColumnCount };
-
 // A row of the subnet list that makes its texts when they are shown or read:
 // of a thousand subnets only the few on screen are ever written out.
 class TSubnetItem final : public QTreeWidgetItem {
@@ -128,7 +104,7 @@ public:
         case colSubnet:
             return AddressText(subnet.network);
         case colRange:
-            return HostRangeText(subnet.firstHost, subnet.lastHost);
+            return AddressText(subnet.firstHost) + QStringLiteral(" - ") + AddressText(subnet.lastHost);
         case colBroadcast:
             return AddressText(subnet.broadcast);
         default:
