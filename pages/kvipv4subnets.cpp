@@ -5,9 +5,13 @@
 #include "core/kvstruct/ipv4subnettable.h"
 #include "ui_kvipv4subnets.h"
 
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLocale>
+#include <QStyle>
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 
 using namespace kavlo;
@@ -19,8 +23,19 @@ constexpr Qt::GlobalColor kValidityColours[] = {Qt::red, Qt::black};
 
 enum TableColumn { colMask, colCIDR, colHostsPerNet, colSubnets, colHosts, colShare };
 enum SubnetColumn { colSubnet, colRange, colBroadcast, kSubnetColumnCount };
-constexpr int kPrefixTableWidths[] = {100, 40, 70, 75, 75};
-constexpr int kSubnetListWidths[] = {95, 190};
+
+// A column is at least as wide as its design asks and wide enough for its
+// widest cell and its caption, so no text is ever cut.
+struct TColumnFit {
+    int designWidth;
+    const char* widestText;
+};
+constexpr TColumnFit kPrefixTableColumns[] = {
+    {100, "255.255.255.255"}, {0, "30"}, {70, "4294967294"}, {0, "4294967294"}, {0, "4294967294"}, {0, "100.00"},
+};
+constexpr TColumnFit kSubnetListColumns[] = {
+    {95, "255.255.255.255"}, {190, "255.255.255.255 - 255.255.255.255"}, {95, "255.255.255.255"},
+};
 
 // Where a prefix table row keeps its numbers beside its texts.
 constexpr int kMaskRole = Qt::UserRole;
@@ -117,11 +132,29 @@ private:
     TIPv4Address FMask;
 };
 
-template <std::size_t N>
-void SetColumnWidths(QTreeWidget* list, const int (&widths)[N])
+// Six columns of ten-digit counts fit the page only in a font a point
+// smaller than the page's.
+void UseListFont(QTreeWidget* list)
 {
-    for (std::size_t column = 0; column < N; ++column)
-        list->setColumnWidth(static_cast<int>(column), widths[column]);
+    QFont font = list->font();
+    if (font.pointSizeF() > 1)
+        font.setPointSizeF(font.pointSizeF() - 1);
+    list->setFont(font);
+}
+
+template <std::size_t N>
+void FitColumns(QTreeWidget* list, const TColumnFit (&columns)[N])
+{
+    const QFontMetricsF metrics(list->font());
+    // The margins an item view leaves on both sides of a cell's text.
+    const int cellPadding = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+    for (std::size_t column = 0; column < N; ++column) {
+        const int index = static_cast<int>(column);
+        const int cellWidth =
+            static_cast<int>(std::ceil(metrics.horizontalAdvance(QLatin1String(columns[column].widestText)))) + cellPadding;
+        list->setColumnWidth(index, std::max({columns[column].designWidth, cellWidth,
+                                              list->header()->sectionSizeHint(index)}));
+    }
 }
 
 // The rows of `selection`, each once, in ascending order.
@@ -142,8 +175,10 @@ TfkvIPv4Subnets::TfkvIPv4Subnets(QWidget* parent)
     ui->setupUi(this);
     TranslateCaptions(this);
 
-    SetColumnWidths(ui->ListView1, kPrefixTableWidths);
-    SetColumnWidths(ui->ListView2, kSubnetListWidths);
+    UseListFont(ui->ListView1);
+    UseListFont(ui->ListView2);
+    FitColumns(ui->ListView1, kPrefixTableColumns);
+    FitColumns(ui->ListView2, kSubnetListColumns);
     KeepSelectionVisible(ui->ListView1);
     KeepSelectionVisible(ui->ListView2);
 

@@ -69,10 +69,38 @@ TEST_F(SubnetPage, ListsAreReportViewsWithVisibleRowSelection)
         for (const auto role : {QPalette::Highlight, QPalette::HighlightedText})
             EXPECT_EQ(list->palette().color(QPalette::Inactive, role), list->palette().color(QPalette::Active, role));
     }
-    EXPECT_EQ(ui.ListView1->columnWidth(0), 100);
-    EXPECT_EQ(ui.ListView1->columnWidth(2), 70);
-    EXPECT_EQ(ui.ListView2->columnWidth(0), 95);
-    EXPECT_EQ(ui.ListView2->columnWidth(1), 190);
+    EXPECT_GE(ui.ListView1->columnWidth(0), 100);
+    EXPECT_GE(ui.ListView1->columnWidth(2), 70);
+    EXPECT_GE(ui.ListView2->columnWidth(0), 95);
+    EXPECT_GE(ui.ListView2->columnWidth(1), 190);
+}
+
+TEST_F(SubnetPage, WidestCellsFitTheirColumnsWithoutScrolling)
+{
+    // The widest texts: ten-digit counts, and addresses with three-digit octets.
+    const std::pair<const char*, const char*> ranges[] = {
+        {"0.0.0.0", "255.255.255.255"},
+        {"255.255.255.0", "255.255.255.255"},
+    };
+    for (const auto& [from, to] : ranges) {
+        SCOPED_TRACE(std::string(from) + " - " + to);
+        TypeRange(from, to);
+        ClickRow(ui.ListView1, ui.ListView1->topLevelItemCount() - 1);
+        QCoreApplication::processEvents();
+        for (const QTreeWidget* list : {ui.ListView1, ui.ListView2}) {
+            SCOPED_TRACE(list->objectName().toStdString());
+            EXPECT_LE(list->header()->length(), list->viewport()->width());
+            const QFontMetricsF metrics(list->font());
+            for (int row = 0; row < list->topLevelItemCount(); ++row) {
+                for (int column = 0; column < list->columnCount(); ++column) {
+                    const QString text = list->topLevelItem(row)->text(column);
+                    // The view leaves 3 pixels on either side of a cell's text.
+                    ASSERT_LE(metrics.horizontalAdvance(text) + 6, list->columnWidth(column))
+                        << text.toStdString();
+                }
+            }
+        }
+    }
 }
 
 TEST_F(SubnetPage, ClassCNetworkTableAndItsListings)
