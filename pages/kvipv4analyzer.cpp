@@ -1,7 +1,66 @@
 #include "pages/kvipv4analyzer.h"
 
 #include "app/captions.h"
+#include "app/kvlang.h"
+#include "core/kvstruct.h"
 #include "ui_kvipv4analyzer.h"
+
+#include <QAction>
+#include <QScopedValueRollback>
+
+#include <string>
+#include <string_view>
+
+// The pictures are compiled into a static library, where nothing else would
+// pull them into the program; the macro may not stand inside a namespace.
+static void LoadPictures()
+{
+    Q_INIT_RESOURCE(kavlo);
+}
+
+using namespace kavlo;
+
+namespace {
+
+// Indexed by validity: pure red for invalid, black for valid.
+constexpr QRgb kValidityColours[] = {qRgb(255, 0, 0), qRgb(0, 0, 0)};
+
+QString ToQString(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string ToUtf8(const QLineEdit* edit)
+{
+    return edit->text().toUtf8().toStdString();
+}
+
+// The integer reader answers -1 for text that is no number; read as unsigned
+// it is as far out of range as 33.
+constexpr bool IsPrefixLength(std::int32_t value)
+{
+    return static_cast<std::uint32_t>(value) < 33;
+}
+
+void SetValidityColour(QLineEdit* edit, bool valid)
+{
+    QPalette palette = edit->palette();
+    palette.setColor(QPalette::Text, QColor::fromRgb(kValidityColours[valid]));
+    edit->setPalette(palette);
+}
+
+// Nothing thrown by a handler may cross the signal that called it; like the
+// application's own handler, this one discards it.
+template <typename Handler>
+void Guarded(Handler handler) noexcept
+{
+    try {
+        handler();
+    } catch (...) {
+    }
+}
+
+} // namespace
 
 TfkvIPv4Analyzer::TfkvIPv4Analyzer(QWidget* parent)
     : QWidget(parent)
@@ -9,6 +68,146 @@ TfkvIPv4Analyzer::TfkvIPv4Analyzer(QWidget* parent)
 {
     ui->setupUi(this);
     TranslateCaptions(this);
+
+    // The design is drawn for its own size; the sheet may give the page another.
+    FDesignSize = size();
+    const std::initializer_list<QWidget*> stretching = {
+        ui->edIP,         ui->edMask,   ui->edOIP,      ui->edOMask,     ui->edONetwork,
+        ui->edOBroadcast, ui->edOHosts, ui->edOHostMin, ui->edOHostMax, ui->edOPrivate,
+    };
+    for (QWidget* control : stretching)
+        FAnchoredControls.push_back({control, control->geometry(), true, false, false});
+    for (QWidget* control : {ui->edCIDR, ui->edOSubnets})
+        FAnchoredControls.push_back({control, control->geometry(), false, true, false});
+    FAnchoredControls.push_back({ui->RadioGroup1, ui->RadioGroup1->geometry(), true, false, true});
+
+    ui->RadioGroup1Items->setId(ui->rbIP, ntIP);
+    ui->RadioGroup1Items->setId(ui->rbDEC, ntDEC);
+    ui->RadioGroup1Items->setId(ui->rbHEX, ntHEX);
+    ui->RadioGroup1Items->setId(ui->rbBIN, ntBIN);
+
+    LoadPictures();
+    QAction* hostsButton =
+        ui->edOHosts->addAction(QIcon(QStringLiteral(":/icons/calculator.png")), QLineEdit::TrailingPosition);
+    QAction* subnetsButton = ui->edOSubnets->addAction(hostsButton->icon(), QLineEdit::TrailingPosition);
+
+    for (QLineEdit* input : {ui->edIP, ui->edMask, ui->edCIDR})
+        connect(input, &QLineEdit::textChanged, this, [this, input] { Guarded([&] { edIPChange(input); }); });
+    connect(ui->RadioGroup1Items, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+        if (checked)
+            Guarded([&] { edIPChange(ui->RadioGroup1); });
+    });
+    connect(hostsButton, &QAction::triggered, this,
+            [this] { Guarded([&] { edOSubnetsButtonClick(ui->edOHosts); }); });
+    connect(subnetsButton, &QAction::triggered, this,
+            [this] { Guarded([&] { edOSubnetsButtonClick(ui->edOSubnets); }); });
+
+    ui->edIP->setText(QStringLiteral("0.0.0.0"));
+    ui->edMask->setText(QStringLiteral("0.0.0.0"));
+    edIPChange(nullptr);
 }
 
 TfkvIPv4Analyzer::~TfkvIPv4Analyzer() = default;
+
+void TfkvIPv4Analyzer::edIPChange(QObject* Sender)
+{
+    bool valid = true;
+    if (Sender == ui->edIP) {
+        valid = IsIPv4Text(ToUtf8(ui->edIP));
+    } else if (Sender == ui->edMask) {
+        const std::string mask = ToUtf8(ui->edMask);
+        valid = IsIPv4MaskText(mask);
+        if (!FUpdating) {
+            QScopedValueRollback updating(FUpdating, true);
+            const int prefixLength = valid ? MaskToPrefix(TextToIPv4(mask)) : 0;
+            ui->edCIDR->setText(QString::number(prefixLength));
+        }
+    } else if (Sender == ui->edCIDR) {
+        const std::int32_t prefixLength = TextToIntDef(ToUtf8(ui->edCIDR), -1);
+        valid = IsPrefixLength(prefixLength);
+        if (!FUpdating) {
+            QScopedValueRollback updating(FUpdating, true);
+            const auto mask = PrefixToMask(valid ? static_cast<std::uint8_t>(prefixLength) : 0);
+            ui->edMask->setText(ToQString(IPv4ToText(mask)));
+        }
+    }
+
+    if (auto* edit = qobject_cast<QLineEdit*>(Sender))
+        SetValidityColour(edit, valid);
+
+    // Results only from inputs that all hold valid text now, whichever control
+    // raised the event: the colour above judges the edited input alone.
+    if (InputsValid())
+        WriteResults();
+    else
+        WriteInvalid();
+}
+
+void TfkvIPv4Analyzer::edOSubnetsButtonClick(QWidget* Sender)
+{
+    emit OnShowSubnets(Sender);
+}
+
+bool TfkvIPv4Analyzer::InputsValid() const
+{
+    return IsIPv4Text(ToUtf8(ui->edIP)) && IsIPv4MaskText(ToUtf8(ui->edMask))
+        && IsPrefixLength(TextToIntDef(ToUtf8(ui->edCIDR), -1));
+}
+
+void TfkvIPv4Analyzer::WriteResults()
+{
+    const int notation = ui->RadioGroup1Items->checkedId();
+    const TIPv4Address address = TextToIPv4(ToUtf8(ui->edIP));
+    const TIPv4Address mask = TextToIPv4(ToUtf8(ui->edMask));
+    const auto format = [notation](TIPv4Address value) { return ToQString(FormatIPv4(value, notation)); };
+
+    ui->edOIP->setText(format(address));
+    ui->edOMask->setText(format(mask));
+    ui->edONetwork->setText(format(NetworkAddress(address, mask)));
+    ui->edOBroadcast->setText(format(BroadcastAddress(address, mask)));
+
+    const std::int64_t hosts = HostCount(mask);
+    if (hosts == kHostCountPointToPoint || hosts == kHostCountSingleHost) {
+        const Message& message = hosts == kHostCountPointToPoint ? kvlang::rs_point_to_point : kvlang::rs_single_host;
+        ui->edOHosts->setText(ToQString(Text(message)));
+        ui->edOHostMin->setText(QStringLiteral("-"));
+        ui->edOHostMax->setText(QStringLiteral("-"));
+    } else {
+        ui->edOHosts->setText(ToQString(FormatIPv4Count(hosts, notation)));
+        ui->edOHostMin->setText(format(FirstHostAddress(address, mask)));
+        ui->edOHostMax->setText(format(LastHostAddress(address, mask)));
+    }
+    ui->edOSubnets->setText(ToQString(FormatIPv4Count(SubnetCount(mask), notation)));
+
+    QString resultLine = ToQString(IPv4BlockTypeName(IPv4BlockType(address, mask)));
+    if (!resultLine.isEmpty())
+        resultLine += QStringLiteral(" / ");
+    resultLine += ToQString(Text(kvlang::rs_class));
+    resultLine += QChar::fromLatin1(AddressClass(address));
+    ui->edOPrivate->setText(resultLine);
+}
+
+void TfkvIPv4Analyzer::WriteInvalid()
+{
+    const QString invalid = ToQString(Text(kvlang::rs_invalid_input));
+    for (QLineEdit* output : {ui->edOIP, ui->edOMask, ui->edONetwork, ui->edOBroadcast, ui->edOHosts,
+                              ui->edOSubnets, ui->edOHostMin, ui->edOHostMax})
+        output->setText(invalid);
+    ui->edOPrivate->clear();
+}
+
+void TfkvIPv4Analyzer::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    const QSize growth = size() - FDesignSize;
+    for (const TAnchoredControl& anchored : FAnchoredControls) {
+        QRect geometry = anchored.designGeometry;
+        if (anchored.stretchesRight)
+            geometry.setWidth(geometry.width() + growth.width());
+        if (anchored.followsRight)
+            geometry.translate(growth.width(), 0);
+        if (anchored.followsBottom)
+            geometry.translate(0, growth.height());
+        anchored.control->setGeometry(geometry);
+    }
+}

@@ -1,12 +1,16 @@
 #pragma once
 
+#include <QRect>
+#include <QSize>
 #include <QWidget>
 
 #include <memory>
+#include <vector>
 
 namespace Ui {
 class TfkvIPv4Analyzer;
 }
+class QLineEdit;
 
 class TfkvIPv4Analyzer : public QWidget {
     Q_OBJECT
@@ -18,10 +22,34 @@ public:
     // The controls of the stored design, for the main window.
     Ui::TfkvIPv4Analyzer& Controls() { return *ui; }
 
+    // Recomputes every output; Sender is the control whose change raised it, or none.
+    void edIPChange(QObject* Sender);
+    // The side buttons of the host and subnet counts, with their edit as Sender.
+    void edOSubnetsButtonClick(QWidget* Sender);
+
 signals:
     // Raised by the side buttons of the host and subnet counts, with the edit as Sender.
     void OnShowSubnets(QWidget* Sender);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    // A control that follows the page's right or bottom edge as the page grows.
+    struct TAnchoredControl {
+        QWidget* control;
+        QRect designGeometry;
+        bool stretchesRight;
+        bool followsRight;
+        bool followsBottom;
+    };
+
+    bool InputsValid() const;
+    void WriteResults();
+    void WriteInvalid();
+
     std::unique_ptr<Ui::TfkvIPv4Analyzer> ui;
+    bool FUpdating = false;
+    QSize FDesignSize;
+    std::vector<TAnchoredControl> FAnchoredControls;
 };

@@ -69,25 +69,50 @@ std::optional<std::int32_t> ReadInteger(std::string_view text)
     return static_cast<std::int32_t>(bits);
 }
 
-// Calls `part` for each "."-separated part; false as soon as one fails or
-// the text does not have exactly four parts.
-template <typename PartFn>
-bool ForEachDottedPart(std::string_view text, PartFn part)
+// A part as an octet, 0 to 255, or -1 when it is not one.
+int OctetValue(std::string_view part)
 {
-    int dots = 0;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i <= text.size(); ++i) {
-        if (i < text.size() && text[i] != '.')
-            continue;
-        if (!part(dots, text.substr(start, i - start)))
-            return false;
-        if (i == text.size())
-            break;
-        if (++dots > 3)
-            return false;
-        start = i + 1;
+    const std::int32_t value = ReadInteger(part).value_or(-1);
+    return value >= 0 && value <= 255 ? value : -1;
+}
+
+struct DottedPart {
+    std::size_t end;  // index of the "." after the part, or the text's size
+    int octet;        // -1 when the part is not an octet
+};
+
+DottedPart ReadDottedPart(std::string_view text, std::size_t start)
+{
+    // The usual part, one to three decimal digits, is read in the pass that
+    // finds its end; it means the same under the lenient reader.
+    std::size_t end = start;
+    int value = 0;
+    while (end < text.size() && end - start < 3 && text[end] >= '0' && text[end] <= '9') {
+        value = value * 10 + (text[end] - '0');
+        ++end;
     }
-    return dots == 3;
+    if (end > start && (end == text.size() || text[end] == '.'))
+        return {end, value <= 255 ? value : -1};
+    // Anything else (blanks, a sign, a base prefix) goes to the lenient reader.
+    while (end < text.size() && text[end] != '.')
+        ++end;
+    return {end, OctetValue(text.substr(start, end - start))};
+}
+
+// The value of a dotted text, or nothing unless it has exactly four parts
+// and each is an octet.
+std::optional<std::uint32_t> ReadDotted(std::string_view text)
+{
+    std::uint32_t value = 0;
+    std::size_t start = 0;
+    for (int part = 0; part < 4; ++part) {
+        const DottedPart read = ReadDottedPart(text, start);
+        if (read.octet < 0 || (read.end == text.size()) != (part == 3))
+            return std::nullopt;
+        value = (value << 8) | static_cast<std::uint32_t>(read.octet);
+        start = read.end + 1;
+    }
+    return value;
 }
 
 } // namespace
@@ -99,26 +124,17 @@ std::int32_t TextToIntDef(std::string_view text, std::int32_t defaultValue)
 
 bool IsOctetText(std::string_view text)
 {
-    const std::int32_t value = TextToIntDef(text, -1);
-    return value >= 0 && value <= 255;
+    return OctetValue(text) >= 0;
 }
 
 bool IsIPv4Text(std::string_view text)
 {
-    return ForEachDottedPart(text, [](int, std::string_view part) { return IsOctetText(part); });
+    return ReadDotted(text).has_value();
 }
 
 TIPv4Address TextToIPv4(std::string_view text)
 {
-    std::uint32_t value = 0;
-    const bool valid = ForEachDottedPart(text, [&value](int, std::string_view part) {
-        const std::int32_t octet = TextToIntDef(part, -1);
-        if (octet < 0 || octet > 255)
-            return false;
-        value = (value << 8) | static_cast<std::uint32_t>(octet);
-        return true;
-    });
-    return valid ? TIPv4Address{value} : TIPv4Address{};
+    return {ReadDotted(text).value_or(0)};
 }
 
 std::string IPv4ToText(TIPv4Address address)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <compare>
 #include <cstdint>
 #include <string>
@@ -78,7 +79,7 @@ constexpr std::uint32_t ReverseBits(std::uint32_t value)
 constexpr int CommonPrefixLength(TIPv4Address a, TIPv4Address b)
 {
     const std::uint32_t differing = a.value ^ b.value;
-    return differing == 0 ? 32 : __builtin_clz(differing);
+    return std::countl_zero(differing);
 }
 
 } // namespace kavlo

@@ -1,5 +1,8 @@
 #include "core/kvstruct/ipv4blocks.h"
 
+#include <algorithm>
+#include <bit>
+
 namespace kavlo {
 namespace {
 
@@ -36,16 +39,10 @@ constexpr const Message* kIPv4BlockNames[] = {
 
 char AddressClass(TIPv4Address address)
 {
-    const std::uint8_t first = Octet(address, 0);
-    if (first >= 240)
-        return 'E';
-    if (first >= 224)
-        return 'D';
-    if (first >= 192)
-        return 'C';
-    if (first >= 128)
-        return 'B';
-    return 'A';
+    // The class is the number of leading one-bits of the first octet: 0 is A, 1 is B, ... 4 or more is E.
+    constexpr char kClassLetters[] = "ABCDE";
+    const int leadingOnes = std::countl_one(Octet(address, 0));
+    return kClassLetters[std::min(leadingOnes, 4)];
 }
 
 TIPv4BlockType IPv4BlockType(TIPv4Address address, TIPv4Address mask)

@@ -7,11 +7,13 @@ namespace {
 
 constexpr char kHexDigits[] = "0123456789ABCDEF";
 
+// `length` is the exact length of the result: reserving no more keeps the
+// 11-character hexadecimal form in the string's own buffer.
 template <typename OctetFn>
-std::string JoinOctets(TIPv4Address address, OctetFn appendOctet)
+std::string JoinOctets(TIPv4Address address, std::size_t length, OctetFn appendOctet)
 {
     std::string text;
-    text.reserve(35);
+    text.reserve(length);
     for (int index = 0; index < 4; ++index) {
         if (index > 0)
             text += '.';
@@ -41,7 +43,7 @@ std::string ToChars(std::uint64_t value, int base)
 
 std::string IPv4ToHexText(TIPv4Address address)
 {
-    return JoinOctets(address, [](std::string& text, std::uint8_t octet) {
+    return JoinOctets(address, 11, [](std::string& text, std::uint8_t octet) {
         text += kHexDigits[octet >> 4];
         text += kHexDigits[octet & 0xF];
     });
@@ -49,7 +51,7 @@ std::string IPv4ToHexText(TIPv4Address address)
 
 std::string IPv4ToBinText(TIPv4Address address)
 {
-    return JoinOctets(address, [](std::string& text, std::uint8_t octet) { AppendBinary(text, octet, 8); });
+    return JoinOctets(address, 35, [](std::string& text, std::uint8_t octet) { AppendBinary(text, octet, 8); });
 }
 
 std::string FormatIPv4(TIPv4Address address, int notation)
