@@ -4,6 +4,7 @@
 #include "core/kvstruct/ipv4address.h"
 #include "pages/kvipv4analyzer.h"
 #include "pages/kvipv4subnets.h"
+#include "ui_kvipv4analyzer.h"
 #include "ui_kvipv4subnets.h"
 #include "ui_kvmain.h"
 
@@ -14,13 +15,6 @@
 using namespace kavlo;
 
 namespace {
-
-// The bytes of an input of `page`; empty when the page has no such input.
-QByteArray InputText(const QWidget* page, const char* name)
-{
-    const auto* edit = page->findChild<QLineEdit*>(name);
-    return edit ? edit->text().toUtf8() : QByteArray();
-}
 
 std::string_view View(const QByteArray& bytes)
 {
@@ -36,9 +30,10 @@ QString AddressText(TIPv4Address address)
 
 void TfkvMain::ShowSubnets(QWidget* Sender)
 {
-    const QByteArray addressText = InputText(FIPv4Analyzer, "edIP");
-    const QByteArray maskText = InputText(FIPv4Analyzer, "edMask");
-    const std::int32_t prefixLength = TextToIntDef(View(InputText(FIPv4Analyzer, "edCIDR")), -1);
+    Ui::TfkvIPv4Analyzer& analyzer = FIPv4Analyzer->Controls();
+    const QByteArray addressText = analyzer.edIP->text().toUtf8();
+    const QByteArray maskText = analyzer.edMask->text().toUtf8();
+    const std::int32_t prefixLength = TextToIntDef(View(analyzer.edCIDR->text().toUtf8()), -1);
     // The range comes from the inputs: the outputs may be shown in a notation
     // that is not dotted, and a /32 is no range to divide.
     if (!IsIPv4Text(View(addressText)) || !IsIPv4MaskText(View(maskText)) || prefixLength < 0 || prefixLength > 31) {
@@ -60,6 +55,6 @@ void TfkvMain::ShowSubnets(QWidget* Sender)
     if (prefixTable->topLevelItemCount() == 0)
         return;
     // The subnet count asks for the finest division, the host count for the block itself.
-    const bool finest = Sender && Sender == FIPv4Analyzer->findChild<QWidget*>("edOSubnets");
+    const bool finest = Sender == analyzer.edOSubnets;
     prefixTable->setCurrentItem(prefixTable->topLevelItem(finest ? prefixTable->topLevelItemCount() - 1 : 0));
 }
