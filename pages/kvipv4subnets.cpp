@@ -157,6 +157,17 @@ void FitColumns(QTreeWidget* list, const TColumnFit (&columns)[N])
     }
 }
 
+// Nothing thrown by a handler may cross the signal that called it; like the
+// application's own handler, this one discards it.
+template <typename Handler>
+void Guarded(Handler handler) noexcept
+{
+    try {
+        handler();
+    } catch (...) {
+    }
+}
+
 // The rows of `selection`, each once, in ascending order.
 std::set<int> RowsOf(const QItemSelection& selection)
 {
@@ -182,10 +193,12 @@ TfkvIPv4Subnets::TfkvIPv4Subnets(QWidget* parent)
     KeepSelectionVisible(ui->ListView1);
     KeepSelectionVisible(ui->ListView2);
 
-    connect(ui->edIPFrom, &QLineEdit::textChanged, this, [this] { edIPFromChange(ui->edIPFrom); });
-    connect(ui->edIPTo, &QLineEdit::textChanged, this, [this] { edIPFromChange(ui->edIPTo); });
+    for (QLineEdit* input : {ui->edIPFrom, ui->edIPTo})
+        connect(input, &QLineEdit::textChanged, this, [this, input] { Guarded([&] { edIPFromChange(input); }); });
     connect(ui->ListView1->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &TfkvIPv4Subnets::ReportSelectionChange);
+            [this](const QItemSelection& selected, const QItemSelection& deselected) {
+                Guarded([&] { ReportSelectionChange(selected, deselected); });
+            });
 
     ui->edIPFrom->setText(QStringLiteral("0.0.0.0"));
     ui->edIPTo->setText(QStringLiteral("0.0.0.0"));
