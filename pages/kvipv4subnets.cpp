@@ -150,10 +150,10 @@ void FitColumns(QTreeWidget* list, const TColumnFit (&columns)[N])
     const int cellPadding = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
     for (std::size_t column = 0; column < N; ++column) {
         const int index = static_cast<int>(column);
-        const int cellWidth =
-            static_cast<int>(std::ceil(metrics.horizontalAdvance(QLatin1String(columns[column].widestText)))) + cellPadding;
-        list->setColumnWidth(index, std::max({columns[column].designWidth, cellWidth,
-                                              list->header()->sectionSizeHint(index)}));
+        const double textWidth = metrics.horizontalAdvance(QLatin1String(columns[column].widestText));
+        const int cellWidth = static_cast<int>(std::ceil(textWidth)) + cellPadding;
+        const int captionWidth = list->header()->sectionSizeHint(index);
+        list->setColumnWidth(index, std::max({columns[column].designWidth, cellWidth, captionWidth}));
     }
 }
 
