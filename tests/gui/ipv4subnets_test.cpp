@@ -285,6 +285,14 @@ TEST_F(SubnetPage, RemovedSelectionKeepsTheListingOfItsRow)
     ClickRow(ui.ListView1, 4);
     ui.ListView1->clearSelection();
     EXPECT_EQ(ui.ListView2->topLevelItemCount(), 16);
+
+    // A click on the empty area below the rows.
+    TypeRange("10.0.0.0", "10.0.0.7");
+    ClickRow(ui.ListView1, 1);
+    ASSERT_EQ(ui.ListView2->topLevelItemCount(), 2);
+    QTest::mouseClick(ui.ListView1->viewport(), Qt::LeftButton, {}, QPoint(20, ui.ListView1->viewport()->height() - 5));
+    EXPECT_EQ(ui.ListView2->topLevelItemCount(), 2);
+    EXPECT_EQ(RowAt(ui.ListView2, 1), (Row{"10.0.0.4", "10.0.0.5 - 10.0.0.6", "10.0.0.7"}));
 }
 
 TEST_F(SubnetPage, ShareUsesTheRegionalDecimalSeparator)
