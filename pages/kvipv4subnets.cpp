@@ -1,7 +1,183 @@
 #include "pages/kvipv4subnets.h"
 
 #include "app/captions.h"
+#include "app/kvlang.h"
+#include "core/kvstruct/ipv4subnettable.h"
 #include "ui_kvipv4subnets.h"
+
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLocale>
+#include <QStyle>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+using namespace kavlo;
+
+namespace {
+
+// Indexed by the validity flag.
+constexpr Qt::GlobalColor kValidityColours[] = {Qt::red, Qt::black};
+
+enum TableColumn { colMask, colCIDR, colHostsPerNet, colSubnets, colHosts, colShare };
+enum SubnetColumn { colSubnet, colRange, colBroadcast, kSubnetColumnCount };
+
+// A column is at least as wide as its design asks and wide enough for its
+// widest cell and its caption, so no text is ever cut.
+struct TColumnFit {
+    int designWidth;
+    const char* widestText;
+};
+constexpr TColumnFit kPrefixTableColumns[] = {
+    {100, "255.255.255.255"}, {0, "30"}, {70, "4294967294"}, {0, "4294967294"}, {0, "4294967294"}, {0, "100.00"},
+};
+constexpr TColumnFit kSubnetListColumns[] = {
+    {95, "255.255.255.255"}, {190, "255.255.255.255 - 255.255.255.255"}, {95, "255.255.255.255"},
+};
+
+// Where a prefix table row keeps its numbers beside its texts.
+constexpr int kMaskRole = Qt::UserRole;
+constexpr int kSubnetCountRole = Qt::UserRole + 1;
+
+// Suspends repainting until the end of the scope, also when left early.
+class TUpdateBracket {
+public:
+    explicit TUpdateBracket(QWidget* widget)
+        : FWidget(widget)
+        , FWasEnabled(widget->updatesEnabled())
+    {
+        FWidget->setUpdatesEnabled(false);
+    }
+    ~TUpdateBracket()
+    {
+        if (FWasEnabled)
+            FWidget->setUpdatesEnabled(true);
+    }
+    TUpdateBracket(const TUpdateBracket&) = delete;
+    TUpdateBracket& operator=(const TUpdateBracket&) = delete;
+
+private:
+    QWidget* FWidget;
+    bool FWasEnabled;
+};
+
+QString AddressText(TIPv4Address address)
+{
+    return QString::fromStdString(IPv4ToText(address));
+}
+
+// The core reads the bytes of the text.
+bool IsAddressText(const QString& text)
+{
+    const QByteArray bytes = text.toUtf8();
+    return IsIPv4Text(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
+TIPv4Address AddressOf(const QString& text)
+{
+    const QByteArray bytes = text.toUtf8();
+    return TextToIPv4(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
+void SetFontColour(QWidget* edit, bool valid)
+{
+    QPalette palette = edit->palette();
+    palette.setColor(QPalette::Text, kValidityColours[valid]);
+    edit->setPalette(palette);
+}
+
+// Whole-row selection that stays visible when the list loses focus.
+void KeepSelectionVisible(QWidget* list)
+{
+    QPalette palette = list->palette();
+    for (const QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
+        palette.setColor(QPalette::Inactive, role, palette.color(QPalette::Active, role));
+    list->setPalette(palette);
+}
+
+// A row of the subnet list that makes its texts when they are shown or read:
+// of a thousand subnets only the few on screen are ever written out.
+class TSubnetItem final : public QTreeWidgetItem {
+public:
+    TSubnetItem(TIPv4Address network, TIPv4Address mask)
+        : QTreeWidgetItem(UserType)
+        , FNetwork(network)
+        , FMask(mask)
+    {
+        // Gives the row its three cells; what they show comes from data().
+        setData(kSubnetColumnCount - 1, Qt::DisplayRole, QVariant());
+    }
+
+    QVariant data(int column, int role) const override
+    {
+        if (role != Qt::DisplayRole && role != Qt::EditRole)
+            return QTreeWidgetItem::data(column, role);
+        const TIPv4Subnet subnet = SubnetOf(FNetwork, FMask);
+        switch (column) {
+        case colSubnet:
+            return AddressText(subnet.network);
+        case colRange:
+            return AddressText(subnet.firstHost) + QStringLiteral(" - ") + AddressText(subnet.lastHost);
+        case colBroadcast:
+            return AddressText(subnet.broadcast);
+        default:
+            return {};
+        }
+    }
+
+private:
+    TIPv4Address FNetwork;
+    TIPv4Address FMask;
+};
+
+// Six columns of ten-digit counts fit the page only in a font a point
+// smaller than the page's.
+void UseListFont(QTreeWidget* list)
+{
+    QFont font = list->font();
+    if (font.pointSizeF() > 1)
+        font.setPointSizeF(font.pointSizeF() - 1);
+    list->setFont(font);
+}
+
+template <std::size_t N>
+void FitColumns(QTreeWidget* list, const TColumnFit (&columns)[N])
+{
+    const QFontMetricsF metrics(list->font());
+    // The margins an item view leaves on both sides of a cell's text.
+    const int cellPadding = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+    for (std::size_t column = 0; column < N; ++column) {
+        const int index = static_cast<int>(column);
+        const double textWidth = metrics.horizontalAdvance(QLatin1String(columns[column].widestText));
+        const int cellWidth = static_cast<int>(std::ceil(textWidth)) + cellPadding;
+        const int captionWidth = list->header()->sectionSizeHint(index);
+        list->setColumnWidth(index, std::max({columns[column].designWidth, cellWidth, captionWidth}));
+    }
+}
+
+// Nothing thrown by a handler may cross the signal that called it; like the
+// application's own handler, this one discards it.
+template <typename Handler>
+void Guarded(Handler handler) noexcept
+{
+    try {
+        handler();
+    } catch (...) {
+    }
+}
+
+// The rows of `selection`, each once, in ascending order.
+std::set<int> RowsOf(const QItemSelection& selection)
+{
+    std::set<int> rows;
+    for (const QModelIndex& index : selection.indexes())
+        rows.insert(index.row());
+    return rows;
+}
+
+} // namespace
 
 TfkvIPv4Subnets::TfkvIPv4Subnets(QWidget* parent)
     : QWidget(parent)
@@ -9,6 +185,129 @@ TfkvIPv4Subnets::TfkvIPv4Subnets(QWidget* parent)
 {
     ui->setupUi(this);
     TranslateCaptions(this);
+
+    UseListFont(ui->ListView1);
+    UseListFont(ui->ListView2);
+    FitColumns(ui->ListView1, kPrefixTableColumns);
+    FitColumns(ui->ListView2, kSubnetListColumns);
+    KeepSelectionVisible(ui->ListView1);
+    KeepSelectionVisible(ui->ListView2);
+
+    for (QLineEdit* input : {ui->edIPFrom, ui->edIPTo})
+        connect(input, &QLineEdit::textChanged, this, [this, input] { Guarded([&] { edIPFromChange(input); }); });
+    connect(ui->ListView1->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this](const QItemSelection& selected, const QItemSelection& deselected) {
+                Guarded([&] { ReportSelectionChange(selected, deselected); });
+            });
+
+    ui->edIPFrom->setText(QStringLiteral("0.0.0.0"));
+    ui->edIPTo->setText(QStringLiteral("0.0.0.0"));
+    edIPFromChange(nullptr);
 }
 
 TfkvIPv4Subnets::~TfkvIPv4Subnets() = default;
+
+void TfkvIPv4Subnets::edIPFromChange(QObject* Sender)
+{
+    const QString fromText = ui->edIPFrom->text();
+    const QString toText = ui->edIPTo->text();
+
+    bool senderValid = true;
+    if (Sender == ui->edIPFrom)
+        senderValid = IsAddressText(fromText);
+    else if (Sender == ui->edIPTo)
+        senderValid = IsAddressText(toText);
+    if (Sender == ui->edIPFrom || Sender == ui->edIPTo)
+        SetFontColour(static_cast<QWidget*>(Sender), senderValid);
+
+    // Never a table built on a text that is not an address.
+    const bool rangeValid =
+        IsAddressText(fromText) && IsAddressText(toText) && AddressOf(fromText) <= AddressOf(toText);
+    if (!rangeValid) {
+        ClearLists();
+        FTableValid = false;
+        return;
+    }
+
+    const TIPv4Address from = AddressOf(fromText);
+    const TIPv4Address to = AddressOf(toText);
+    const int blockPrefixLength = CommonPrefixLength(from, to);
+    FBaseAddress = NetworkAddress(from, PrefixToMask(static_cast<std::uint8_t>(blockPrefixLength)));
+    if (blockPrefixLength > kFinestSubnetPrefixLength) {
+        ClearLists();
+        FTableValid = false;
+        return;
+    }
+    FillPrefixTable(blockPrefixLength);
+    FTableValid = true;
+}
+
+void TfkvIPv4Subnets::ClearLists()
+{
+    const TUpdateBracket tableBracket(ui->ListView1);
+    const TUpdateBracket listBracket(ui->ListView2);
+    ui->ListView1->clear();
+    ui->ListView2->clear();
+}
+
+void TfkvIPv4Subnets::FillPrefixTable(int blockPrefixLength)
+{
+    const TUpdateBracket tableBracket(ui->ListView1);
+    const TUpdateBracket listBracket(ui->ListView2);
+    ui->ListView1->clear();
+    ui->ListView2->clear();
+
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    QList<QTreeWidgetItem*> rows;
+    rows.reserve(kFinestSubnetPrefixLength + 1 - blockPrefixLength);
+    for (int prefixLength = blockPrefixLength; prefixLength <= kFinestSubnetPrefixLength; ++prefixLength) {
+        const TIPv4SubnetRow row = SubnetTableRow(blockPrefixLength, prefixLength);
+        auto* item = new QTreeWidgetItem(QStringList{
+            AddressText(row.mask),
+            QString::number(row.prefixLength),
+            QString::number(row.hostsPerNet),
+            QString::number(row.subnets),
+            QString::number(row.hosts),
+            locale.toString(row.usablePercent, 'f', 2),
+        });
+        item->setData(colMask, kMaskRole, row.mask.value);
+        item->setData(colMask, kSubnetCountRole, static_cast<qlonglong>(row.subnets));
+        rows.append(item);
+    }
+    ui->ListView1->addTopLevelItems(rows);
+}
+
+void TfkvIPv4Subnets::ListView1SelectItem(QObject*, QTreeWidgetItem* Item, bool)
+{
+    // A row that lost the selection lists its subnets just as one that gained it.
+    if (!FTableValid || !Item)
+        return;
+    const TUpdateBracket listBracket(ui->ListView2);
+    ui->ListView2->clear();
+
+    const TIPv4Address mask{Item->data(colMask, kMaskRole).toUInt()};
+    const qlonglong count = Item->data(colMask, kSubnetCountRole).toLongLong();
+    const int listed = ListedSubnetCount(count);
+
+    QList<QTreeWidgetItem*> rows;
+    rows.reserve(listed + 1);
+    TIPv4Address network = FBaseAddress;
+    for (int i = 0; i < listed; ++i) {
+        rows.append(new TSubnetItem(network, mask));
+        network = NextSubnet(network, mask);
+    }
+    if (count > kSubnetListLimit)
+        rows.append(new QTreeWidgetItem(
+            QStringList{QString(), QString::fromStdString(kvlang::LimitedTo(kSubnetListLimit)), QString()}));
+    ui->ListView2->addTopLevelItems(rows);
+}
+
+void TfkvIPv4Subnets::ReportSelectionChange(const QItemSelection& selected, const QItemSelection& deselected)
+{
+    // The row that lost the selection first, then the one that gained it.
+    for (const int row : RowsOf(deselected))
+        ListView1SelectItem(ui->ListView1, ui->ListView1->topLevelItem(row), false);
+    for (const int row : RowsOf(selected))
+        ListView1SelectItem(ui->ListView1, ui->ListView1->topLevelItem(row), true);
+}

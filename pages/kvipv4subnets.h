@@ -1,13 +1,23 @@
 #pragma once
 
+// moc cannot parse the standard headers the core pulls in.
+#ifndef Q_MOC_RUN
+#include "core/kvstruct/ipv4address.h"
+#endif
+
 #include <QWidget>
 
 #include <memory>
+
+class QItemSelection;
+class QTreeWidgetItem;
 
 namespace Ui {
 class TfkvIPv4Subnets;
 }
 
+// IPv4 / Subnets: the smallest block holding a range, how it divides into
+// equal subnets, and the subnets of the chosen division.
 class TfkvIPv4Subnets : public QWidget {
     Q_OBJECT
 
@@ -18,6 +28,19 @@ public:
     // The controls of the stored design, for the main window.
     Ui::TfkvIPv4Subnets& Controls() { return *ui; }
 
+    // Change of either range input; Sender is the input, or null at creation.
+    void edIPFromChange(QObject* Sender);
+    // A row of the prefix table gained or lost the selection.
+    void ListView1SelectItem(QObject* Sender, QTreeWidgetItem* Item, bool Selected);
+
 private:
+    void ClearLists();
+    void FillPrefixTable(int blockPrefixLength);
+    void ReportSelectionChange(const QItemSelection& selected, const QItemSelection& deselected);
+
     std::unique_ptr<Ui::TfkvIPv4Subnets> ui;
+    // True while ListView1 holds a prefix table; row selections are ignored otherwise.
+    bool FTableValid = false;
+    // The network of the block holding the range: the first subnet listed.
+    kavlo::TIPv4Address FBaseAddress;
 };
