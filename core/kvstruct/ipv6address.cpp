@@ -2,6 +2,7 @@
 
 #include "core/kvstruct/ipv4address.h"
 
+
 namespace kavlo {
 namespace {
 
@@ -62,22 +63,20 @@ constexpr std::string_view kZeroGroups = "0:0:0:0:0:0:0:0";
 
 ExpandedSlices Expand(std::string_view text)
 {
-    constexpr std::size_t kNoSplit = std::string_view::npos;
-    std::size_t split = kNoSplit;
+    // By hand: find("::") would call memchr once per colon.
+    std::size_t split = 0;
+    while (split + 1 < text.size() && !(text[split] == ':' && text[split + 1] == ':'))
+        ++split;
+    if (split + 1 >= text.size())
+        return {{text}, 1};
+    // The last character counts neither as a colon nor as a full stop.
+    const std::string_view counted = text.substr(0, text.size() - 1);
     int colons = 0;
     bool dotted = false;
-    // The last character counts neither as a colon nor as a full stop.
-    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
-        if (text[i] == ':') {
-            if (split == kNoSplit && text[i + 1] == ':')
-                split = i;
-            ++colons;
-        } else if (text[i] == '.') {
-            dotted = true;
-        }
+    for (const char c : counted) {
+        colons += c == ':';
+        dotted |= c == '.';
     }
-    if (split == kNoSplit)
-        return {{text}, 1};
 
     std::string_view left = text.substr(0, split + 1);
     std::string_view right = text.substr(split + 1);
@@ -102,48 +101,45 @@ ExpandedSlices Expand(std::string_view text)
 bool ReadExpanded(const ExpandedSlices& expanded, TIPv6Address& address)
 {
     int colons = 0;
-    unsigned groupLength = 0;
     unsigned groupValue = 0;
     bool tail = false;
-    bool previousIsColon = false;
-    bool empty = true;
-    const char* groupStart = nullptr;
-    const char* textEnd = nullptr;
+    // The current group began at groupStart, after `carried` characters of
+    // earlier slices. Lengths are checked only where a group ends: a group
+    // too long stays too long.
+    const char* groupStart = expanded.slices[0].data();
+    std::size_t carried = 0;
+    const char* textEnd = groupStart;
+    const auto groupLength = [&](const char* end) { return carried + static_cast<std::size_t>(end - groupStart); };
 
     for (std::size_t s = 0; s < expanded.count; ++s) {
         const std::string_view slice = expanded.slices[s];
-        if (!groupStart)
-            groupStart = slice.data();
-        for (std::size_t i = 0; i < slice.size(); ++i) {
-            const std::uint8_t kind = KindOf(slice[i]);
+        carried = groupLength(textEnd);
+        groupStart = textEnd = slice.data();
+        for (const char* p = slice.data(); p != slice.data() + slice.size(); ++p) {
+            const std::uint8_t kind = KindOf(*p);
             if (kind < 16) {
                 groupValue = groupValue << 4 | kind;
-                if (++groupLength > 4 && !tail)
-                    return false;
-                previousIsColon = false;
             } else if (kind == kColon) {
-                if (previousIsColon || empty || colons == 7)
+                // An empty group is a colon at the start or two in a row.
+                const std::size_t length = groupLength(p);
+                if (length == 0 || length > 4 || tail || colons == 7)
                     return false;
                 IPv6SetGroup(address, static_cast<std::uint8_t>(colons), static_cast<std::uint16_t>(groupValue));
                 ++colons;
-                groupLength = 0;
                 groupValue = 0;
-                groupStart = slice.data() + i + 1;
-                previousIsColon = true;
-            } else if (kind == kFullStop) {
-                if (colons != 6)
-                    return false;
+                groupStart = p + 1;
+                carried = 0;
+            } else if (kind == kFullStop && colons == 6 && (tail || groupLength(p) <= 4)) {
                 tail = true;
-                ++groupLength;
-                previousIsColon = false;
             } else {
                 return false;
             }
-            empty = false;
         }
         textEnd = slice.data() + slice.size();
     }
-    if (empty || previousIsColon)
+    // Empty, or ending with a colon.
+    const std::size_t lastLength = groupLength(textEnd);
+    if (lastLength == 0 || (lastLength > 4 && !tail))
         return false;
     if (!tail) {
         if (colons != 7)
@@ -152,9 +148,10 @@ bool ReadExpanded(const ExpandedSlices& expanded, TIPv6Address& address)
         return true;
     }
     const std::string_view tailText(groupStart, static_cast<std::size_t>(textEnd - groupStart));
-    if (!IsIPv4Text(tailText))
-        return false;
+    // The IPv4 reader gives 0.0.0.0 for a bad text too; only then is the check needed.
     const std::uint32_t v4 = TextToIPv4(tailText).value;
+    if (v4 == 0 && !IsIPv4Text(tailText))
+        return false;
     IPv6SetGroup(address, 6, static_cast<std::uint16_t>(v4 >> 16));
     IPv6SetGroup(address, 7, static_cast<std::uint16_t>(v4 & 0xFFFFu));
     return true;
