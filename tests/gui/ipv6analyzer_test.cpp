@@ -10,7 +10,8 @@
 
 #include <ostream>
 
-inline void PrintTo(const QString& text, std::ostream* out)
+// Readable failure messages for texts.
+static void PrintTo(const QString& text, std::ostream* out)
 {
     *out << '"' << text.toStdString() << '"';
 }
