@@ -1,11 +1,18 @@
 #pragma once
 
+#include <QRect>
+#include <QSize>
+#include <QString>
 #include <QWidget>
 
 #include <memory>
+#include <vector>
 
 namespace Ui {
 class TfkvIPv6Analyzer;
+}
+namespace kavlo {
+struct TIPv6Address;
 }
 
 class TfkvIPv6Analyzer : public QWidget {
@@ -18,6 +25,25 @@ public:
     // The controls of the stored design, for the main window.
     Ui::TfkvIPv6Analyzer& Controls() { return *ui; }
 
+    // Recomputes every output; Sender is the control that raised the event.
+    void edIPChange(QObject* Sender);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    // A control that follows the page's right or bottom edge as the page grows.
+    struct TAnchoredControl {
+        QWidget* control;
+        QRect designGeometry;
+        bool stretchesRight;
+        bool followsBottom;
+    };
+
+    // The address in the chosen notation; empty when none is chosen.
+    QString FormatIPv6(const kavlo::TIPv6Address& address) const;
+
     std::unique_ptr<Ui::TfkvIPv6Analyzer> ui;
+    QSize FDesignSize;
+    std::vector<TAnchoredControl> FAnchoredControls;
 };

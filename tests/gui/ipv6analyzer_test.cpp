@@ -1,0 +1,226 @@
+#include "pages/kvipv6analyzer.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+// Readable failure messages for texts.
+static void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+const QColor kRed(255, 0, 0);
+const QColor kBlack(0, 0, 0);
+const QString kInvalid = QStringLiteral("< invalid input >");
+const QString kLoopbackExpanded = QStringLiteral("0000:0000:0000:0000:0000:0000:0000:0001");
+
+class IPv6AnalyzerTest : public ::testing::Test {
+protected:
+    IPv6AnalyzerTest() { page.show(); }
+
+    QLineEdit* Edit(const char* name)
+    {
+        auto* edit = page.findChild<QLineEdit*>(name);
+        EXPECT_NE(edit, nullptr) << name;
+        return edit;
+    }
+
+    // Replaces the whole text as a user does: select all, then type key by key.
+    void Type(const char* name, const QString& text)
+    {
+        QLineEdit* edit = Edit(name);
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        if (text.isEmpty())
+            QTest::keyClick(edit, Qt::Key_Backspace);
+        QTest::keyClicks(edit, text);
+        ASSERT_EQ(edit->text(), text);
+    }
+
+    void ChooseNotation(const char* radioName)
+    {
+        auto* radio = page.findChild<QRadioButton*>(radioName);
+        ASSERT_NE(radio, nullptr) << radioName;
+        QTest::mouseClick(radio, Qt::LeftButton, Qt::NoModifier, QPoint(10, radio->height() / 2));
+        ASSERT_TRUE(radio->isChecked()) << radioName;
+    }
+
+    QString BlockType() { return page.findChild<QLabel*>("edOBlockType")->text(); }
+    QString Start() { return Edit("edONetworkStart")->text(); }
+    QString End() { return Edit("edONetworkEnd")->text(); }
+    QColor Colour(const char* name) { return Edit(name)->palette().color(QPalette::Text); }
+
+    void ExpectResults(const QString& block, const QString& start, const QString& end)
+    {
+        EXPECT_EQ(BlockType(), block);
+        EXPECT_EQ(Start(), start);
+        EXPECT_EQ(End(), end);
+    }
+
+    void ExpectInvalidOutputs() { ExpectResults("", kInvalid, kInvalid); }
+
+    TfkvIPv6Analyzer page;
+};
+
+TEST_F(IPv6AnalyzerTest, OpensWithTheLoopbackAddress)
+{
+    EXPECT_EQ(Edit("edIP")->text(), "::1");
+    EXPECT_EQ(Edit("edMask")->text(), "128");
+    ExpectResults("Loopback", kLoopbackExpanded, kLoopbackExpanded);
+    EXPECT_EQ(Colour("edIP"), kBlack);
+    EXPECT_EQ(Colour("edMask"), kBlack);
+    EXPECT_TRUE(page.findChild<QRadioButton*>("rbExpanded")->isChecked());
+    EXPECT_TRUE(Edit("edONetworkStart")->isReadOnly());
+    EXPECT_TRUE(Edit("edONetworkEnd")->isReadOnly());
+}
+
+TEST_F(IPv6AnalyzerTest, CaptionsOfTheDesign)
+{
+    const struct {
+        const char* name;
+        const char* caption;
+    } labels[] = {
+        {"lbIIP", "IP address"},        {"lbIMask", "Mask"},          {"edOPrivate1", "Result"},
+        {"lbONetworkStart", "Network start"}, {"lbONetworkEnd", "Network end"},
+    };
+    for (const auto& label : labels) {
+        const auto* control = page.findChild<QLabel*>(label.name);
+        ASSERT_NE(control, nullptr) << label.name;
+        EXPECT_EQ(control->text(), label.caption);
+    }
+    EXPECT_TRUE(page.findChild<QLabel*>("edOPrivate1")->font().bold());
+    EXPECT_EQ(page.findChild<QGroupBox*>("RadioGroup1")->title(), "Output format");
+    EXPECT_EQ(page.findChild<QRadioButton*>("rbExpanded")->text(), "Expanded");
+    EXPECT_EQ(page.findChild<QRadioButton*>("rbAlternative")->text(), "Alternative");
+    EXPECT_EQ(page.findChild<QRadioButton*>("rbCompressed")->text(), "Compressed");
+}
+
+TEST_F(IPv6AnalyzerTest, TabMovesThroughInputsOutputsAndNotation)
+{
+    page.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+    Edit("edIP")->setFocus();
+    const char* order[] = {"edMask", "edONetworkStart", "edONetworkEnd", "rbExpanded"};
+    for (const char* expected : order) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), expected);
+    }
+}
+
+TEST_F(IPv6AnalyzerTest, NotationSwitchRewritesBothAddresses)
+{
+    Type("edIP", "fe80::1");
+    Type("edMask", "64");
+    ExpectResults("Link Local", "FE80:0000:0000:0000:0000:0000:0000:0000", "FE80:0000:0000:0000:FFFF:FFFF:FFFF:FFFF");
+    ChooseNotation("rbAlternative");
+    ExpectResults("Link Local", "FE80:0:0:0:0:0:0:0", "FE80:0:0:0:FFFF:FFFF:FFFF:FFFF");
+    ChooseNotation("rbCompressed");
+    ExpectResults("Link Local", "FE80::", "FE80::FFFF:FFFF:FFFF:FFFF");
+    ChooseNotation("rbExpanded");
+    EXPECT_EQ(Start(), "FE80:0000:0000:0000:0000:0000:0000:0000");
+}
+
+TEST_F(IPv6AnalyzerTest, BlocksAndRanges)
+{
+    ChooseNotation("rbCompressed");
+    const struct {
+        const char* address;
+        const char* mask;
+        const char* block;
+        const char* start;
+        const char* end;
+    } cases[] = {
+        {"2001:db8::1", "32", "Documentation", "2001:DB8::", "2001:DB8:FFFF:FFFF:FFFF:FFFF:FFFF:FFFF"},
+        {"ff02::1", "16", "Multicast", "FF02::", "FF02:FFFF:FFFF:FFFF:FFFF:FFFF:FFFF:FFFF"},
+        {"2a00::1", "0", "Unicast", "::", "FFFF:FFFF:FFFF:FFFF:FFFF:FFFF:FFFF:FFFF"},
+        {"2a00::1", "128", "Unicast", "2A00::1", "2A00::1"},
+        {"::ffff:192.0.2.1", "96", "IPv4 Mapped", "::FFFF:0:0", "::FFFF:FFFF:FFFF"},
+        // The prefix length reader takes a blank in front and base prefixes.
+        {"fe80::1", " 64", "Link Local", "FE80::", "FE80::FFFF:FFFF:FFFF:FFFF"},
+        {"fe80::1", "$80", "Link Local", "FE80::1", "FE80::1"},
+        {"fe80::1", "0x80", "Link Local", "FE80::1", "FE80::1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.address) + "/" + c.mask);
+        Type("edIP", c.address);
+        Type("edMask", c.mask);
+        ExpectResults(c.block, c.start, c.end);
+        EXPECT_EQ(Colour("edIP"), kBlack);
+        EXPECT_EQ(Colour("edMask"), kBlack);
+    }
+}
+
+TEST_F(IPv6AnalyzerTest, InvalidPrefixLengthTurnsRed)
+{
+    for (const char* mask : {"129", "", "-1", "64 ", "300", "12a"}) {
+        SCOPED_TRACE(mask);
+        Type("edMask", "64");
+        Type("edMask", mask);
+        EXPECT_EQ(Colour("edMask"), kRed);
+        EXPECT_EQ(Colour("edIP"), kBlack);
+        ExpectInvalidOutputs();
+    }
+}
+
+TEST_F(IPv6AnalyzerTest, InvalidAddressTurnsRed)
+{
+    for (const char* address : {"fe80::1%eth0", "2001:db8::/32", "1::2::3", "fe80:: 1", ""}) {
+        SCOPED_TRACE(address);
+        Type("edIP", "fe80::1");
+        Type("edIP", address);
+        EXPECT_EQ(Colour("edIP"), kRed);
+        EXPECT_EQ(Colour("edMask"), kBlack);
+        ExpectInvalidOutputs();
+    }
+}
+
+TEST_F(IPv6AnalyzerTest, EveryKeystrokeIsJudged)
+{
+    Type("edIP", "");
+    const struct {
+        char key;
+        bool valid;
+    } keys[] = {{'f', false}, {'e', false}, {'8', false}, {'0', false}, {':', false}, {':', true}, {'1', true}};
+    for (const auto& key : keys) {
+        QTest::keyClick(Edit("edIP"), key.key);
+        SCOPED_TRACE(Edit("edIP")->text().toStdString());
+        EXPECT_EQ(Colour("edIP"), key.valid ? kBlack : kRed);
+        EXPECT_EQ(Start() == kInvalid, !key.valid);
+    }
+    EXPECT_EQ(BlockType(), "Link Local");
+}
+
+// The other input's text is checked too: results never come from a red input.
+TEST_F(IPv6AnalyzerTest, ValidEditBesideAnInvalidInputShowsNoResults)
+{
+    Type("edIP", "fe80::1%eth0");
+    Type("edMask", "64");
+    EXPECT_EQ(Colour("edIP"), kRed);
+    EXPECT_EQ(Colour("edMask"), kBlack);
+    ExpectInvalidOutputs();
+
+    Type("edIP", "fe80::1");
+    Type("edMask", "300");
+    Type("edIP", "fe80::2");
+    EXPECT_EQ(Colour("edIP"), kBlack);
+    EXPECT_EQ(Colour("edMask"), kRed);
+    ExpectInvalidOutputs();
+
+    ChooseNotation("rbCompressed");
+    ExpectInvalidOutputs();
+    EXPECT_EQ(Colour("edMask"), kRed);
+
+    Type("edMask", "44");
+    ExpectResults("Link Local", "FE80::", "FE80::F:FFFF:FFFF:FFFF:FFFF:FFFF");
+}
+
+} // namespace
