@@ -4,3 +4,6 @@
 #include "core/kvstruct/ipv4address.h"
 #include "core/kvstruct/ipv4blocks.h"
 #include "core/kvstruct/ipv4notation.h"
+#include "core/kvstruct/ipv6address.h"
+#include "core/kvstruct/ipv6forms.h"
+#include "core/kvstruct/ipv6notation.h"
