@@ -8,6 +8,7 @@ namespace Ui {
 class TfkvIPv4toIPv6Converter;
 }
 
+// IPv4 / IPv4 to IPv6: one IPv4 host in, the six IPv6 forms that embed it out.
 class TfkvIPv4toIPv6Converter : public QWidget {
     Q_OBJECT
 
@@ -17,6 +18,9 @@ public:
 
     // The controls of the stored design, for the main window.
     Ui::TfkvIPv4toIPv6Converter& Controls() { return *ui; }
+
+    // Shared by the host, server and port inputs; Sender is the one that changed.
+    void edIIPv4HostChange(QObject* Sender);
 
 private:
     std::unique_ptr<Ui::TfkvIPv4toIPv6Converter> ui;
