@@ -1,4 +1,4 @@
-#include "bench/core/allocationcount.h"
+#include "bench/core/heapcount.h"
 #include "bench/ratio.h"
 #include "core/kvstruct/ipv6address.h"
 #include "core/kvstruct/ipv6notation.h"
@@ -81,10 +81,10 @@ void BM_TextToIPv6_vs_inet_pton(benchmark::State& state)
     CompareWithBaseline(
         state, kTargetRatio,
         [&] {
-            const std::size_t before = AllocationCount();
+            const std::size_t before = static_cast<std::size_t>(HeapAllocations());
             for (const std::string& text : texts)
                 benchmark::DoNotOptimize(kavlo::TextToIPv6(text));
-            allocations += AllocationCount() - before;
+            allocations += static_cast<std::size_t>(HeapAllocations()) - before;
         },
         [&] {
             in6_addr address;
@@ -104,10 +104,10 @@ void BM_IsIPv6Text_vs_inet_pton(benchmark::State& state)
     CompareWithBaseline(
         state, kTargetRatio,
         [&] {
-            const std::size_t before = AllocationCount();
+            const std::size_t before = static_cast<std::size_t>(HeapAllocations());
             for (const std::string& text : texts)
                 benchmark::DoNotOptimize(kavlo::IsIPv6Text(text));
-            allocations += AllocationCount() - before;
+            allocations += static_cast<std::size_t>(HeapAllocations()) - before;
         },
         [&] {
             in6_addr address;
@@ -125,10 +125,10 @@ void BM_IPv6ToCompressedText_vs_inet_ntop(benchmark::State& state)
     CompareWithBaseline(
         state, kTargetRatio,
         [&] {
-            const std::size_t before = AllocationCount();
+            const std::size_t before = static_cast<std::size_t>(HeapAllocations());
             for (const TIPv6Address& address : addresses)
                 benchmark::DoNotOptimize(kavlo::IPv6ToCompressedText(address));
-            allocations += AllocationCount() - before;
+            allocations += static_cast<std::size_t>(HeapAllocations()) - before;
         },
         [&] {
             char text[INET6_ADDRSTRLEN];

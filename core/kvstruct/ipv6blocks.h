@@ -38,6 +38,13 @@ inline constexpr Message rs_ip6_orchid{"kvstruct.rs_ip6_orchid", "Overlay Routab
 inline constexpr Message rs_ip6_bmwg{"kvstruct.rs_ip6_bmwg", "Benchmarking Methodology Working Group"};
 inline constexpr Message rs_ip6_documentation{"kvstruct.rs_ip6_documentation", "Documentation"};
 inline constexpr Message rs_ip6_multicast{"kvstruct.rs_ip6_multicast", "Multicast"};
+
+// Every block name, for catalogue checks.
+inline constexpr Message kAllIPv6BlockNames[] = {
+    rs_ip6_normal, rs_ip6_loopback, rs_ip6_link_local, rs_ip6_ula,  rs_ip6_ipv4,          rs_ip6_ipv4_mapped,
+    rs_ip6_siit,   rs_ip6_6_to_4,   rs_ip6_teredo,     rs_ip6_orchid, rs_ip6_bmwg, rs_ip6_documentation,
+    rs_ip6_multicast,
+};
 } // namespace kvstruct
 
 // Sets bit n (1 is the top bit of byte 0); a number outside 1 to 128 changes nothing.

@@ -3,6 +3,7 @@
 #include "app/kvmain.h"
 #include "app/pocatalogue.h"
 #include "core/kvstruct/ipv4blocks.h"
+#include "core/kvstruct/ipv6blocks.h"
 
 #include <gtest/gtest.h>
 
@@ -62,7 +63,8 @@ TEST(GermanCatalogue, TranslatesEveryMessage)
     const auto german = GermanOriginals();
     ASSERT_FALSE(german.empty());
     using Messages = std::span<const kavlo::Message>;
-    for (const Messages messages : {Messages(kvlang::kAll), Messages(kavlo::kvstruct::kAllIPv4BlockNames)})
+    for (const Messages messages : {Messages(kvlang::kAll), Messages(kavlo::kvstruct::kAllIPv4BlockNames),
+                                  Messages(kavlo::kvstruct::kAllIPv6BlockNames)})
         for (const kavlo::Message& message : messages)
             ExpectTranslated(german, std::string(message.id), message.defaultText);
 }
