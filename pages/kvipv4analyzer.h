@@ -26,6 +26,9 @@ public:
     // The side buttons of the host and subnet counts, with their edit as Sender.
     void edOSubnetsButtonClick(QWidget* Sender);
 
+    // Whether the handler is writing into the page's own inputs right now.
+    bool IsUpdating() const { return FUpdating; }
+
 signals:
     // Raised by the side buttons of the host and subnet counts, with the edit as Sender.
     void OnShowSubnets(QWidget* Sender);

@@ -164,7 +164,8 @@ TfkvIPv4Subnets::TfkvIPv4Subnets(QWidget* parent)
     KeepSelectionVisible(ui->ListView2);
 
     for (QLineEdit* input : {ui->edIPFrom, ui->edIPTo})
-        connect(input, &QLineEdit::textChanged, this, [this, input] { Guarded(input, [&] { edIPFromChange(input); }); });
+        connect(input, &QLineEdit::textChanged, this,
+                [this, input] { Guarded(input, [&] { edIPFromChange(input); }); });
     connect(ui->ListView1->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this](const QItemSelection& selected, const QItemSelection& deselected) {
                 Guarded(ui->ListView1, [&] { ReportSelectionChange(selected, deselected); });

@@ -19,7 +19,8 @@ TfkvIPv4toIPv6Converter::TfkvIPv4toIPv6Converter(QWidget* parent)
     ui->setupUi(this);
     TranslateCaptions(this);
     for (QLineEdit* input : {ui->edIIPv4Host, ui->edIIPv4Server, ui->edIIPv4Port})
-        connect(input, &QLineEdit::textChanged, this, [this, input] { Guarded(input, [&] { edIIPv4HostChange(input); }); });
+        connect(input, &QLineEdit::textChanged, this,
+                [this, input] { Guarded(input, [&] { edIIPv4HostChange(input); }); });
 }
 
 TfkvIPv4toIPv6Converter::~TfkvIPv4toIPv6Converter() = default;
