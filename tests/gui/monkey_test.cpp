@@ -141,6 +141,25 @@ public:
     void AtEvent(long index) { gEventIndex = index; }
 };
 
+// --- Quiet about what the offscreen platform cannot do ----------------------
+
+QtMessageHandler gPreviousMessageHandler = nullptr;
+
+// The offscreen platform says so each time a list pops up or a box opens.
+void DropPlatformNotes(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (!message.startsWith(QLatin1String("This plugin does not support")))
+        gPreviousMessageHandler(type, context, message);
+}
+
+class TQuietPlatform {
+public:
+    TQuietPlatform() { gPreviousMessageHandler = qInstallMessageHandler(DropPlatformNotes); }
+    ~TQuietPlatform() { qInstallMessageHandler(gPreviousMessageHandler); }
+    TQuietPlatform(const TQuietPlatform&) = delete;
+    TQuietPlatform& operator=(const TQuietPlatform&) = delete;
+};
+
 // --- The one box the window may show ----------------------------------------
 
 // Closes every modal widget as soon as it is active, keeping what it was:
@@ -245,6 +264,8 @@ public:
         for (const char* name : {"ListView1", "ListView2"})
             FLists.push_back(window.findChild<QTreeWidget*>(name));
         FConstellation = window.findChild<QComboBox*>("edConstellation");
+        if (!FAnalyzer)
+            return;
         for (const char* name : {"edOHosts", "edOSubnets"})
             FSideButtons.push_back(FAnalyzer->findChild<QLineEdit*>(name)->findChild<QToolButton*>());
         FAnalyzerInputs = AnalyzerInputs();
@@ -265,9 +286,8 @@ public:
         for (const QObject* control : FLists)
             if (!control)
                 return "a list";
-        for (const QObject* control : FSideButtons)
-            if (!control)
-                return "a side button";
+        if (FSideButtons.size() != 2 || !FSideButtons[0] || !FSideButtons[1])
+            return "a side button";
         return std::nullopt;
     }
 
@@ -530,7 +550,8 @@ private:
 
     int AnalyzerNotation() const
     {
-        const std::pair<const char*, int> items[] = {{"rbIP", ntIP}, {"rbDEC", ntDEC}, {"rbHEX", ntHEX}, {"rbBIN", ntBIN}};
+        const std::pair<const char*, int> items[] = {
+            {"rbIP", ntIP}, {"rbDEC", ntDEC}, {"rbHEX", ntHEX}, {"rbBIN", ntBIN}};
         for (const auto& [name, value] : items)
             if (FAnalyzer->findChild<QRadioButton*>(name)->isChecked())
                 return value;
@@ -600,6 +621,7 @@ TEST(Monkey, RandomEventsKeepTheWindowSound)
                 static_cast<unsigned long long>(seed), eventCount, static_cast<unsigned long long>(seed));
     std::fflush(stdout);
 
+    const TQuietPlatform quiet;
     TfkvMain window;
     window.show();
     window.activateWindow();
