@@ -17,6 +17,8 @@ KavloApplication::ExceptionHandler& InstalledHandler()
     return handler;
 }
 
+std::size_t gHandledExceptions = 0;
+
 } // namespace
 
 KavloApplication::KavloApplication(int& argc, char** argv)
@@ -35,12 +37,23 @@ bool KavloApplication::notify(QObject* receiver, QEvent* event)
     try {
         return QApplication::notify(receiver, event);
     } catch (...) {
-        try {
-            if (const auto& handler = InstalledHandler())
-                handler(receiver, std::current_exception());
-        } catch (...) {
-            // The handler itself must not bring the program down either.
-        }
+        HandleException(receiver, std::current_exception());
         return false;
     }
+}
+
+void KavloApplication::HandleException(QObject* sender, std::exception_ptr error) noexcept
+{
+    ++gHandledExceptions;
+    try {
+        if (const auto& handler = InstalledHandler())
+            handler(sender, std::move(error));
+    } catch (...) {
+        // The handler itself must not bring the program down either.
+    }
+}
+
+std::size_t KavloApplication::HandledExceptionCount()
+{
+    return gHandledExceptions;
 }

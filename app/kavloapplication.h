@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include <cstddef>
 #include <exception>
 #include <functional>
 
@@ -14,6 +15,12 @@ public:
     KavloApplication(int& argc, char** argv);
 
     static void SetExceptionHandler(ExceptionHandler handler);
+
+    // Where every caught exception ends, from notify() or a guarded signal
+    // handler: the installed handler gets it, and it is counted.
+    static void HandleException(QObject* sender, std::exception_ptr error) noexcept;
+    // How many exceptions reached HandleException since the program started.
+    static std::size_t HandledExceptionCount();
 
     bool notify(QObject* receiver, QEvent* event) override;
 };

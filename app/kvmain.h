@@ -27,6 +27,9 @@ public:
     // Discards whatever escaped an event handler: no dialog, no log.
     void CatchException(QObject* Sender, std::exception_ptr error);
 
+    // Whether a handler of the signal power sheet is writing into its fields right now.
+    bool IsSignalPowerUpdating() const { return FPowerUpdating || FVoltageUpdating; }
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 

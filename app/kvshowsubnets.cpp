@@ -4,6 +4,7 @@
 #include "core/kvstruct/ipv4address.h"
 #include "pages/kvipv4analyzer.h"
 #include "pages/kvipv4subnets.h"
+#include "pages/utf8text.h"
 #include "ui_kvipv4analyzer.h"
 #include "ui_kvipv4subnets.h"
 #include "ui_kvmain.h"
@@ -16,14 +17,9 @@ using namespace kavlo;
 
 namespace {
 
-std::string_view View(const QByteArray& bytes)
-{
-    return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
-}
-
 QString AddressText(TIPv4Address address)
 {
-    return QString::fromStdString(IPv4ToText(address));
+    return ToQString(IPv4ToText(address));
 }
 
 } // namespace
@@ -31,20 +27,20 @@ QString AddressText(TIPv4Address address)
 void TfkvMain::ShowSubnets(QWidget* Sender)
 {
     Ui::TfkvIPv4Analyzer& analyzer = FIPv4Analyzer->Controls();
-    const QByteArray addressText = analyzer.edIP->text().toUtf8();
-    const QByteArray maskText = analyzer.edMask->text().toUtf8();
-    const std::int32_t prefixLength = TextToIntDef(View(analyzer.edCIDR->text().toUtf8()), -1);
+    const std::string addressText = ToUtf8(analyzer.edIP->text());
+    const std::string maskText = ToUtf8(analyzer.edMask->text());
+    const std::int32_t prefixLength = TextToIntDef(ToUtf8(analyzer.edCIDR->text()), -1);
     // The range comes from the inputs: the outputs may be shown in a notation
     // that is not dotted, and a /32 is no range to divide.
-    if (!IsIPv4Text(View(addressText)) || !IsIPv4MaskText(View(maskText)) || prefixLength < 0 || prefixLength > 31) {
+    if (!IsIPv4Text(addressText) || !IsIPv4MaskText(maskText) || prefixLength < 0 || prefixLength > 31) {
         QMessageBox box(QMessageBox::Information, windowTitle(),
-                        QString::fromUtf8(Text(kvlang::rs_incorrect_data)), QMessageBox::Ok, this);
+                        ToQString(Text(kvlang::rs_incorrect_data)), QMessageBox::Ok, this);
         box.setTextFormat(Qt::PlainText);
         box.exec();
         return;
     }
-    const TIPv4Address address = TextToIPv4(View(addressText));
-    const TIPv4Address mask = TextToIPv4(View(maskText));
+    const TIPv4Address address = TextToIPv4(addressText);
+    const TIPv4Address mask = TextToIPv4(maskText);
 
     ui->PageControl2->setCurrentWidget(ui->tsIPv4Subnets);
     Ui::TfkvIPv4Subnets& subnets = FIPv4Subnets->Controls();

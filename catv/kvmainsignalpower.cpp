@@ -1,8 +1,10 @@
 #include "app/kvmain.h"
 
+#include "app/guardedhandler.h"
 #include "app/kvlang.h"
 #include "catv/levels/levelformulas.h"
 #include "catv/levels/numbertext.h"
+#include "pages/utf8text.h"
 #include "ui_kvmain.h"
 
 #include <QLabel>
@@ -14,6 +16,7 @@
 #include <initializer_list>
 #include <limits>
 #include <optional>
+#include <string>
 
 using namespace kavlo;
 
@@ -39,39 +42,32 @@ private:
 
 QString InvalidInput()
 {
-    const std::string_view text = Text(kvlang::rs_invalid_input);
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return ToQString(Text(kvlang::rs_invalid_input));
 }
 
 // Reads and writes level texts with the separators of the user's regional settings.
 class LevelTexts {
 public:
     LevelTexts()
-        : FDecimal(QLocale().decimalPoint().toUtf8())
-        , FThousands(QLocale().groupSeparator().toUtf8())
+        : FDecimal(ToUtf8(QLocale().decimalPoint()))
+        , FThousands(ToUtf8(QLocale().groupSeparator()))
     {
     }
 
     // NaN when the text is not a number, empty when it lies beyond the double range.
     std::optional<double> Read(const QLineEdit* field) const
     {
-        const QByteArray text = field->text().toUtf8();
-        return TextToFloatDef(std::string_view(text.constData(), static_cast<std::size_t>(text.size())),
-                              kNotANumber, Separators());
+        return TextToFloatDef(ToUtf8(field->text()), kNotANumber, Separators());
     }
 
-    QString Write(double value) const { return QString::fromStdString(FormatValue(value, Separators())); }
+    QString Write(double value) const { return ToQString(FormatValue(value, Separators())); }
     QString Write(TLevel value) const { return value ? Write(*value) : InvalidInput(); }
 
 private:
-    TNumberSeparators Separators() const
-    {
-        return {std::string_view(FDecimal.constData(), static_cast<std::size_t>(FDecimal.size())),
-                std::string_view(FThousands.constData(), static_cast<std::size_t>(FThousands.size()))};
-    }
+    TNumberSeparators Separators() const { return {FDecimal, FThousands}; }
 
-    QByteArray FDecimal;
-    QByteArray FThousands;
+    std::string FDecimal;
+    std::string FThousands;
 };
 
 bool IsNumber(const std::optional<double>& read) { return read && !std::isnan(*read); }
@@ -132,15 +128,9 @@ void TfkvMain::ConnectSignalPower()
 {
     FitCaptionsToTheirRoom(ui->TabSheet2);
 
-    // Nothing thrown in a handler may leave through the signal.
     const auto connectField = [this](QLineEdit* field, void (TfkvMain::*handler)(QLineEdit*)) {
-        connect(field, &QLineEdit::textChanged, this, [this, field, handler] {
-            try {
-                (this->*handler)(field);
-            } catch (...) {
-                CatchException(field, std::current_exception());
-            }
-        });
+        connect(field, &QLineEdit::textChanged, this,
+                [this, field, handler] { Guarded(field, [&] { (this->*handler)(field); }); });
     };
     for (QLineEdit* field : {ui->edmW, ui->edW, ui->eddBm, ui->eddBW})
         connectField(field, &TfkvMain::CalcFrommW);

@@ -1,10 +1,13 @@
 #include "pages/kvcatvbandwidth.h"
 
 #include "app/captions.h"
+#include "app/guardedhandler.h"
 #include "app/kvlang.h"
 #include "catv/levels/channelrates.h"
 #include "catv/levels/constellations.h"
 #include "catv/levels/numbertext.h"
+#include "pages/utf8text.h"
+#include "pages/validitycolour.h"
 #include "ui_kvcatvbandwidth.h"
 
 #include <QLocale>
@@ -13,38 +16,23 @@
 #include <cmath>
 #include <limits>
 #include <optional>
-#include <string_view>
+#include <string>
 
 namespace {
 
 using kavlo::TChannelRates;
-
-// Indexed by the validity flag: red for invalid, black for valid.
-constexpr QRgb kValidityColours[2] = {qRgb(255, 0, 0), qRgb(0, 0, 0)};
-
-void ShowValidity(QLineEdit* input, bool valid)
-{
-    QPalette palette = input->palette();
-    palette.setColor(QPalette::Text, QColor(kValidityColours[valid ? 1 : 0]));
-    input->setPalette(palette);
-}
-
-std::string_view AsView(const QByteArray& bytes)
-{
-    return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
-}
 
 // Reads and writes the page's numbers with the separators of the user's
 // regional settings, taken once per event.
 class TNumberTexts {
 public:
     TNumberTexts()
-        : decimal(QLocale().decimalPoint().toUtf8())
-        , thousands(QLocale().groupSeparator().toUtf8())
-        , separators{AsView(decimal), AsView(thousands)}
+        : decimal(ToUtf8(QLocale().decimalPoint()))
+        , thousands(ToUtf8(QLocale().groupSeparator()))
+        , separators{decimal, thousands}
     {
     }
-    // The separators view the two byte arrays.
+    // The separators view the two strings.
     TNumberTexts(const TNumberTexts&) = delete;
     TNumberTexts& operator=(const TNumberTexts&) = delete;
 
@@ -52,9 +40,8 @@ public:
     // The fallback is NaN because no text denotes it, so -1 stays a number.
     std::optional<double> Read(const QLineEdit* input) const
     {
-        const QByteArray text = input->text().toUtf8();
         const std::optional<double> value =
-            kavlo::TextToFloatDef(AsView(text), std::numeric_limits<double>::quiet_NaN(), separators);
+            kavlo::TextToFloatDef(ToUtf8(input->text()), std::numeric_limits<double>::quiet_NaN(), separators);
         if (!value || std::isnan(*value))
             return std::nullopt;
         return value;
@@ -65,16 +52,15 @@ public:
     void Show(QLineEdit* output, const std::optional<TChannelRates>& channel, double TChannelRates::*rate) const
     {
         if (channel) {
-            output->setText(QString::fromStdString(kavlo::FormatValue((*channel).*rate, separators)));
+            output->setText(ToQString(kavlo::FormatValue((*channel).*rate, separators)));
         } else {
-            const std::string_view text = kavlo::Text(kvlang::rs_invalid_input);
-            output->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+            output->setText(ToQString(kavlo::Text(kvlang::rs_invalid_input)));
         }
     }
 
 private:
-    QByteArray decimal;
-    QByteArray thousands;
+    std::string decimal;
+    std::string thousands;
     kavlo::TNumberSeparators separators;
 };
 
@@ -87,10 +73,11 @@ TfkvCATVBandwidth::TfkvCATVBandwidth(QWidget* parent)
     ui->setupUi(this);
     TranslateCaptions(this);
 
-    connect(ui->edChannelWidth, &QLineEdit::textChanged, this, [this] { edChannelWidthChange(ui->edChannelWidth); });
+    for (QLineEdit* input : {ui->edChannelWidth, ui->edInfoRate})
+        connect(input, &QLineEdit::textChanged, this,
+                [this, input] { Guarded(input, [&] { edChannelWidthChange(input); }); });
     connect(ui->edConstellation, &QComboBox::currentIndexChanged, this,
-            [this] { edChannelWidthChange(ui->edConstellation); });
-    connect(ui->edInfoRate, &QLineEdit::textChanged, this, [this] { edChannelWidthChange(ui->edInfoRate); });
+            [this] { Guarded(ui->edConstellation, [&] { edChannelWidthChange(ui->edConstellation); }); });
 }
 
 TfkvCATVBandwidth::~TfkvCATVBandwidth() = default;
@@ -109,7 +96,7 @@ void TfkvCATVBandwidth::edChannelWidthChange(QObject* Sender)
         std::optional<TChannelRates> channel;
         if (const auto infoRate = numbers.Read(ui->edInfoRate))
             channel = kavlo::RatesFromInfoRate(*infoRate, bitsPerSymbol);
-        ShowValidity(ui->edInfoRate, channel.has_value());
+        SetValidityColour(ui->edInfoRate, channel.has_value());
         numbers.Show(ui->edChannelWidth, channel, &TChannelRates::channelWidth);
         numbers.Show(ui->edSymbolRate, channel, &TChannelRates::symbolRate);
         numbers.Show(ui->edDataRate, channel, &TChannelRates::dataRate);
@@ -122,7 +109,7 @@ void TfkvCATVBandwidth::edChannelWidthChange(QObject* Sender)
     if (const auto width = numbers.Read(ui->edChannelWidth))
         channel = kavlo::RatesFromChannelWidth(*width, bitsPerSymbol);
     if (Sender == ui->edChannelWidth)
-        ShowValidity(ui->edChannelWidth, channel.has_value());
+        SetValidityColour(ui->edChannelWidth, channel.has_value());
     numbers.Show(ui->edSymbolRate, channel, &TChannelRates::symbolRate);
     numbers.Show(ui->edDataRate, channel, &TChannelRates::dataRate);
     numbers.Show(ui->edInfoRate, channel, &TChannelRates::infoRate);

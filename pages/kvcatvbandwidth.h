@@ -24,6 +24,9 @@ public:
     // information rate; Sender is the control that changed.
     void edChannelWidthChange(QObject* Sender);
 
+    // Whether the handler is writing into the page's own inputs right now.
+    bool IsUpdating() const { return FUpdating; }
+
 private:
     std::unique_ptr<Ui::TfkvCATVBandwidth> ui;
     // Set while the handler writes into its own inputs, whose change events

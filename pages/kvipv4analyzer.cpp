@@ -1,8 +1,11 @@
 #include "pages/kvipv4analyzer.h"
 
 #include "app/captions.h"
+#include "app/guardedhandler.h"
 #include "app/kvlang.h"
 #include "core/kvstruct.h"
+#include "pages/utf8text.h"
+#include "pages/validitycolour.h"
 #include "ui_kvipv4analyzer.h"
 
 #include <QAction>
@@ -15,42 +18,11 @@ using namespace kavlo;
 
 namespace {
 
-// Indexed by validity: pure red for invalid, black for valid.
-constexpr QRgb kValidityColours[] = {qRgb(255, 0, 0), qRgb(0, 0, 0)};
-
-QString ToQString(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-std::string ToUtf8(const QLineEdit* edit)
-{
-    return edit->text().toUtf8().toStdString();
-}
-
 // The integer reader answers -1 for text that is no number; read as unsigned
 // it is as far out of range as 33.
 constexpr bool IsPrefixLength(std::int32_t value)
 {
     return static_cast<std::uint32_t>(value) < 33;
-}
-
-void SetValidityColour(QLineEdit* edit, bool valid)
-{
-    QPalette palette = edit->palette();
-    palette.setColor(QPalette::Text, QColor::fromRgb(kValidityColours[valid]));
-    edit->setPalette(palette);
-}
-
-// Nothing thrown by a handler may cross the signal that called it; like the
-// application's own handler, this one discards it.
-template <typename Handler>
-void Guarded(Handler handler) noexcept
-{
-    try {
-        handler();
-    } catch (...) {
-    }
 }
 
 } // namespace
@@ -63,16 +35,15 @@ TfkvIPv4Analyzer::TfkvIPv4Analyzer(QWidget* parent)
     TranslateCaptions(this);
 
     // The design is drawn for its own size; the sheet may give the page another.
-    FDesignSize = size();
     const std::initializer_list<QWidget*> stretching = {
         ui->edIP,         ui->edMask,   ui->edOIP,      ui->edOMask,     ui->edONetwork,
         ui->edOBroadcast, ui->edOHosts, ui->edOHostMin, ui->edOHostMax, ui->edOPrivate,
     };
     for (QWidget* control : stretching)
-        FAnchoredControls.push_back({control, control->geometry(), true, false, false});
+        FAnchors.Add(control, TAnchors::StretchesRight);
     for (QWidget* control : {ui->edCIDR, ui->edOSubnets})
-        FAnchoredControls.push_back({control, control->geometry(), false, true, false});
-    FAnchoredControls.push_back({ui->RadioGroup1, ui->RadioGroup1->geometry(), true, false, true});
+        FAnchors.Add(control, TAnchors::FollowsRight);
+    FAnchors.Add(ui->RadioGroup1, TAnchors::StretchesRight | TAnchors::FollowsBottom);
 
     ui->RadioGroup1Items->setId(ui->rbIP, ntIP);
     ui->RadioGroup1Items->setId(ui->rbDEC, ntDEC);
@@ -84,15 +55,15 @@ TfkvIPv4Analyzer::TfkvIPv4Analyzer(QWidget* parent)
     QAction* subnetsButton = ui->edOSubnets->addAction(hostsButton->icon(), QLineEdit::TrailingPosition);
 
     for (QLineEdit* input : {ui->edIP, ui->edMask, ui->edCIDR})
-        connect(input, &QLineEdit::textChanged, this, [this, input] { Guarded([&] { edIPChange(input); }); });
+        connect(input, &QLineEdit::textChanged, this, [this, input] { Guarded(input, [&] { edIPChange(input); }); });
     connect(ui->RadioGroup1Items, &QButtonGroup::idToggled, this, [this](int, bool checked) {
         if (checked)
-            Guarded([&] { edIPChange(ui->RadioGroup1); });
+            Guarded(ui->RadioGroup1, [&] { edIPChange(ui->RadioGroup1); });
     });
     connect(hostsButton, &QAction::triggered, this,
-            [this] { Guarded([&] { edOSubnetsButtonClick(ui->edOHosts); }); });
+            [this] { Guarded(ui->edOHosts, [&] { edOSubnetsButtonClick(ui->edOHosts); }); });
     connect(subnetsButton, &QAction::triggered, this,
-            [this] { Guarded([&] { edOSubnetsButtonClick(ui->edOSubnets); }); });
+            [this] { Guarded(ui->edOSubnets, [&] { edOSubnetsButtonClick(ui->edOSubnets); }); });
 
     ui->edIP->setText(QStringLiteral("0.0.0.0"));
     ui->edMask->setText(QStringLiteral("0.0.0.0"));
@@ -105,9 +76,9 @@ void TfkvIPv4Analyzer::edIPChange(QObject* Sender)
 {
     bool valid = true;
     if (Sender == ui->edIP) {
-        valid = IsIPv4Text(ToUtf8(ui->edIP));
+        valid = IsIPv4Text(ToUtf8(ui->edIP->text()));
     } else if (Sender == ui->edMask) {
-        const std::string mask = ToUtf8(ui->edMask);
+        const std::string mask = ToUtf8(ui->edMask->text());
         valid = IsIPv4MaskText(mask);
         if (!FUpdating) {
             QScopedValueRollback updating(FUpdating, true);
@@ -115,7 +86,7 @@ void TfkvIPv4Analyzer::edIPChange(QObject* Sender)
             ui->edCIDR->setText(QString::number(prefixLength));
         }
     } else if (Sender == ui->edCIDR) {
-        const std::int32_t prefixLength = TextToIntDef(ToUtf8(ui->edCIDR), -1);
+        const std::int32_t prefixLength = TextToIntDef(ToUtf8(ui->edCIDR->text()), -1);
         valid = IsPrefixLength(prefixLength);
         if (!FUpdating) {
             QScopedValueRollback updating(FUpdating, true);
@@ -142,15 +113,15 @@ void TfkvIPv4Analyzer::edOSubnetsButtonClick(QWidget* Sender)
 
 bool TfkvIPv4Analyzer::InputsValid() const
 {
-    return IsIPv4Text(ToUtf8(ui->edIP)) && IsIPv4MaskText(ToUtf8(ui->edMask))
-        && IsPrefixLength(TextToIntDef(ToUtf8(ui->edCIDR), -1));
+    return IsIPv4Text(ToUtf8(ui->edIP->text())) && IsIPv4MaskText(ToUtf8(ui->edMask->text()))
+        && IsPrefixLength(TextToIntDef(ToUtf8(ui->edCIDR->text()), -1));
 }
 
 void TfkvIPv4Analyzer::WriteResults()
 {
     const int notation = ui->RadioGroup1Items->checkedId();
-    const TIPv4Address address = TextToIPv4(ToUtf8(ui->edIP));
-    const TIPv4Address mask = TextToIPv4(ToUtf8(ui->edMask));
+    const TIPv4Address address = TextToIPv4(ToUtf8(ui->edIP->text()));
+    const TIPv4Address mask = TextToIPv4(ToUtf8(ui->edMask->text()));
     const auto format = [notation](TIPv4Address value) { return ToQString(FormatIPv4(value, notation)); };
 
     ui->edOIP->setText(format(address));
@@ -191,15 +162,5 @@ void TfkvIPv4Analyzer::WriteInvalid()
 void TfkvIPv4Analyzer::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    const QSize growth = size() - FDesignSize;
-    for (const TAnchoredControl& anchored : FAnchoredControls) {
-        QRect geometry = anchored.designGeometry;
-        if (anchored.stretchesRight)
-            geometry.setWidth(geometry.width() + growth.width());
-        if (anchored.followsRight)
-            geometry.translate(growth.width(), 0);
-        if (anchored.followsBottom)
-            geometry.translate(0, growth.height());
-        anchored.control->setGeometry(geometry);
-    }
+    FAnchors.Follow();
 }

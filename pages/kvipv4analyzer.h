@@ -1,11 +1,10 @@
 #pragma once
 
-#include <QRect>
-#include <QSize>
+#include "pages/anchors.h"
+
 #include <QWidget>
 
 #include <memory>
-#include <vector>
 
 namespace Ui {
 class TfkvIPv4Analyzer;
@@ -27,6 +26,9 @@ public:
     // The side buttons of the host and subnet counts, with their edit as Sender.
     void edOSubnetsButtonClick(QWidget* Sender);
 
+    // Whether the handler is writing into the page's own inputs right now.
+    bool IsUpdating() const { return FUpdating; }
+
 signals:
     // Raised by the side buttons of the host and subnet counts, with the edit as Sender.
     void OnShowSubnets(QWidget* Sender);
@@ -35,21 +37,11 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // A control that follows the page's right or bottom edge as the page grows.
-    struct TAnchoredControl {
-        QWidget* control;
-        QRect designGeometry;
-        bool stretchesRight;
-        bool followsRight;
-        bool followsBottom;
-    };
-
     bool InputsValid() const;
     void WriteResults();
     void WriteInvalid();
 
     std::unique_ptr<Ui::TfkvIPv4Analyzer> ui;
     bool FUpdating = false;
-    QSize FDesignSize;
-    std::vector<TAnchoredControl> FAnchoredControls;
+    TAnchors FAnchors;
 };

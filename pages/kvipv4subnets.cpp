@@ -1,8 +1,11 @@
 #include "pages/kvipv4subnets.h"
 
 #include "app/captions.h"
+#include "app/guardedhandler.h"
 #include "app/kvlang.h"
 #include "core/kvstruct/ipv4subnettable.h"
+#include "pages/utf8text.h"
+#include "pages/validitycolour.h"
 #include "ui_kvipv4subnets.h"
 
 #include <QHeaderView>
@@ -13,13 +16,11 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <string>
 
 using namespace kavlo;
 
 namespace {
-
-// Indexed by the validity flag.
-constexpr Qt::GlobalColor kValidityColours[] = {Qt::red, Qt::black};
 
 enum TableColumn { colMask, colCIDR, colHostsPerNet, colSubnets, colHosts, colShare };
 enum SubnetColumn { colSubnet, colRange, colBroadcast, kSubnetColumnCount };
@@ -65,27 +66,7 @@ private:
 
 QString AddressText(TIPv4Address address)
 {
-    return QString::fromStdString(IPv4ToText(address));
-}
-
-// The core reads the bytes of the text.
-bool IsAddressText(const QString& text)
-{
-    const QByteArray bytes = text.toUtf8();
-    return IsIPv4Text(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-}
-
-TIPv4Address AddressOf(const QString& text)
-{
-    const QByteArray bytes = text.toUtf8();
-    return TextToIPv4(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-}
-
-void SetFontColour(QWidget* edit, bool valid)
-{
-    QPalette palette = edit->palette();
-    palette.setColor(QPalette::Text, kValidityColours[valid]);
-    edit->setPalette(palette);
+    return ToQString(IPv4ToText(address));
 }
 
 // Whole-row selection that stays visible when the list loses focus.
@@ -157,17 +138,6 @@ void FitColumns(QTreeWidget* list, const TColumnFit (&columns)[N])
     }
 }
 
-// Nothing thrown by a handler may cross the signal that called it; like the
-// application's own handler, this one discards it.
-template <typename Handler>
-void Guarded(Handler handler) noexcept
-{
-    try {
-        handler();
-    } catch (...) {
-    }
-}
-
 // The rows of `selection`, each once, in ascending order.
 std::set<int> RowsOf(const QItemSelection& selection)
 {
@@ -194,10 +164,11 @@ TfkvIPv4Subnets::TfkvIPv4Subnets(QWidget* parent)
     KeepSelectionVisible(ui->ListView2);
 
     for (QLineEdit* input : {ui->edIPFrom, ui->edIPTo})
-        connect(input, &QLineEdit::textChanged, this, [this, input] { Guarded([&] { edIPFromChange(input); }); });
+        connect(input, &QLineEdit::textChanged, this,
+                [this, input] { Guarded(input, [&] { edIPFromChange(input); }); });
     connect(ui->ListView1->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this](const QItemSelection& selected, const QItemSelection& deselected) {
-                Guarded([&] { ReportSelectionChange(selected, deselected); });
+                Guarded(ui->ListView1, [&] { ReportSelectionChange(selected, deselected); });
             });
 
     ui->edIPFrom->setText(QStringLiteral("0.0.0.0"));
@@ -209,28 +180,27 @@ TfkvIPv4Subnets::~TfkvIPv4Subnets() = default;
 
 void TfkvIPv4Subnets::edIPFromChange(QObject* Sender)
 {
-    const QString fromText = ui->edIPFrom->text();
-    const QString toText = ui->edIPTo->text();
+    const std::string fromText = ToUtf8(ui->edIPFrom->text());
+    const std::string toText = ToUtf8(ui->edIPTo->text());
 
     bool senderValid = true;
     if (Sender == ui->edIPFrom)
-        senderValid = IsAddressText(fromText);
+        senderValid = IsIPv4Text(fromText);
     else if (Sender == ui->edIPTo)
-        senderValid = IsAddressText(toText);
+        senderValid = IsIPv4Text(toText);
     if (Sender == ui->edIPFrom || Sender == ui->edIPTo)
-        SetFontColour(static_cast<QWidget*>(Sender), senderValid);
+        SetValidityColour(static_cast<QLineEdit*>(Sender), senderValid);
 
     // Never a table built on a text that is not an address.
-    const bool rangeValid =
-        IsAddressText(fromText) && IsAddressText(toText) && AddressOf(fromText) <= AddressOf(toText);
+    const bool rangeValid = IsIPv4Text(fromText) && IsIPv4Text(toText) && TextToIPv4(fromText) <= TextToIPv4(toText);
     if (!rangeValid) {
         ClearLists();
         FTableValid = false;
         return;
     }
 
-    const TIPv4Address from = AddressOf(fromText);
-    const TIPv4Address to = AddressOf(toText);
+    const TIPv4Address from = TextToIPv4(fromText);
+    const TIPv4Address to = TextToIPv4(toText);
     const int blockPrefixLength = CommonPrefixLength(from, to);
     FBaseAddress = NetworkAddress(from, PrefixToMask(static_cast<std::uint8_t>(blockPrefixLength)));
     if (blockPrefixLength > kFinestSubnetPrefixLength) {
@@ -299,7 +269,7 @@ void TfkvIPv4Subnets::ListView1SelectItem(QObject*, QTreeWidgetItem* Item, bool)
     }
     if (count > kSubnetListLimit)
         rows.append(new QTreeWidgetItem(
-            QStringList{QString(), QString::fromStdString(kvlang::LimitedTo(kSubnetListLimit)), QString()}));
+            QStringList{QString(), ToQString(kvlang::LimitedTo(kSubnetListLimit)), QString()}));
     ui->ListView2->addTopLevelItems(rows);
 }
 

@@ -1,40 +1,16 @@
 #include "pages/kvipv4toipv6converter.h"
 
 #include "app/captions.h"
+#include "app/guardedhandler.h"
 #include "app/kvlang.h"
 #include "core/kvstruct.h"
+#include "pages/utf8text.h"
+#include "pages/validitycolour.h"
 #include "ui_kvipv4toipv6converter.h"
 
-#include <QColor>
-#include <QPalette>
-
 #include <cstdint>
-#include <string_view>
+#include <string>
 #include <utility>
-
-namespace {
-
-// Indexed by the validity of the edited input.
-constexpr QColor kValidityColour[] = {QColor(255, 0, 0), QColor(0, 0, 0)};
-
-void SetValidityColour(QLineEdit* edit, bool valid)
-{
-    QPalette palette = edit->palette();
-    palette.setColor(QPalette::Text, kValidityColour[valid]);
-    edit->setPalette(palette);
-}
-
-std::string_view Bytes(const QByteArray& text)
-{
-    return {text.constData(), static_cast<std::size_t>(text.size())};
-}
-
-QString ToQString(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-} // namespace
 
 TfkvIPv4toIPv6Converter::TfkvIPv4toIPv6Converter(QWidget* parent)
     : QWidget(parent)
@@ -43,19 +19,20 @@ TfkvIPv4toIPv6Converter::TfkvIPv4toIPv6Converter(QWidget* parent)
     ui->setupUi(this);
     TranslateCaptions(this);
     for (QLineEdit* input : {ui->edIIPv4Host, ui->edIIPv4Server, ui->edIIPv4Port})
-        connect(input, &QLineEdit::textChanged, this, [this, input] { edIIPv4HostChange(input); });
+        connect(input, &QLineEdit::textChanged, this,
+                [this, input] { Guarded(input, [&] { edIIPv4HostChange(input); }); });
 }
 
 TfkvIPv4toIPv6Converter::~TfkvIPv4toIPv6Converter() = default;
 
 void TfkvIPv4toIPv6Converter::edIIPv4HostChange(QObject* Sender)
 {
-    const QByteArray hostText = ui->edIIPv4Host->text().toUtf8();
-    const QByteArray serverText = ui->edIIPv4Server->text().toUtf8();
-    const QByteArray portText = ui->edIIPv4Port->text().toUtf8();
-    const bool hostOK = kavlo::IsIPv4Text(Bytes(hostText));
-    const bool serverOK = kavlo::IsIPv4Text(Bytes(serverText));
-    const std::int32_t port = kavlo::TextToIntDef(Bytes(portText), -1);
+    const std::string hostText = ToUtf8(ui->edIIPv4Host->text());
+    const std::string serverText = ToUtf8(ui->edIIPv4Server->text());
+    const std::string portText = ToUtf8(ui->edIIPv4Port->text());
+    const bool hostOK = kavlo::IsIPv4Text(hostText);
+    const bool serverOK = kavlo::IsIPv4Text(serverText);
+    const std::int32_t port = kavlo::TextToIntDef(portText, -1);
     const bool portOK = port >= 0 && port <= 65535;
 
     bool senderOK = true;
@@ -69,7 +46,7 @@ void TfkvIPv4toIPv6Converter::edIIPv4HostChange(QObject* Sender)
         SetValidityColour(edit, senderOK);
 
     const QString invalid = ToQString(kavlo::Text(kvlang::rs_invalid_input));
-    const kavlo::TIPv4Address host = kavlo::TextToIPv4(Bytes(hostText));
+    const kavlo::TIPv4Address host = kavlo::TextToIPv4(hostText);
     const std::pair<QLineEdit*, kavlo::TIPv6Address (*)(kavlo::TIPv4Address)> singleForms[] = {
         {ui->edOIPv6Compatible, kavlo::IPv4toIPv6Compatible}, {ui->edOIPv6Mapped, kavlo::IPv4toIPv6Mapped},
         {ui->edOIPv66to4, kavlo::IPv4toIPv66to4},             {ui->edOIPv6SIIT, kavlo::IPv4toIPv6SIIT},
@@ -79,7 +56,7 @@ void TfkvIPv4toIPv6Converter::edIIPv4HostChange(QObject* Sender)
         output->setText(hostOK ? ToQString(kavlo::IPv6ToExpandedText(form(host))) : invalid);
 
     if (hostOK && serverOK && portOK) {
-        const kavlo::TIPv4Address server = kavlo::TextToIPv4(Bytes(serverText));
+        const kavlo::TIPv4Address server = kavlo::TextToIPv4(serverText);
         const auto teredo = kavlo::IPv4toIPv6Teredo(host, server, static_cast<std::uint16_t>(port));
         ui->edOIPv6Teredo->setText(ToQString(kavlo::IPv6ToExpandedText(teredo)));
     } else {

@@ -1,8 +1,11 @@
 #include "pages/kvipv6analyzer.h"
 
 #include "app/captions.h"
+#include "app/guardedhandler.h"
 #include "app/kvlang.h"
 #include "core/kvstruct.h"
+#include "pages/utf8text.h"
+#include "pages/validitycolour.h"
 #include "ui_kvipv6analyzer.h"
 
 #include <initializer_list>
@@ -13,41 +16,11 @@ using namespace kavlo;
 
 namespace {
 
-// Indexed by validity: pure red for invalid, black for valid.
-constexpr QRgb kValidityColours[] = {qRgb(255, 0, 0), qRgb(0, 0, 0)};
-
-QString ToQString(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-std::string ToUtf8(const QLineEdit* edit)
-{
-    return edit->text().toUtf8().toStdString();
-}
-
 // The integer reader answers -1 for text that is no number; read as unsigned
 // it is as far out of range as 129.
 constexpr bool IsPrefixLength(std::int32_t value)
 {
     return static_cast<std::uint32_t>(value) < 129;
-}
-
-void SetValidityColour(QLineEdit* edit, bool valid)
-{
-    QPalette palette = edit->palette();
-    palette.setColor(QPalette::Text, QColor::fromRgb(kValidityColours[valid]));
-    edit->setPalette(palette);
-}
-
-// Nothing thrown by a handler may cross the signal that called it.
-template <typename Handler>
-void Guarded(Handler handler) noexcept
-{
-    try {
-        handler();
-    } catch (...) {
-    }
 }
 
 } // namespace
@@ -59,20 +32,23 @@ TfkvIPv6Analyzer::TfkvIPv6Analyzer(QWidget* parent)
     ui->setupUi(this);
     TranslateCaptions(this);
 
-    FDesignSize = size();
-    for (QWidget* control : std::initializer_list<QWidget*>{ui->edIP, ui->edMask, ui->edOBlockType, ui->edONetworkStart, ui->edONetworkEnd})
-        FAnchoredControls.push_back({control, control->geometry(), true, false});
-    FAnchoredControls.push_back({ui->RadioGroup1, ui->RadioGroup1->geometry(), true, true});
+    // The design is drawn for its own size; the sheet may give the page another.
+    const std::initializer_list<QWidget*> stretching = {
+        ui->edIP, ui->edMask, ui->edOBlockType, ui->edONetworkStart, ui->edONetworkEnd,
+    };
+    for (QWidget* control : stretching)
+        FAnchors.Add(control, TAnchors::StretchesRight);
+    FAnchors.Add(ui->RadioGroup1, TAnchors::StretchesRight | TAnchors::FollowsBottom);
 
     ui->RadioGroup1Items->setId(ui->rbExpanded, ntExpanded);
     ui->RadioGroup1Items->setId(ui->rbAlternative, ntAlternative);
     ui->RadioGroup1Items->setId(ui->rbCompressed, ntCompressed);
 
     for (QLineEdit* input : {ui->edIP, ui->edMask})
-        connect(input, &QLineEdit::textChanged, this, [this, input] { Guarded([&] { edIPChange(input); }); });
+        connect(input, &QLineEdit::textChanged, this, [this, input] { Guarded(input, [&] { edIPChange(input); }); });
     connect(ui->RadioGroup1Items, &QButtonGroup::idToggled, this, [this](int, bool checked) {
         if (checked)
-            Guarded([&] { edIPChange(ui->RadioGroup1); });
+            Guarded(ui->RadioGroup1, [&] { edIPChange(ui->RadioGroup1); });
     });
 
     ui->edIP->setText(QStringLiteral("::1"));
@@ -83,8 +59,8 @@ TfkvIPv6Analyzer::~TfkvIPv6Analyzer() = default;
 
 void TfkvIPv6Analyzer::edIPChange(QObject* Sender)
 {
-    const std::string address = ToUtf8(ui->edIP);
-    const std::string mask = ToUtf8(ui->edMask);
+    const std::string address = ToUtf8(ui->edIP->text());
+    const std::string mask = ToUtf8(ui->edMask->text());
     const bool addressValid = IsIPv6Text(address);
     const bool maskValid = IsPrefixLength(TextToIntDef(mask, -1));
 
@@ -126,13 +102,5 @@ QString TfkvIPv6Analyzer::FormatIPv6(const TIPv6Address& address) const
 void TfkvIPv6Analyzer::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    const QSize growth = size() - FDesignSize;
-    for (const TAnchoredControl& anchored : FAnchoredControls) {
-        QRect geometry = anchored.designGeometry;
-        if (anchored.stretchesRight)
-            geometry.setWidth(geometry.width() + growth.width());
-        if (anchored.followsBottom)
-            geometry.translate(0, growth.height());
-        anchored.control->setGeometry(geometry);
-    }
+    FAnchors.Follow();
 }

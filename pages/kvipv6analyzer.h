@@ -1,12 +1,11 @@
 #pragma once
 
-#include <QRect>
-#include <QSize>
+#include "pages/anchors.h"
+
 #include <QString>
 #include <QWidget>
 
 #include <memory>
-#include <vector>
 
 namespace Ui {
 class TfkvIPv6Analyzer;
@@ -32,18 +31,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // A control that follows the page's right or bottom edge as the page grows.
-    struct TAnchoredControl {
-        QWidget* control;
-        QRect designGeometry;
-        bool stretchesRight;
-        bool followsBottom;
-    };
-
     // The address in the chosen notation; empty when none is chosen.
     QString FormatIPv6(const kavlo::TIPv6Address& address) const;
 
     std::unique_ptr<Ui::TfkvIPv6Analyzer> ui;
-    QSize FDesignSize;
-    std::vector<TAnchoredControl> FAnchoredControls;
+    TAnchors FAnchors;
 };

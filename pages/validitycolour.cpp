@@ -1,0 +1,19 @@
+#include "pages/validitycolour.h"
+
+#include <QColor>
+#include <QLineEdit>
+#include <QPalette>
+
+namespace {
+
+// Indexed by validity: pure red for invalid, black for valid.
+constexpr QRgb kValidityColours[] = {qRgb(255, 0, 0), qRgb(0, 0, 0)};
+
+} // namespace
+
+void SetValidityColour(QLineEdit* edit, bool valid)
+{
+    QPalette palette = edit->palette();
+    palette.setColor(QPalette::Text, QColor::fromRgb(kValidityColours[valid]));
+    edit->setPalette(palette);
+}
