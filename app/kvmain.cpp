@@ -59,6 +59,8 @@ TfkvMain::TfkvMain(QWidget* parent)
 
 TfkvMain::~TfkvMain()
 {
+    // The handler points at this window; nothing may reach it once it is gone.
+    KavloApplication::SetExceptionHandler({});
     FormClose();
 }
 
