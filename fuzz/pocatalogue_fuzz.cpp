@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -83,7 +84,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!SameEntries(ReadPoEntries(FuzzFilePath()), entries))
         std::abort();
     if (entries) {
-        if (static_cast<long long>(size) > kMaxCatalogueBytes)
+        // Too large, or a NUL that would cut a text short: never taken.
+        if (static_cast<long long>(size) > kMaxCatalogueBytes || std::memchr(data, 0, size))
             std::abort();
         for (const PoEntry& entry : *entries)
             if (entry.original.empty() || entry.translation.empty())
