@@ -61,10 +61,11 @@ bool SameEntries(const std::optional<std::vector<PoEntry>>& a, const std::option
 
 } // namespace
 
-// libgettextpo 0.21 itself never frees the file name its lexer copies nor
-// some strings of its grammar, a few bytes on every read. Those are told
-// apart by where they were allocated, which needs the slow unwinder: the
-// library has no frame pointers. A po_file_t we forgot to free still shows.
+// libgettextpo 0.21 itself never frees the file name its lexer copies, nor
+// some strings of its grammar (more of them on syntax errors), a few bytes on
+// every read. Those are told apart by where they were allocated, which needs
+// the slow unwinder: the library has no frame pointers. A po_file_t or an
+// iterator we forgot to free is allocated elsewhere and still shows.
 extern "C" const char* __asan_default_options()
 {
     return "fast_unwind_on_malloc=0";
@@ -73,8 +74,7 @@ extern "C" const char* __asan_default_options()
 extern "C" const char* __lsan_default_suppressions()
 {
     return "leak:libgettextpo_lex_start\n"
-           "leak:libgettextpo_string_list_append\n"
-           "leak:libgettextpo_po_gram_lex\n";
+           "leak:libgettextpo_po_gram_parse\n";
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
