@@ -43,7 +43,7 @@ case "$command" in
     # The same suite again under AddressSanitizer (with its leak checker) and UBSan.
     build build-asan -DCMAKE_BUILD_TYPE=Debug -DKAVLO_BENCH=OFF \
       -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
-    ctest --test-dir build-asan --output-on-failure -j "$(nproc)"
+    LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" ctest --test-dir build-asan --output-on-failure -j "$(nproc)"
     # Every fuzzer for FUZZ_SECONDS (30 by default) from its seeds.
     fuzz/run "${FUZZ_SECONDS:-30}"
     ;;

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <limits>
@@ -92,21 +93,37 @@ void ShowInvalidInput(std::initializer_list<QLineEdit*> fields, const QLineEdit*
             field->setText(InvalidInput());
 }
 
-// The captions sit in the gap before the next field; a font that is too
-// wide for that room is condensed rather than clipped.
+// The captions sit in the gap before the next field; those too wide for that
+// room share one condensed font rather than being clipped. One font, found by
+// arithmetic, because every new font costs a font-engine load at start-up.
 void FitCaptionsToTheirRoom(QWidget* sheet)
 {
     constexpr int kNarrowestStretch = 60;
+    int stretch = 100;
+    QList<QLabel*> tooWide;
     for (QLabel* caption : sheet->findChildren<QLabel*>()) {
-        QFont font = caption->font();
-        for (int stretch = 100; stretch >= kNarrowestStretch; --stretch) {
-            font.setStretch(stretch);
-            if (QFontMetrics(font).horizontalAdvance(caption->text()) <= caption->contentsRect().width())
-                break;
+        const int needed = caption->fontMetrics().horizontalAdvance(caption->text());
+        const int room = caption->contentsRect().width();
+        if (needed > room) {
+            tooWide << caption;
+            stretch = std::min(stretch, 100 * room / needed);
         }
-        if (font.stretch() != 100)
-            caption->setFont(font);
     }
+    if (tooWide.isEmpty())
+        return;
+    // Glyph advances round to whole pixels, so the estimate may miss by one.
+    const auto fitsAll = [&tooWide](const QFont& font) {
+        const QFontMetrics metrics(font);
+        return std::all_of(tooWide.begin(), tooWide.end(), [&metrics](const QLabel* caption) {
+            return metrics.horizontalAdvance(caption->text()) <= caption->contentsRect().width();
+        });
+    };
+    QFont condensed = tooWide.first()->font();
+    condensed.setStretch(std::max(stretch, kNarrowestStretch));
+    while (condensed.stretch() > kNarrowestStretch && !fitsAll(condensed))
+        condensed.setStretch(std::max(condensed.stretch() - 2, kNarrowestStretch));
+    for (QLabel* caption : tooWide)
+        caption->setFont(condensed);
 }
 
 } // namespace

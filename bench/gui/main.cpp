@@ -1,7 +1,6 @@
 #include "app/kavloapplication.h"
 #include "bench/gui/startup_probe.h"
-
-#include <benchmark/benchmark.h>
+#include "bench/ratioreporter.h"
 
 #include <string_view>
 
@@ -13,7 +12,8 @@ int main(int argc, char** argv)
     if (argc == 2 && std::string_view(argv[1]).starts_with(kProbe))
         return RunStartupPeakProbe(std::string_view(argv[1]).substr(kProbe.size()));
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    RatioTableReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;
 }

@@ -3,11 +3,10 @@
 #include "bench/ratio.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QMainWindow>
 #include <QProcess>
 #include <QTabWidget>
-
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -91,8 +90,14 @@ int RunStartupPeakProbe(std::string_view window)
         }
         ShowUntilIdle(bare);
     }
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    std::printf("%ld\n", usage.ru_maxrss);
+    // VmHWM belongs to this program image; ru_maxrss would carry over the
+    // peak of the benchmark process that started the probe.
+    QFile status(QStringLiteral("/proc/self/status"));
+    long peakKiB = 0;
+    if (status.open(QIODevice::ReadOnly))
+        for (const QByteArray& line : status.readAll().split('\n'))
+            if (line.startsWith("VmHWM:"))
+                peakKiB = line.mid(6).trimmed().split(' ').value(0).toLong();
+    std::printf("%ld\n", peakKiB);
     return 0;
 }

@@ -2,6 +2,9 @@
 #include "catalogue_files.h"
 
 #include <gtest/gtest.h>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include <cstdlib>
 
@@ -102,6 +105,13 @@ TEST(PoCatalogue, NeverReadsStandardInputOrRelativeNames)
     EXPECT_FALSE(ParsePoFile("-"));
 }
 
+static void IgnoreLeaksFromHere()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan_disable();
+#endif
+}
+
 // The library's fatal error leaves it unusable, so this runs in a child.
 TEST(PoCatalogueDeathTest, FatalErrorOfTheLibraryIsLeftAndTheLibraryNotUsedAgain)
 {
@@ -114,6 +124,8 @@ TEST(PoCatalogueDeathTest, FatalErrorOfTheLibraryIsLeftAndTheLibraryNotUsedAgain
     ASSERT_TRUE(ParsePoFile(QFile::encodeName(valid).constData()));
     EXPECT_EXIT(
         {
+            // Leaving the read by longjmp abandons the library's allocations by design.
+            IgnoreLeaksFromHere();
             const bool fatalLeft = !ParsePoFile(QFile::encodeName(directory).constData());
             const bool notUsedAgain = !ParsePoFile(QFile::encodeName(valid).constData());
             std::exit(fatalLeft && notUsedAgain ? 0 : 1);
