@@ -90,15 +90,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const PoEntry& entry : *entries)
             if (entry.original.empty() || entry.translation.empty())
                 std::abort();
-        // The table holds the last translation of every context taken.
+        // Every context taken is a key of the table.
         const std::optional<kavlo::TranslationTable> table = ReadPoCatalogue(FuzzFilePath());
         if (!table || table->size() > entries->size())
             std::abort();
-        for (const PoEntry& entry : *entries) {
-            const auto found = table->find(entry.context);
-            if (found == table->end())
+        for (const PoEntry& entry : *entries)
+            if (!table->contains(entry.context))
                 std::abort();
-        }
     }
     return 0;
 }
