@@ -99,6 +99,73 @@ bool IsUtf8(const QByteArray& bytes)
     return !decoder.hasError();
 }
 
+bool IsOctalDigit(char c)
+{
+    return c >= '0' && c <= '7';
+}
+
+int HexDigitValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+// The library hands texts out as C strings, so a NUL in one would cut it
+// short. It may be typed or escaped: \0, and also \400 or \x100, since an
+// escape keeps only its low byte. Comments are skipped, as their texts are
+// never read.
+bool HasNulInText(const QByteArray& bytes)
+{
+    if (bytes.contains('\0'))
+        return true;
+    const qsizetype size = bytes.size();
+    bool inString = false;
+    for (qsizetype i = 0; i < size; ++i) {
+        const char c = bytes[i];
+        if (!inString) {
+            if (c == '#')
+                while (i + 1 < size && bytes[i + 1] != '\n')
+                    ++i;
+            inString = c == '"';
+            continue;
+        }
+        if (c == '"' || c == '\n') {
+            inString = false;
+            continue;
+        }
+        if (c != '\\' || i + 1 == size)
+            continue;
+        unsigned value = 0;
+        int digits = 0;
+        if (IsOctalDigit(bytes[i + 1])) {
+            for (; digits < 3 && i + 1 < size && IsOctalDigit(bytes[i + 1]); ++digits)
+                value = value * 8 + unsigned(bytes[++i] - '0');
+        } else if (bytes[i + 1] == 'x') {
+            ++i;
+            for (; i + 1 < size && HexDigitValue(bytes[i + 1]) >= 0; ++digits)
+                value = (value * 16 + unsigned(HexDigitValue(bytes[++i]))) & 0xFF;
+        } else {
+            ++i; // \" and \\ neither end the string nor escape what follows
+        }
+        if (digits > 0 && (value & 0xFF) == 0)
+            return true;
+    }
+    return false;
+}
+
+// Entries after a "domain" line belong to another domain, which the default
+// iterator never visits: such a catalogue would be read only in part.
+bool HasOnlyTheDefaultDomain(po_file_t file)
+{
+    const char* const* domains = po_file_domains(file);
+    return domains && domains[0] && std::string_view(domains[0]) == "messages" && !domains[1];
+}
+
 bool WriteAll(int descriptor, const QByteArray& bytes)
 {
     qsizetype written = 0;
@@ -141,7 +208,7 @@ std::optional<std::vector<PoEntry>> ParsePoFile(const char* path)
     if (!file)
         return std::nullopt;
     std::optional<std::vector<PoEntry>> entries;
-    if (!gErrorReported)
+    if (!gErrorReported && HasOnlyTheDefaultDomain(file))
         entries = TranslatedEntries(file);
     po_file_free(file);
     return entries;
@@ -150,7 +217,7 @@ std::optional<std::vector<PoEntry>> ParsePoFile(const char* path)
 std::optional<std::vector<PoEntry>> ReadPoEntries(const QString& path)
 {
     const std::optional<QByteArray> bytes = ReadSmallRegularFile(path);
-    if (!bytes || !IsUtf8(*bytes))
+    if (!bytes || !IsUtf8(*bytes) || HasNulInText(*bytes))
         return std::nullopt;
     // The library opens files by name; a private in-memory copy makes sure it
     // parses exactly the bytes checked here, whatever happens to the file.

@@ -57,6 +57,45 @@ msgstr[1] "Viele"
     EXPECT_EQ((*entries)[1].translation, "Zwei Zeilen");
 }
 
+// The library hands texts out as C strings and visits one domain only, so
+// these would read cut short or in part; each is refused as a whole.
+TEST(PoCatalogue, CataloguesThatWouldReadInPartAreRefused)
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("kavlo.de.po");
+    const QByteArray entry = MinimalCatalogue("a", "A", "B");
+    static constexpr char kTypedNul[] = "msgctxt \"a\"\nmsgid \"A\"\nmsgstr \"B\0C\"\n";
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        std::size_t entries; // 0: refused
+    } cases[] = {
+        {"typed NUL in a text", QByteArray(kTypedNul, sizeof kTypedNul - 1), 0},
+        {"escaped NUL", MinimalCatalogue("a", "A", "B\\0C"), 0},
+        {"octal escape of three zeros", MinimalCatalogue("a", "A", "B\\0001"), 0},
+        {"octal escape whose low byte is NUL", MinimalCatalogue("a", "A", "B\\400"), 0},
+        {"hex escape whose low byte is NUL", MinimalCatalogue("a", "A", "B\\x100"), 0},
+        {"NUL in the original", MinimalCatalogue("a", "A\\x00", "B"), 0},
+        {"entries of a second domain", entry + "\ndomain \"other\"\n" + entry.mid(entry.indexOf("msgctxt")), 0},
+        {"all entries in another domain", "domain \"kavlo\"\n" + entry, 0},
+        {"escaped backslash before a zero", MinimalCatalogue("a", "A", "B\\\\0"), 1},
+        {"escapes that are not NUL", MinimalCatalogue("a", "A", "\\x41\\01\\x0C"), 1},
+        {"escaped NUL in a comment", "# \"\\0\"\n" + entry, 1},
+        {"the default domain named", "domain \"messages\"\n" + entry, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(WriteFile(path, c.bytes));
+        const std::optional<std::vector<PoEntry>> entries = ReadPoEntries(path);
+        if (c.entries == 0) {
+            EXPECT_FALSE(entries);
+        } else {
+            ASSERT_TRUE(entries);
+            EXPECT_EQ(entries->size(), c.entries);
+        }
+    }
+}
+
 TEST(PoCatalogue, NeverReadsStandardInputOrRelativeNames)
 {
     for (const char* path : {"-", "/dev/stdin", "", "kavlo.de.po"}) {
