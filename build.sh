@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 PACKAGES=(cmake ninja-build g++ qt6-base-dev libgettextpo-dev libgtest-dev libbenchmark-dev fonts-dejavu-core
-          clang-14 libclang-rt-14-dev desktop-file-utils appstream dpkg-dev strace)
+          clang-14 libclang-rt-14-dev clang-format desktop-file-utils appstream dpkg-dev strace)
 
 install_missing_packages() {
   local missing=()
@@ -38,6 +38,8 @@ case "$command" in
     ;;
   test)
     install_missing_packages
+    # The tree keeps the style of .clang-format.
+    git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
     build build
     ctest --test-dir build --output-on-failure -j "$(nproc)"
     # The same suite again under AddressSanitizer (with its leak checker) and UBSan.

@@ -65,7 +65,8 @@ private:
             for (int i = 0; i < tabs->count(); ++i) {
                 const QString sheet = tabs->widget(i)->objectName();
                 if (!sheet.isEmpty())
-                    Visit(Key(sheet, "caption"), tabs->tabText(i), [tabs, i](const QString& text) { tabs->setTabText(i, text); });
+                    Visit(Key(sheet, "caption"), tabs->tabText(i),
+                        [tabs, i](const QString& text) { tabs->setTabText(i, text); });
             }
         }
         if (name.isEmpty())
@@ -83,15 +84,15 @@ private:
             QTreeWidgetItem* header = tree->headerItem();
             for (int i = 0; header && i < header->columnCount(); ++i)
                 Visit(Key(name, "column" + std::to_string(i)), header->text(i),
-                      [header, i](const QString& text) { header->setText(i, text); });
+                    [header, i](const QString& text) { header->setText(i, text); });
         } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
             for (int i = 0; i < combo->count(); ++i)
                 Visit(Key(name, "item" + std::to_string(i)), combo->itemText(i),
-                      [combo, i](const QString& text) { combo->setItemText(i, text); });
+                    [combo, i](const QString& text) { combo->setItemText(i, text); });
         } else if (auto* list = qobject_cast<QListWidget*>(widget)) {
             for (int i = 0; i < list->count(); ++i)
                 Visit(Key(name, "item" + std::to_string(i)), list->item(i)->text(),
-                      [list, i](const QString& text) { list->item(i)->setText(text); });
+                    [list, i](const QString& text) { list->item(i)->setText(text); });
         }
     }
 

@@ -37,8 +37,8 @@ QStringList CatalogueCandidates(const QString& executableDir, const QString& ins
     return candidates;
 }
 
-std::optional<kavlo::TranslationTable> FindCatalogue(const QString& executableDir, const QString& installedDataDir,
-                                                     std::string_view code)
+std::optional<kavlo::TranslationTable> FindCatalogue(
+    const QString& executableDir, const QString& installedDataDir, std::string_view code)
 {
     for (const QString& candidate : CatalogueCandidates(executableDir, installedDataDir, code)) {
         std::optional<kavlo::TranslationTable> table = ReadPoCatalogue(candidate);

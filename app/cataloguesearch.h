@@ -20,5 +20,5 @@ QStringList CatalogueCandidates(const QString& executableDir, const QString& ins
 
 // The texts of the first candidate that reads as a catalogue translating
 // at least one entry.
-std::optional<kavlo::TranslationTable> FindCatalogue(const QString& executableDir, const QString& installedDataDir,
-                                                     std::string_view code);
+std::optional<kavlo::TranslationTable> FindCatalogue(
+    const QString& executableDir, const QString& installedDataDir, std::string_view code);

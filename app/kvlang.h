@@ -14,7 +14,12 @@ inline constexpr kavlo::Message rs_limited_to_x{"kvlang.rs_limited_to_x", "Limit
 
 // Every message in declaration order, for catalogue checks.
 inline constexpr kavlo::Message kAll[] = {
-    rs_invalid_input, rs_incorrect_data, rs_class, rs_single_host, rs_point_to_point, rs_limited_to_x,
+    rs_invalid_input,
+    rs_incorrect_data,
+    rs_class,
+    rs_single_host,
+    rs_point_to_point,
+    rs_limited_to_x,
 };
 
 // "Limited to %d" with its placeholder replaced by `limit`. A translation

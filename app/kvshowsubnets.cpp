@@ -33,8 +33,8 @@ void TfkvMain::ShowSubnets(QWidget* Sender)
     // The range comes from the inputs: the outputs may be shown in a notation
     // that is not dotted, and a /32 is no range to divide.
     if (!IsIPv4Text(addressText) || !IsIPv4MaskText(maskText) || prefixLength < 0 || prefixLength > 31) {
-        QMessageBox box(QMessageBox::Information, windowTitle(),
-                        ToQString(Text(kvlang::rs_incorrect_data)), QMessageBox::Ok, this);
+        QMessageBox box(
+            QMessageBox::Information, windowTitle(), ToQString(Text(kvlang::rs_incorrect_data)), QMessageBox::Ok, this);
         box.setTextFormat(Qt::PlainText);
         box.exec();
         return;

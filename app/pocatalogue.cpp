@@ -27,8 +27,8 @@ void OnPoError(int severity, po_message_t, const char*, size_t, size_t, int, con
         std::longjmp(gFatalExit, 1);
 }
 
-void OnPoError2(int severity, po_message_t, const char*, size_t, size_t, int, const char*, po_message_t,
-                const char*, size_t, size_t, int, const char*)
+void OnPoError2(int severity, po_message_t, const char*, size_t, size_t, int, const char*, po_message_t, const char*,
+    size_t, size_t, int, const char*)
 {
     OnPoError(severity, nullptr, nullptr, 0, 0, 0, nullptr);
 }
@@ -48,7 +48,10 @@ po_file_t ReadWithinFatalGuard(const char* path)
 
 class FileDescriptor {
 public:
-    explicit FileDescriptor(int descriptor) : FDescriptor(descriptor) {}
+    explicit FileDescriptor(int descriptor)
+        : FDescriptor(descriptor)
+    {
+    }
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
     ~FileDescriptor()
@@ -70,7 +73,7 @@ std::optional<QByteArray> ReadSmallRegularFile(const QString& path)
     if (name.isEmpty() || name.front() != '/')
         return std::nullopt; // never relative to the working folder, never "-"
     const FileDescriptor file(::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-    struct stat status {};
+    struct stat status { };
     if (file.get() < 0 || ::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)
         || status.st_size > kMaxCatalogueBytes)
         return std::nullopt;
@@ -170,7 +173,8 @@ bool WriteAll(int descriptor, const QByteArray& bytes)
 {
     qsizetype written = 0;
     while (written < bytes.size()) {
-        const ssize_t count = ::write(descriptor, bytes.constData() + written, static_cast<size_t>(bytes.size() - written));
+        const ssize_t count =
+            ::write(descriptor, bytes.constData() + written, static_cast<size_t>(bytes.size() - written));
         if (count < 0 && errno == EINTR)
             continue;
         if (count <= 0)

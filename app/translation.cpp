@@ -8,12 +8,11 @@
 #include <QLocale>
 
 bool LoadTranslation(int argc, const char* const* argv, const QString& executableDir, const QString& installedDataDir,
-                     std::string_view systemLanguage)
+    std::string_view systemLanguage)
 {
     const QByteArray environment = qgetenv("LANG");
-    const kavlo::TLanguageCode language = kavlo::ChooseLanguage(
-        kavlo::LanguageArgument(argc, argv), std::string_view(environment.constData(), size_t(environment.size())),
-        systemLanguage);
+    const kavlo::TLanguageCode language = kavlo::ChooseLanguage(kavlo::LanguageArgument(argc, argv),
+        std::string_view(environment.constData(), size_t(environment.size())), systemLanguage);
     std::optional<kavlo::TranslationTable> table;
     if (language.kind == kavlo::lkLanguage)
         table = FindCatalogue(executableDir, installedDataDir, language.code);

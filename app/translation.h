@@ -13,4 +13,4 @@ void LoadStartupTranslation(int argc, char** argv);
 // a catalogue was found. A code that fails the check on the command line
 // falls back to LANG, and one in LANG to the system's language.
 bool LoadTranslation(int argc, const char* const* argv, const QString& executableDir, const QString& installedDataDir,
-                     std::string_view systemLanguage);
+    std::string_view systemLanguage);

@@ -17,9 +17,9 @@ public:
             if (run.run_type != Run::RT_Iteration || run.error_occurred)
                 continue;
             AddRow(run, "ratio", "target", run.GetAdjustedRealTime() * Microseconds(run.time_unit),
-                   Counter(run, "baseline_us"), "us");
-            AddRow(run, "peak_ratio", "peak_target", Counter(run, "peak_kib"), Counter(run, "baseline_peak_kib"),
-                   "KiB");
+                Counter(run, "baseline_us"), "us");
+            AddRow(
+                run, "peak_ratio", "peak_target", Counter(run, "peak_kib"), Counter(run, "baseline_peak_kib"), "KiB");
         }
     }
 
@@ -29,8 +29,8 @@ public:
         std::printf("\n%-58s %12s %12s %7s %7s  %s\n", "comparison", "ours", "baseline", "ratio", "target", "");
         for (const Row& row : FRows)
             std::printf("%-58s %10.1f%-2s %10.1f%-2s %7.3f %7s  %s\n", row.name.c_str(), row.ours, row.unit,
-                        row.baseline, row.unit, row.ratio, row.target > 0 ? Format(row.target).c_str() : "-",
-                        row.target <= 0 ? "" : (row.ratio <= row.target ? "met" : "NOT MET"));
+                row.baseline, row.unit, row.ratio, row.target > 0 ? Format(row.target).c_str() : "-",
+                row.target <= 0 ? "" : (row.ratio <= row.target ? "met" : "NOT MET"));
     }
 
 private:
@@ -70,8 +70,8 @@ private:
         return text;
     }
 
-    void AddRow(const Run& run, const char* ratioName, const char* targetName, double ours, double baseline,
-                const char* unit)
+    void AddRow(
+        const Run& run, const char* ratioName, const char* targetName, double ours, double baseline, const char* unit)
     {
         if (!run.counters.count(ratioName))
             return;

@@ -70,12 +70,15 @@ private:
     std::string FThousands;
 };
 
-bool IsNumber(const std::optional<double>& read) { return read && !std::isnan(*read); }
+bool IsNumber(const std::optional<double>& read)
+{
+    return read && !std::isnan(*read);
+}
 
 // A level handed from one group to the other through the impedance: none
 // when either text is not a number, since neither may count as 0.
-TLevel HandOver(TLevel (*convert)(double, double), const std::optional<double>& level,
-                const std::optional<double>& impedance)
+TLevel HandOver(
+    TLevel (*convert)(double, double), const std::optional<double>& level, const std::optional<double>& impedance)
 {
     if (!IsNumber(level) || !IsNumber(impedance))
         return std::nullopt;
@@ -130,7 +133,7 @@ void TfkvMain::ConnectSignalPower()
 
     const auto connectField = [this](QLineEdit* field, void (TfkvMain::*handler)(QLineEdit*)) {
         connect(field, &QLineEdit::textChanged, this,
-                [this, field, handler] { Guarded(field, [&] { (this->*handler)(field); }); });
+            [this, field, handler] { Guarded(field, [&] { (this->*handler)(field); }); });
     };
     for (QLineEdit* field : {ui->edmW, ui->edW, ui->eddBm, ui->eddBW})
         connectField(field, &TfkvMain::CalcFrommW);

@@ -5,9 +5,9 @@
 namespace kavlo {
 
 enum TLanguageKind {
-    lkNone,         // no usable code: look at the next source
+    lkNone, // no usable code: look at the next source
     lkDefaultTexts, // "C" or "POSIX": the built-in English texts
-    lkLanguage,     // a code that may name a catalogue
+    lkLanguage, // a code that may name a catalogue
 };
 
 struct TLanguageCode {

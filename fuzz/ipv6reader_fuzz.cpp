@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     if (accepted) {
         for (const std::string& written :
-             {IPv6ToExpandedText(value), IPv6ToAlternativeText(value), IPv6ToCompressedText(value)}) {
+            {IPv6ToExpandedText(value), IPv6ToAlternativeText(value), IPv6ToCompressedText(value)}) {
             if (!IsIPv6Text(written) || TextToIPv6(written) != value)
                 std::abort();
         }

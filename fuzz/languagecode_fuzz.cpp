@@ -30,8 +30,7 @@ void CheckAccepted(const TLanguageCode& checked, std::string_view source)
         return;
     }
     const std::string_view code = checked.code;
-    if (code.empty() || code.data() != source.data() || code.size() > source.size() || code == "."
-        || code == "..")
+    if (code.empty() || code.data() != source.data() || code.size() > source.size() || code == "." || code == "..")
         std::abort();
     for (const char c : code)
         if (!IsCodeByte(c))
@@ -81,8 +80,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     CheckTwice(chosen);
 
-    const std::string_view sources[3] = {arguments[0], argc > 1 ? arguments[1] : std::string_view(),
-                                         argc > 2 ? arguments[2] : std::string_view()};
+    const std::string_view sources[3] = {
+        arguments[0], argc > 1 ? arguments[1] : std::string_view(), argc > 2 ? arguments[2] : std::string_view()};
     const TLanguageCode choice = kavlo::ChooseLanguage(sources[0], sources[1], sources[2]);
     if (!Same(kavlo::ChooseLanguage(sources[0], sources[1], sources[2]), choice))
         std::abort();

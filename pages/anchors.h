@@ -12,9 +12,9 @@ class QWidget;
 class TAnchors {
 public:
     enum TAnchoring : unsigned {
-        StretchesRight = 1,  // the right edge follows, the left stays
-        FollowsRight = 2,    // the whole control moves right
-        FollowsBottom = 4,   // the whole control moves down
+        StretchesRight = 1, // the right edge follows, the left stays
+        FollowsRight = 2, // the whole control moves right
+        FollowsBottom = 4, // the whole control moves down
     };
 
     // Call once the design is set up: the control's place and its page's

@@ -75,9 +75,9 @@ TfkvCATVBandwidth::TfkvCATVBandwidth(QWidget* parent)
 
     for (QLineEdit* input : {ui->edChannelWidth, ui->edInfoRate})
         connect(input, &QLineEdit::textChanged, this,
-                [this, input] { Guarded(input, [&] { edChannelWidthChange(input); }); });
+            [this, input] { Guarded(input, [&] { edChannelWidthChange(input); }); });
     connect(ui->edConstellation, &QComboBox::currentIndexChanged, this,
-            [this] { Guarded(ui->edConstellation, [&] { edChannelWidthChange(ui->edConstellation); }); });
+        [this] { Guarded(ui->edConstellation, [&] { edChannelWidthChange(ui->edConstellation); }); });
 }
 
 TfkvCATVBandwidth::~TfkvCATVBandwidth() = default;

@@ -36,8 +36,16 @@ TfkvIPv4Analyzer::TfkvIPv4Analyzer(QWidget* parent)
 
     // The design is drawn for its own size; the sheet may give the page another.
     const std::initializer_list<QWidget*> stretching = {
-        ui->edIP,         ui->edMask,   ui->edOIP,      ui->edOMask,     ui->edONetwork,
-        ui->edOBroadcast, ui->edOHosts, ui->edOHostMin, ui->edOHostMax, ui->edOPrivate,
+        ui->edIP,
+        ui->edMask,
+        ui->edOIP,
+        ui->edOMask,
+        ui->edONetwork,
+        ui->edOBroadcast,
+        ui->edOHosts,
+        ui->edOHostMin,
+        ui->edOHostMax,
+        ui->edOPrivate,
     };
     for (QWidget* control : stretching)
         FAnchors.Add(control, TAnchors::StretchesRight);
@@ -61,9 +69,9 @@ TfkvIPv4Analyzer::TfkvIPv4Analyzer(QWidget* parent)
             Guarded(ui->RadioGroup1, [&] { edIPChange(ui->RadioGroup1); });
     });
     connect(hostsButton, &QAction::triggered, this,
-            [this] { Guarded(ui->edOHosts, [&] { edOSubnetsButtonClick(ui->edOHosts); }); });
+        [this] { Guarded(ui->edOHosts, [&] { edOSubnetsButtonClick(ui->edOHosts); }); });
     connect(subnetsButton, &QAction::triggered, this,
-            [this] { Guarded(ui->edOSubnets, [&] { edOSubnetsButtonClick(ui->edOSubnets); }); });
+        [this] { Guarded(ui->edOSubnets, [&] { edOSubnetsButtonClick(ui->edOSubnets); }); });
 
     ui->edIP->setText(QStringLiteral("0.0.0.0"));
     ui->edMask->setText(QStringLiteral("0.0.0.0"));
@@ -114,7 +122,7 @@ void TfkvIPv4Analyzer::edOSubnetsButtonClick(QWidget* Sender)
 bool TfkvIPv4Analyzer::InputsValid() const
 {
     return IsIPv4Text(ToUtf8(ui->edIP->text())) && IsIPv4MaskText(ToUtf8(ui->edMask->text()))
-        && IsPrefixLength(TextToIntDef(ToUtf8(ui->edCIDR->text()), -1));
+           && IsPrefixLength(TextToIntDef(ToUtf8(ui->edCIDR->text()), -1));
 }
 
 void TfkvIPv4Analyzer::WriteResults()
@@ -153,8 +161,8 @@ void TfkvIPv4Analyzer::WriteResults()
 void TfkvIPv4Analyzer::WriteInvalid()
 {
     const QString invalid = ToQString(Text(kvlang::rs_invalid_input));
-    for (QLineEdit* output : {ui->edOIP, ui->edOMask, ui->edONetwork, ui->edOBroadcast, ui->edOHosts,
-                              ui->edOSubnets, ui->edOHostMin, ui->edOHostMax})
+    for (QLineEdit* output : {ui->edOIP, ui->edOMask, ui->edONetwork, ui->edOBroadcast, ui->edOHosts, ui->edOSubnets,
+             ui->edOHostMin, ui->edOHostMax})
         output->setText(invalid);
     ui->edOPrivate->clear();
 }

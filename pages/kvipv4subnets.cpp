@@ -32,10 +32,17 @@ struct TColumnFit {
     const char* widestText;
 };
 constexpr TColumnFit kPrefixTableColumns[] = {
-    {100, "255.255.255.255"}, {0, "30"}, {70, "4294967294"}, {0, "4294967294"}, {0, "4294967294"}, {0, "100.00"},
+    {100, "255.255.255.255"},
+    {0, "30"},
+    {70, "4294967294"},
+    {0, "4294967294"},
+    {0, "4294967294"},
+    {0, "100.00"},
 };
 constexpr TColumnFit kSubnetListColumns[] = {
-    {95, "255.255.255.255"}, {190, "255.255.255.255 - 255.255.255.255"}, {95, "255.255.255.255"},
+    {95, "255.255.255.255"},
+    {190, "255.255.255.255 - 255.255.255.255"},
+    {95, "255.255.255.255"},
 };
 
 // Where a prefix table row keeps its numbers beside its texts.
@@ -164,12 +171,12 @@ TfkvIPv4Subnets::TfkvIPv4Subnets(QWidget* parent)
     KeepSelectionVisible(ui->ListView2);
 
     for (QLineEdit* input : {ui->edIPFrom, ui->edIPTo})
-        connect(input, &QLineEdit::textChanged, this,
-                [this, input] { Guarded(input, [&] { edIPFromChange(input); }); });
+        connect(
+            input, &QLineEdit::textChanged, this, [this, input] { Guarded(input, [&] { edIPFromChange(input); }); });
     connect(ui->ListView1->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            [this](const QItemSelection& selected, const QItemSelection& deselected) {
-                Guarded(ui->ListView1, [&] { ReportSelectionChange(selected, deselected); });
-            });
+        [this](const QItemSelection& selected, const QItemSelection& deselected) {
+            Guarded(ui->ListView1, [&] { ReportSelectionChange(selected, deselected); });
+        });
 
     ui->edIPFrom->setText(QStringLiteral("0.0.0.0"));
     ui->edIPTo->setText(QStringLiteral("0.0.0.0"));
@@ -268,8 +275,8 @@ void TfkvIPv4Subnets::ListView1SelectItem(QObject*, QTreeWidgetItem* Item, bool)
         network = NextSubnet(network, mask);
     }
     if (count > kSubnetListLimit)
-        rows.append(new QTreeWidgetItem(
-            QStringList{QString(), ToQString(kvlang::LimitedTo(kSubnetListLimit)), QString()}));
+        rows.append(
+            new QTreeWidgetItem(QStringList{QString(), ToQString(kvlang::LimitedTo(kSubnetListLimit)), QString()}));
     ui->ListView2->addTopLevelItems(rows);
 }
 

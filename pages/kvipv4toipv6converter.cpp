@@ -19,8 +19,8 @@ TfkvIPv4toIPv6Converter::TfkvIPv4toIPv6Converter(QWidget* parent)
     ui->setupUi(this);
     TranslateCaptions(this);
     for (QLineEdit* input : {ui->edIIPv4Host, ui->edIIPv4Server, ui->edIIPv4Port})
-        connect(input, &QLineEdit::textChanged, this,
-                [this, input] { Guarded(input, [&] { edIIPv4HostChange(input); }); });
+        connect(
+            input, &QLineEdit::textChanged, this, [this, input] { Guarded(input, [&] { edIIPv4HostChange(input); }); });
 }
 
 TfkvIPv4toIPv6Converter::~TfkvIPv4toIPv6Converter() = default;
@@ -48,8 +48,10 @@ void TfkvIPv4toIPv6Converter::edIIPv4HostChange(QObject* Sender)
     const QString invalid = ToQString(kavlo::Text(kvlang::rs_invalid_input));
     const kavlo::TIPv4Address host = kavlo::TextToIPv4(hostText);
     const std::pair<QLineEdit*, kavlo::TIPv6Address (*)(kavlo::TIPv4Address)> singleForms[] = {
-        {ui->edOIPv6Compatible, kavlo::IPv4toIPv6Compatible}, {ui->edOIPv6Mapped, kavlo::IPv4toIPv6Mapped},
-        {ui->edOIPv66to4, kavlo::IPv4toIPv66to4},             {ui->edOIPv6SIIT, kavlo::IPv4toIPv6SIIT},
+        {ui->edOIPv6Compatible, kavlo::IPv4toIPv6Compatible},
+        {ui->edOIPv6Mapped, kavlo::IPv4toIPv6Mapped},
+        {ui->edOIPv66to4, kavlo::IPv4toIPv66to4},
+        {ui->edOIPv6SIIT, kavlo::IPv4toIPv6SIIT},
         {ui->edOIPv66over4, kavlo::IPv4toIPv66over4},
     };
     for (const auto& [output, form] : singleForms)

@@ -34,7 +34,11 @@ TfkvIPv6Analyzer::TfkvIPv6Analyzer(QWidget* parent)
 
     // The design is drawn for its own size; the sheet may give the page another.
     const std::initializer_list<QWidget*> stretching = {
-        ui->edIP, ui->edMask, ui->edOBlockType, ui->edONetworkStart, ui->edONetworkEnd,
+        ui->edIP,
+        ui->edMask,
+        ui->edOBlockType,
+        ui->edONetworkStart,
+        ui->edONetworkEnd,
     };
     for (QWidget* control : stretching)
         FAnchors.Add(control, TAnchors::StretchesRight);

@@ -58,8 +58,7 @@ void BM_TextToIPv4(benchmark::State& state)
     long ours = 0;
     long baseline = 0;
     CompareWithBaseline(
-        state, 1.0,
-        [&] { ReadAll([](const std::string& text) { return kavlo::TextToIPv4(text).value; }, ours); },
+        state, 1.0, [&] { ReadAll([](const std::string& text) { return kavlo::TextToIPv4(text).value; }, ours); },
         [&] { ReadAll(InetPton, baseline); });
     Report(state, ours, baseline);
 }

@@ -42,12 +42,17 @@ const std::vector<std::string>& Texts()
         for (int i = 0; i < kTextCount; ++i) {
             const TIPv6Address address = RandomAddress(random);
             switch (i % 3) {
-            case 0: result.push_back(kavlo::IPv6ToCompressedText(address)); break;
-            case 1: result.push_back(kavlo::IPv6ToExpandedText(address)); break;
+            case 0:
+                result.push_back(kavlo::IPv6ToCompressedText(address));
+                break;
+            case 1:
+                result.push_back(kavlo::IPv6ToExpandedText(address));
+                break;
             default: {
                 const std::string alternative = kavlo::IPv6ToAlternativeText(address);
-                const std::string head = i % 2 ? alternative.substr(0, alternative.rfind(':', alternative.rfind(':') - 1) + 1)
-                                               : std::string("::ffff:");
+                const std::string head =
+                    i % 2 ? alternative.substr(0, alternative.rfind(':', alternative.rfind(':') - 1) + 1)
+                          : std::string("::ffff:");
                 result.push_back(head + Ipv4Tail(address));
             }
             }

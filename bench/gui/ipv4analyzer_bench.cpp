@@ -15,8 +15,8 @@ namespace {
 
 // The controls a prefix-length edit changes: the prefix, the mask written
 // from it, the eight outputs, and the result line.
-const char* const kWrittenEdits[] = {"edCIDR",     "edMask",       "edOIP",    "edOMask",    "edONetwork",
-                                     "edOBroadcast", "edOHosts", "edOSubnets", "edOHostMin", "edOHostMax"};
+const char* const kWrittenEdits[] = {"edCIDR", "edMask", "edOIP", "edOMask", "edONetwork", "edOBroadcast", "edOHosts",
+    "edOSubnets", "edOHostMin", "edOHostMax"};
 
 struct PageTexts {
     std::vector<QString> edits;
@@ -61,7 +61,7 @@ void BM_AnalyzerPrefixKeystroke(benchmark::State& state)
     bare.show();
     QApplication::processEvents();
 
-    int ours = 1;  // the page shows the second state now; the first keystroke goes back to 24
+    int ours = 1; // the page shows the second state now; the first keystroke goes back to 24
     int baseline = 0;
     CompareWithBaseline(
         state, 1.5, [&] { prefix->setText(prefixes[ours ^= 1]); },

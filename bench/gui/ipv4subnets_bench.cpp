@@ -4,7 +4,6 @@
 #include <QLineEdit>
 #include <QTreeWidget>
 
-
 namespace {
 
 QList<QStringList> ShownTexts(const QTreeWidget* list)

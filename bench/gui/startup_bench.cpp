@@ -69,7 +69,8 @@ BENCHMARK(BM_StartupAgainstBareWindow)->UseManualTime()->Iterations(20)->Unit(be
 // own widgets cost on top of that.
 void BM_StartupAgainstCaptionedBareWindow(benchmark::State& state)
 {
-    CompareWithBaseline(state, 0, [] { StartProbe("kavlo"); }, [] { StartProbe("captioned"); });
+    CompareWithBaseline(
+        state, 0, [] { StartProbe("kavlo"); }, [] { StartProbe("captioned"); });
 }
 BENCHMARK(BM_StartupAgainstCaptionedBareWindow)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 

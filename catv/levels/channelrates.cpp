@@ -16,7 +16,7 @@ double Rounded(long double x)
 bool AnyInfinite(const TChannelRates& rates)
 {
     return std::isinf(rates.channelWidth) || std::isinf(rates.symbolRate) || std::isinf(rates.dataRate)
-        || std::isinf(rates.infoRate);
+           || std::isinf(rates.infoRate);
 }
 
 std::optional<TChannelRates> UnlessOverflowed(const TChannelRates& rates)

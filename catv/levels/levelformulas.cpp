@@ -64,19 +64,40 @@ TLevel Pow10(double x)
     return Finite(std::exp(static_cast<long double>(x) * kLn10));
 }
 
-TLevel AmplitudeTodB(double x) { return Decibels(20.0L, x); }
+TLevel AmplitudeTodB(double x)
+{
+    return Decibels(20.0L, x);
+}
 
-TLevel dBToAmplitude(double x) { return Pow10(x / 20); }
+TLevel dBToAmplitude(double x)
+{
+    return Pow10(x / 20);
+}
 
-TLevel mWTodBm(double P) { return Decibels(10.0L, P); }
+TLevel mWTodBm(double P)
+{
+    return Decibels(10.0L, P);
+}
 
-TLevel dBmTomW(double x) { return Power10(x / 10); }
+TLevel dBmTomW(double x)
+{
+    return Power10(x / 10);
+}
 
-TLevel WTomW(double x) { return Finite(1000 * x); }
+TLevel WTomW(double x)
+{
+    return Finite(1000 * x);
+}
 
-double mWToW(double P) { return P / 1000; }
+double mWToW(double P)
+{
+    return P / 1000;
+}
 
-TLevel dBWTomW(double x) { return Power10((x + 30) / 10); }
+TLevel dBWTomW(double x)
+{
+    return Power10((x + 30) / 10);
+}
 
 TLevel mWTodBW(double P)
 {
@@ -85,13 +106,25 @@ TLevel mWTodBW(double P)
     return Finite(10.0L * std::log10(static_cast<long double>(P)) - 30);
 }
 
-double dBVTodBuV(double x) { return x + 120; }
+double dBVTodBuV(double x)
+{
+    return x + 120;
+}
 
-double dBuVTodBV(double U) { return U - 120; }
+double dBuVTodBV(double U)
+{
+    return U - 120;
+}
 
-double dBmVTodBuV(double x) { return x + 60; }
+double dBmVTodBuV(double x)
+{
+    return x + 60;
+}
 
-double dBuVTodBmV(double U) { return U - 60; }
+double dBuVTodBmV(double U)
+{
+    return U - 60;
+}
 
 TLevel VTodBuV(double x)
 {
@@ -101,19 +134,40 @@ TLevel VTodBuV(double x)
     return dBVTodBuV(*dBV);
 }
 
-TLevel dBuVToV(double U) { return dBToAmplitude(dBuVTodBV(U)); }
+TLevel dBuVToV(double U)
+{
+    return dBToAmplitude(dBuVTodBV(U));
+}
 
-double mVToV(double x) { return x / 1000; }
+double mVToV(double x)
+{
+    return x / 1000;
+}
 
-double uVToV(double x) { return (x / 1000) / 1000; }
+double uVToV(double x)
+{
+    return (x / 1000) / 1000;
+}
 
-TLevel VTomV(double x) { return Finite(1000 * x); }
+TLevel VTomV(double x)
+{
+    return Finite(1000 * x);
+}
 
-TLevel VTouV(double x) { return Finite((1000 * x) * 1000); }
+TLevel VTouV(double x)
+{
+    return Finite((1000 * x) * 1000);
+}
 
-TLevel mVTodBuV(double x) { return VTodBuV(mVToV(x)); }
+TLevel mVTodBuV(double x)
+{
+    return VTodBuV(mVToV(x));
+}
 
-TLevel uVTodBuV(double x) { return VTodBuV(uVToV(x)); }
+TLevel uVTodBuV(double x)
+{
+    return VTodBuV(uVToV(x));
+}
 
 TLevel dBuVTomV(double U)
 {

@@ -14,14 +14,20 @@ constexpr std::size_t kTextLimit = 256;
 // Far beyond any double, small enough that adding the digit position cannot overflow.
 constexpr long long kExponentCap = 1'000'000'000;
 
-constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-constexpr bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+constexpr bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+constexpr bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
 
 // A text in the "." form that passed the grammar.
 struct TNumberShape {
-    std::size_t start = 0;      // first byte from_chars reads: past the blanks and a "+"
+    std::size_t start = 0; // first byte from_chars reads: past the blanks and a "+"
     bool negative = false;
-    bool nonZero = false;       // some digit is not 0
+    bool nonZero = false; // some digit is not 0
     long long leadExponent = 0; // decimal exponent of the first significant digit
 };
 
@@ -97,8 +103,7 @@ std::optional<double> TextToFloatDef(std::string_view text, double fallback, con
 
     // The first decimal separator becomes ".", which is all from_chars knows.
     const std::size_t separatorAt = text.find(decimal);
-    const std::size_t length =
-        separatorAt == std::string_view::npos ? text.size() : text.size() - decimal.size() + 1;
+    const std::size_t length = separatorAt == std::string_view::npos ? text.size() : text.size() - decimal.size() + 1;
     if (length >= kTextLimit)
         return fallback;
     std::array<char, kTextLimit> buffer;

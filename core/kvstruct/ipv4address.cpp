@@ -77,8 +77,8 @@ int OctetValue(std::string_view part)
 }
 
 struct DottedPart {
-    std::size_t end;  // index of the "." after the part, or the text's size
-    int octet;        // -1 when the part is not an octet
+    std::size_t end; // index of the "." after the part, or the text's size
+    int octet; // -1 when the part is not an octet
 };
 
 DottedPart ReadDottedPart(std::string_view text, std::size_t start)

@@ -19,8 +19,14 @@ struct TIPv4Address {
 };
 
 // Wrapping neighbours: the successor of 255.255.255.255 is 0.0.0.0 and back.
-constexpr TIPv4Address Successor(TIPv4Address a) { return {a.value + 1u}; }
-constexpr TIPv4Address Predecessor(TIPv4Address a) { return {a.value - 1u}; }
+constexpr TIPv4Address Successor(TIPv4Address a)
+{
+    return {a.value + 1u};
+}
+constexpr TIPv4Address Predecessor(TIPv4Address a)
+{
+    return {a.value - 1u};
+}
 
 // The lenient integer reader that every page uses for whole numbers.
 std::int32_t TextToIntDef(std::string_view text, std::int32_t defaultValue);
@@ -54,8 +60,14 @@ constexpr bool IsMask(TIPv4Address value)
 // 0 for a value that is not a mask, as for 0.0.0.0.
 std::uint8_t MaskToPrefix(TIPv4Address mask);
 
-constexpr TIPv4Address NetworkAddress(TIPv4Address address, TIPv4Address mask) { return address & mask; }
-constexpr TIPv4Address BroadcastAddress(TIPv4Address address, TIPv4Address mask) { return address | ~mask; }
+constexpr TIPv4Address NetworkAddress(TIPv4Address address, TIPv4Address mask)
+{
+    return address & mask;
+}
+constexpr TIPv4Address BroadcastAddress(TIPv4Address address, TIPv4Address mask)
+{
+    return address | ~mask;
+}
 constexpr TIPv4Address FirstHostAddress(TIPv4Address address, TIPv4Address mask)
 {
     return Successor(NetworkAddress(address, mask));

@@ -28,8 +28,12 @@ inline constexpr Message rs_ip4_bt_sas{"kvstruct.rs_ip4_bt_sas", "Shared Address
 
 // Every IPv4 block name, for catalogue checks.
 inline constexpr Message kAllIPv4BlockNames[] = {
-    rs_ip4_bt_private_address, rs_ip4_bt_loopback, rs_ip4_bt_link_local,
-    rs_ip4_bt_multicast,       rs_ip4_bt_6_to_4,   rs_ip4_bt_sas,
+    rs_ip4_bt_private_address,
+    rs_ip4_bt_loopback,
+    rs_ip4_bt_link_local,
+    rs_ip4_bt_multicast,
+    rs_ip4_bt_6_to_4,
+    rs_ip4_bt_sas,
 };
 } // namespace kvstruct
 

@@ -36,7 +36,7 @@ struct TIPv4Subnet {
 constexpr TIPv4Subnet SubnetOf(TIPv4Address network, TIPv4Address mask)
 {
     return {NetworkAddress(network, mask), FirstHostAddress(network, mask), LastHostAddress(network, mask),
-            BroadcastAddress(network, mask)};
+        BroadcastAddress(network, mask)};
 }
 
 // The subnet of the same size right after this one; wraps after 255.255.255.255.

@@ -2,7 +2,6 @@
 
 #include "core/kvstruct/ipv4address.h"
 
-
 namespace kavlo {
 namespace {
 

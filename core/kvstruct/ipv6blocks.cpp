@@ -80,8 +80,8 @@ TIPv6Address IPv6NetworkEnd(const TIPv6Address& address, std::uint8_t prefixLeng
     return FillHostBits(address, prefixLength, true);
 }
 
-bool IPv6InBlock(const TIPv6Address& address, std::uint8_t prefixLength, std::string_view blockText,
-                 std::uint8_t blockLength)
+bool IPv6InBlock(
+    const TIPv6Address& address, std::uint8_t prefixLength, std::string_view blockText, std::uint8_t blockLength)
 {
     const TIPv6Address block = TextToIPv6(blockText);
     return IPv6LessOrEqual(IPv6NetworkStart(block, blockLength), address)

@@ -41,8 +41,18 @@ inline constexpr Message rs_ip6_multicast{"kvstruct.rs_ip6_multicast", "Multicas
 
 // Every block name, for catalogue checks.
 inline constexpr Message kAllIPv6BlockNames[] = {
-    rs_ip6_normal, rs_ip6_loopback, rs_ip6_link_local, rs_ip6_ula,  rs_ip6_ipv4,          rs_ip6_ipv4_mapped,
-    rs_ip6_siit,   rs_ip6_6_to_4,   rs_ip6_teredo,     rs_ip6_orchid, rs_ip6_bmwg, rs_ip6_documentation,
+    rs_ip6_normal,
+    rs_ip6_loopback,
+    rs_ip6_link_local,
+    rs_ip6_ula,
+    rs_ip6_ipv4,
+    rs_ip6_ipv4_mapped,
+    rs_ip6_siit,
+    rs_ip6_6_to_4,
+    rs_ip6_teredo,
+    rs_ip6_orchid,
+    rs_ip6_bmwg,
+    rs_ip6_documentation,
     rs_ip6_multicast,
 };
 } // namespace kvstruct
@@ -55,8 +65,8 @@ TIPv6Address IPv6NetworkStart(const TIPv6Address& address, std::uint8_t prefixLe
 TIPv6Address IPv6NetworkEnd(const TIPv6Address& address, std::uint8_t prefixLength);
 
 // True when the address lies in the block and its network is no larger than the block.
-bool IPv6InBlock(const TIPv6Address& address, std::uint8_t prefixLength, std::string_view blockText,
-                 std::uint8_t blockLength);
+bool IPv6InBlock(
+    const TIPv6Address& address, std::uint8_t prefixLength, std::string_view blockText, std::uint8_t blockLength);
 
 // The first block, in the table's order, that holds the whole network; ip6btUnicast for none.
 TIPv6BlockType IPv6BlockType(const TIPv6Address& address, std::uint8_t prefixLength);

@@ -90,8 +90,16 @@ TEST(IsOctetText, AcceptsZeroTo255Only)
         const char* text;
         bool expected;
     } cases[] = {
-        {"0", true}, {"255", true}, {"-0", true}, {"$FF", true}, {" 7", true},
-        {"256", false}, {"-1", false}, {"$100", false}, {"", false}, {"7 ", false},
+        {"0", true},
+        {"255", true},
+        {"-0", true},
+        {"$FF", true},
+        {" 7", true},
+        {"256", false},
+        {"-1", false},
+        {"$100", false},
+        {"", false},
+        {"7 ", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -105,16 +113,10 @@ TEST(DottedText, AcceptedTextsAndTheirValues)
         const char* text;
         std::uint32_t expected;
     } cases[] = {
-        {"1.2.3.4", 16909060},
-        {" 1.+2.$3.0x4", 0x01020304},
-        {"1. 2. 3. 4", 0x01020304},
-        {"010.001.000.001", 0x0A010001},
-        {"%11111111.&377.x1F.0X1f", 0xFFFF1F1F},
-        {"-0.0.0.0", 0},
-        {"0.0.0.0", 0},
-        {"255.255.255.255", 0xFFFFFFFF},
-        {"192.168.1.1", 0xC0A80101},
-        {"0255.00000.1.1", 0xFF000101},  // longer than three digits, still decimal
+        {"1.2.3.4", 16909060}, {" 1.+2.$3.0x4", 0x01020304}, {"1. 2. 3. 4", 0x01020304},
+        {"010.001.000.001", 0x0A010001}, {"%11111111.&377.x1F.0X1f", 0xFFFF1F1F}, {"-0.0.0.0", 0}, {"0.0.0.0", 0},
+        {"255.255.255.255", 0xFFFFFFFF}, {"192.168.1.1", 0xC0A80101},
+        {"0255.00000.1.1", 0xFF000101}, // longer than three digits, still decimal
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -126,27 +128,13 @@ TEST(DottedText, AcceptedTextsAndTheirValues)
 TEST(DottedText, RejectedTextsReadAsZero)
 {
     const char* cases[] = {
-        "",
-        "1.2.3",
-        "1.2.3.4.",
-        "1.2.3.4.5",
-        ".1.2.3",
-        "1..2.3",
-        "...",
-        "256.1.1.1",
-        "1.2.3.256",
-        "999.1.1.1",
-        "1.2.3.0256",
-        "-1.2.3.4",
-        "$100.0.0.0",
-        "1.2.3.4 ",
-        "1.2.3.4a",
-        "0x.1.2.3",
-        "1,2,3,4",
-        "1.2.3.\xEF\xBC\x94",     // full-width four
-        "\xEF\xBC\x91.2.3.4",     // full-width one
-        "1.2.3.\xD9\xA4",         // Arabic-Indic four
-        "1\xEF\xBC\x8E" "2.3.4",  // full-width full stop
+        "", "1.2.3", "1.2.3.4.", "1.2.3.4.5", ".1.2.3", "1..2.3", "...", "256.1.1.1", "1.2.3.256", "999.1.1.1",
+        "1.2.3.0256", "-1.2.3.4", "$100.0.0.0", "1.2.3.4 ", "1.2.3.4a", "0x.1.2.3", "1,2,3,4",
+        "1.2.3.\xEF\xBC\x94", // full-width four
+        "\xEF\xBC\x91.2.3.4", // full-width one
+        "1.2.3.\xD9\xA4", // Arabic-Indic four
+        "1\xEF\xBC\x8E"
+        "2.3.4", // full-width full stop
     };
     for (const char* text : cases) {
         SCOPED_TRACE(text);
@@ -169,8 +157,13 @@ TEST(Masks, PrefixLengthToMaskAndBack)
         unsigned prefixLength;
         std::uint32_t mask;
     } cases[] = {
-        {0, 0x00000000}, {1, 0x80000000}, {8, 0xFF000000}, {24, 0xFFFFFF00},
-        {30, 0xFFFFFFFC}, {31, 0xFFFFFFFE}, {32, 0xFFFFFFFF},
+        {0, 0x00000000},
+        {1, 0x80000000},
+        {8, 0xFF000000},
+        {24, 0xFFFFFF00},
+        {30, 0xFFFFFFFC},
+        {31, 0xFFFFFFFE},
+        {32, 0xFFFFFFFF},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.prefixLength);
@@ -193,8 +186,14 @@ TEST(Masks, MaskTexts)
         const char* text;
         bool expected;
     } cases[] = {
-        {"0.0.0.0", true},      {"128.0.0.0", true},    {"255.255.255.255", true}, {"255.255.255.0", true},
-        {"255.0.255.0", false}, {"0.255.255.255", false}, {"255.255.255", false},  {"255.255.255.", false},
+        {"0.0.0.0", true},
+        {"128.0.0.0", true},
+        {"255.255.255.255", true},
+        {"255.255.255.0", true},
+        {"255.0.255.0", false},
+        {"0.255.255.255", false},
+        {"255.255.255", false},
+        {"255.255.255.", false},
         {"255.255.255.253", false},
     };
     for (const auto& c : cases) {

@@ -12,8 +12,16 @@ TEST(AddressClass, FromTheFirstOctet)
         int firstOctet;
         char expected;
     } cases[] = {
-        {0, 'A'},   {127, 'A'}, {128, 'B'}, {191, 'B'}, {192, 'C'},
-        {223, 'C'}, {224, 'D'}, {239, 'D'}, {240, 'E'}, {255, 'E'},
+        {0, 'A'},
+        {127, 'A'},
+        {128, 'B'},
+        {191, 'B'},
+        {192, 'C'},
+        {223, 'C'},
+        {224, 'D'},
+        {239, 'D'},
+        {240, 'E'},
+        {255, 'E'},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.firstOctet);

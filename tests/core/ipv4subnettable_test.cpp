@@ -21,8 +21,16 @@ std::string TwoDecimals(double value)
 TEST(SubnetTableRow, UsableShareDependsOnlyOnTheSubnetSize)
 {
     const std::pair<int, const char*> shares[] = {
-        {30, "50.00"}, {29, "75.00"}, {28, "87.50"}, {27, "93.75"}, {26, "96.88"},
-        {25, "98.44"}, {24, "99.22"}, {17, "99.99"}, {16, "100.00"}, {0, "100.00"},
+        {30, "50.00"},
+        {29, "75.00"},
+        {28, "87.50"},
+        {27, "93.75"},
+        {26, "96.88"},
+        {25, "98.44"},
+        {24, "99.22"},
+        {17, "99.99"},
+        {16, "100.00"},
+        {0, "100.00"},
     };
     for (const int block : {0, 8, 16}) {
         for (const auto& [prefix, share] : shares) {

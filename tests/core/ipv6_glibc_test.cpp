@@ -20,10 +20,14 @@ std::uint16_t RandomGroup(std::mt19937& random)
 {
     // Zero and short groups are where the notations differ most.
     switch (random() % 4) {
-    case 0: return 0;
-    case 1: return static_cast<std::uint16_t>(random() % 16);
-    case 2: return static_cast<std::uint16_t>(random() % 0x100);
-    default: return static_cast<std::uint16_t>(random());
+    case 0:
+        return 0;
+    case 1:
+        return static_cast<std::uint16_t>(random() % 16);
+    case 2:
+        return static_cast<std::uint16_t>(random() % 0x100);
+    default:
+        return static_cast<std::uint16_t>(random());
     }
 }
 
@@ -47,10 +51,17 @@ TIPv6Address GeneratedAddress(std::mt19937& random)
     for (std::size_t b = 12; b < 16; ++b)
         address.bytes[b] = RandomOctet(random);
     switch (shape) {
-    case 0: kavlo::IPv6SetGroup(address, 5, 0xFFFF); break;
-    case 1: break;
-    case 2: kavlo::IPv6SetGroup(address, 5, RandomGroup(random)); break;
-    default: kavlo::IPv6SetGroup(address, static_cast<std::uint8_t>(random() % 5), RandomGroup(random)); break;
+    case 0:
+        kavlo::IPv6SetGroup(address, 5, 0xFFFF);
+        break;
+    case 1:
+        break;
+    case 2:
+        kavlo::IPv6SetGroup(address, 5, RandomGroup(random));
+        break;
+    default:
+        kavlo::IPv6SetGroup(address, static_cast<std::uint8_t>(random() % 5), RandomGroup(random));
+        break;
     }
     return address;
 }
@@ -74,7 +85,7 @@ in6_addr ToGlibc(const TIPv6Address& address)
 TEST(IPv6AgainstGlibc, TextsOfInetNtopReadToTheSameAddress)
 {
     std::mt19937 random(20261220);
-    int mappedTails = 0;     // ::ffff:a.b.c.d
+    int mappedTails = 0; // ::ffff:a.b.c.d
     int compatibleTails = 0; // ::a.b.c.d
     for (int i = 0; i < kAddressCount; ++i) {
         const TIPv6Address address = GeneratedAddress(random);
@@ -100,7 +111,7 @@ TEST(IPv6AgainstGlibc, OurNotationsReadBackByInetPton)
     for (int i = 0; i < kAddressCount; ++i) {
         const TIPv6Address address = GeneratedAddress(random);
         for (const std::string& text : {kavlo::IPv6ToExpandedText(address), kavlo::IPv6ToAlternativeText(address),
-                                        kavlo::IPv6ToCompressedText(address)}) {
+                 kavlo::IPv6ToCompressedText(address)}) {
             in6_addr glibc{};
             ASSERT_EQ(inet_pton(AF_INET6, text.c_str(), &glibc), 1) << text;
             ASSERT_EQ(FromGlibc(glibc), address) << text;

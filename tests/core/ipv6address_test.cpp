@@ -104,17 +104,17 @@ TEST(IPv6Reader, RejectedTextsReadAsAllZero)
         "   ",
         ":",
         ":::",
-        "1::2::3",                  // a second "::"
+        "1::2::3", // a second "::"
         "::1::",
-        "1:2:3:4:5:6:7:8::",        // nine groups
+        "1:2:3:4:5:6:7:8::", // nine groups
         "1:2:3:4:5:6:7:8:9",
-        "1:2:3:4:5:6:7",            // seven groups
-        "12345::1",                 // five digits
+        "1:2:3:4:5:6:7", // seven groups
+        "12345::1", // five digits
         "00001::",
         "::fffff",
-        "1:2:3:4:5:6:7:1.2.3.4",    // a tail after seven groups
-        "1:2:3:4:5:1.2.3.4",        // ... after five
-        "::1.2.3.4:1",              // a tail that is not last
+        "1:2:3:4:5:6:7:1.2.3.4", // a tail after seven groups
+        "1:2:3:4:5:1.2.3.4", // ... after five
+        "::1.2.3.4:1", // a tail that is not last
         "1.2.3.4",
         "::ffff:256.1.1.1",
         "::ffff:1.2.3",
@@ -123,22 +123,22 @@ TEST(IPv6Reader, RejectedTextsReadAsAllZero)
         "::ffff:1.2.3.",
         "::ffff:a.b.c.d",
         "::ffff:12345.1.1.1",
-        "fe80::1%eth0",             // zone
+        "fe80::1%eth0", // zone
         "fe80::1%1",
-        "2001:db8::/32",            // prefix length
+        "2001:db8::/32", // prefix length
         "2001:db8::1/128",
-        "fe80:: 1",                 // blanks inside
+        "fe80:: 1", // blanks inside
         "fe80 ::1",
         "fe80::\t1",
-        ":1:2:3:4:5:6:7",           // leading or trailing single colon
+        ":1:2:3:4:5:6:7", // leading or trailing single colon
         "1:2:3:4:5:6:7:",
         "1:2:3:4:5:6:7:8:",
         "g::1",
         "-1::",
         "+1::",
         "0x1::",
-        "\xEF\xBC\x91::",           // a full-width digit one
-        "\xC2\xA0::1",              // non-breaking space is not trimmed
+        "\xEF\xBC\x91::", // a full-width digit one
+        "\xC2\xA0::1", // non-breaking space is not trimmed
         "::1\xC2\xA0",
         "\xB1::",
     };
@@ -173,8 +173,7 @@ TEST(IPv6Value, GroupsOutsideTheAddressAreIgnored)
 
 TEST(IPv6Value, HexDigitsAndUnsignedOrder)
 {
-    EXPECT_EQ(kavlo::IPv6ToHexDigits(kavlo::TextToIPv6("2001:db8::ff00:42:8329")),
-              "20010DB8000000000000FF0000428329");
+    EXPECT_EQ(kavlo::IPv6ToHexDigits(kavlo::TextToIPv6("2001:db8::ff00:42:8329")), "20010DB8000000000000FF0000428329");
     const TIPv6Address high = kavlo::TextToIPv6("ffff::");
     const TIPv6Address low = kavlo::TextToIPv6("7fff:ffff:ffff:ffff:ffff:ffff:ffff:ffff");
     EXPECT_TRUE(kavlo::IPv6LessOrEqual(low, high));

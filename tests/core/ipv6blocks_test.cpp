@@ -19,13 +19,13 @@ TEST(IPv6Network, StartAndEndAtEveryKindOfCut)
         {"::1", 127, "::", "::1"},
         {"::1", 0, "::", "FFFF:FFFF:FFFF:FFFF:FFFF:FFFF:FFFF:FFFF"},
         {"fe80::1", 64, "FE80::", "FE80::FFFF:FFFF:FFFF:FFFF"},
-        {"fe80::1", 9, "FE80::", "FEFF:FFFF:FFFF:FFFF:FFFF:FFFF:FFFF:FFFF"},  // inside a byte
+        {"fe80::1", 9, "FE80::", "FEFF:FFFF:FFFF:FFFF:FFFF:FFFF:FFFF:FFFF"}, // inside a byte
         {"2001:db8:abcd:1234::1", 36, "2001:DB8:A000::", "2001:DB8:AFFF:FFFF:FFFF:FFFF:FFFF:FFFF"},
         {"ff02::1", 7, "FE00::", "FFFF:FFFF:FFFF:FFFF:FFFF:FFFF:FFFF:FFFF"},
         {"2001:2::1", 47, "2001:2::", "2001:2:1:FFFF:FFFF:FFFF:FFFF:FFFF"},
         {"ffff:ffff:ffff:ffff:ffff:ffff:ffff:ffff", 1, "8000::", "FFFF:FFFF:FFFF:FFFF:FFFF:FFFF:FFFF:FFFF"},
         {"ffff:ffff:ffff:ffff:ffff:ffff:ffff:ffff", 127, "FFFF:FFFF:FFFF:FFFF:FFFF:FFFF:FFFF:FFFE",
-         "FFFF:FFFF:FFFF:FFFF:FFFF:FFFF:FFFF:FFFF"},
+            "FFFF:FFFF:FFFF:FFFF:FFFF:FFFF:FFFF:FFFF"},
         {"::ffff", 125, "::FFF8", "::FFFF"},
         {"2001:db8::1", 200, "2001:DB8::1", "2001:DB8::1"},
         {"2001:db8::1", 255, "2001:DB8::1", "2001:DB8::1"},
@@ -59,7 +59,7 @@ TEST(IPv6Blocks, FirstBlockThatHoldsTheWholeNetwork)
         int prefixLength;
         kavlo::TIPv6BlockType type;
     } cases[] = {
-        {"::1", 128, kavlo::ip6btLoopback},  // loopback lies inside IPv4-compatible and wins
+        {"::1", 128, kavlo::ip6btLoopback}, // loopback lies inside IPv4-compatible and wins
         {"::1", 127, kavlo::ip6btIPv4Compatible},
         {"::1", 96, kavlo::ip6btIPv4Compatible},
         {"::1", 95, kavlo::ip6btUnicast},
@@ -88,8 +88,8 @@ TEST(IPv6Blocks, FirstBlockThatHoldsTheWholeNetwork)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.address) + "/" + std::to_string(c.prefixLength));
-        EXPECT_EQ(kavlo::IPv6BlockType(kavlo::TextToIPv6(c.address), static_cast<std::uint8_t>(c.prefixLength)),
-                  c.type);
+        EXPECT_EQ(
+            kavlo::IPv6BlockType(kavlo::TextToIPv6(c.address), static_cast<std::uint8_t>(c.prefixLength)), c.type);
     }
 }
 

@@ -58,8 +58,7 @@ TEST(IPv6Forms, TeredoInvertsPortAndClient)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.client);
-        EXPECT_EQ(kavlo::IPv6ToExpandedText(kavlo::IPv4toIPv6Teredo(V4(c.client), V4(c.server), c.port)),
-                  c.expanded);
+        EXPECT_EQ(kavlo::IPv6ToExpandedText(kavlo::IPv4toIPv6Teredo(V4(c.client), V4(c.server), c.port)), c.expanded);
     }
 }
 

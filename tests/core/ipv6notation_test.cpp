@@ -22,10 +22,10 @@ TEST(IPv6Notation, ThreeNotations)
         {"fe80::", "FE80:0000:0000:0000:0000:0000:0000:0000", "FE80:0:0:0:0:0:0:0", "FE80::"},
         {"::ffff:192.0.2.1", "0000:0000:0000:0000:0000:FFFF:C000:0201", "0:0:0:0:0:FFFF:C000:201", "::FFFF:C000:201"},
         {"2001:db8::ff00:42:8329", "2001:0DB8:0000:0000:0000:FF00:0042:8329", "2001:DB8:0:0:0:FF00:42:8329",
-         "2001:DB8::FF00:42:8329"},
+            "2001:DB8::FF00:42:8329"},
         {"1:2:3:4:5:6:7:8", "0001:0002:0003:0004:0005:0006:0007:0008", "1:2:3:4:5:6:7:8", "1:2:3:4:5:6:7:8"},
         {"abcd:ef01:2345:6789:abcd:ef01:2345:6789", "ABCD:EF01:2345:6789:ABCD:EF01:2345:6789",
-         "ABCD:EF01:2345:6789:ABCD:EF01:2345:6789", "ABCD:EF01:2345:6789:ABCD:EF01:2345:6789"},
+            "ABCD:EF01:2345:6789:ABCD:EF01:2345:6789", "ABCD:EF01:2345:6789:ABCD:EF01:2345:6789"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -42,12 +42,12 @@ TEST(IPv6Notation, CompressedShortensTheLeftmostLongestZeroRun)
         const char* typed;
         const char* compressed;
     } cases[] = {
-        {"2001:db8:0:0:1:0:0:1", "2001:DB8::1:0:0:1"},  // equal runs: the left one
+        {"2001:db8:0:0:1:0:0:1", "2001:DB8::1:0:0:1"}, // equal runs: the left one
         {"1:0:0:2:0:0:3:4", "1::2:0:0:3:4"},
-        {"1:0:0:2:0:0:0:4", "1:0:0:2::4"},              // a longer run later wins
+        {"1:0:0:2:0:0:0:4", "1:0:0:2::4"}, // a longer run later wins
         {"0:0:0:1:0:0:0:0", "0:0:0:1::"},
         {"0:0:1:0:0:0:1:0", "0:0:1::1:0"},
-        {"1:0:1:1:1:1:1:1", "1::1:1:1:1:1:1"},          // a lone zero group is shortened
+        {"1:0:1:1:1:1:1:1", "1::1:1:1:1:1:1"}, // a lone zero group is shortened
         {"1:1:1:1:1:1:1:0", "1:1:1:1:1:1:1::"},
         {"0:1:1:1:1:1:1:1", "::1:1:1:1:1:1:1"},
         {"1:0:1:0:1:0:1:0", "1::1:0:1:0:1:0"},
@@ -65,10 +65,17 @@ TIPv6Address RandomAddress(std::mt19937& random)
     for (std::uint8_t g = 0; g < 8; ++g) {
         std::uint16_t group = 0;
         switch (random() % 4) {
-        case 0: break;
-        case 1: group = static_cast<std::uint16_t>(random() % 16); break;
-        case 2: group = static_cast<std::uint16_t>(random() % 0x100); break;
-        default: group = static_cast<std::uint16_t>(random()); break;
+        case 0:
+            break;
+        case 1:
+            group = static_cast<std::uint16_t>(random() % 16);
+            break;
+        case 2:
+            group = static_cast<std::uint16_t>(random() % 0x100);
+            break;
+        default:
+            group = static_cast<std::uint16_t>(random());
+            break;
         }
         kavlo::IPv6SetGroup(address, g, group);
     }
@@ -81,7 +88,7 @@ TEST(IPv6Notation, EveryNotationReadsBackToTheSameAddress)
     for (int i = 0; i < 20000; ++i) {
         const TIPv6Address address = RandomAddress(random);
         for (const std::string& text : {kavlo::IPv6ToExpandedText(address), kavlo::IPv6ToAlternativeText(address),
-                                        kavlo::IPv6ToCompressedText(address)}) {
+                 kavlo::IPv6ToCompressedText(address)}) {
             ASSERT_TRUE(kavlo::IsIPv6Text(text)) << text;
             ASSERT_EQ(kavlo::TextToIPv6(text), address) << text;
         }

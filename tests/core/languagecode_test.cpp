@@ -48,7 +48,7 @@ TEST(LanguageCode, AcceptsOnlyPlainTagsAfterDroppingCodesetAndModifier)
         {"-", lkNone, ""},
         {std::string("de\0x", 4), lkNone, ""},
         {overlong, lkNone, ""},
-        {"d\xC3\xA9", lkNone, ""},          // "dé"
+        {"d\xC3\xA9", lkNone, ""}, // "dé"
         {"\xEF\xBD\x84\xEF\xBD\x85", lkNone, ""}, // full-width "de"
         {"c", lkNone, ""},
         {"posix", lkNone, ""},
@@ -74,16 +74,10 @@ TEST(LanguageCode, LastLanguageOptionWithAnArgumentCounts)
         std::vector<const char*> argv;
         std::string_view code;
     } cases[] = {
-        {{"kavlo"}, ""},
-        {{"kavlo", "--lang", "de"}, "de"},
-        {{"kavlo", "-l", "de"}, "de"},
-        {{"kavlo", "--LANG", "de"}, "de"},
-        {{"kavlo", "--Lang", "de"}, ""},
-        {{"kavlo", "--lang=de"}, ""},
-        {{"kavlo", "--lang"}, ""},
-        {{"kavlo", "--lang", "fr", "-l", "de"}, "de"},
-        {{"kavlo", "-l", "de", "--lang"}, "de"},
-        {{"--lang", "de"}, ""}, // argv[0] is the program, never an option
+        {{"kavlo"}, ""}, {{"kavlo", "--lang", "de"}, "de"}, {{"kavlo", "-l", "de"}, "de"},
+        {{"kavlo", "--LANG", "de"}, "de"}, {{"kavlo", "--Lang", "de"}, ""}, {{"kavlo", "--lang=de"}, ""},
+        {{"kavlo", "--lang"}, ""}, {{"kavlo", "--lang", "fr", "-l", "de"}, "de"},
+        {{"kavlo", "-l", "de", "--lang"}, "de"}, {{"--lang", "de"}, ""}, // argv[0] is the program, never an option
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.argv.size() > 1 ? c.argv[1] : "(none)");

@@ -32,8 +32,18 @@ struct RejectCase {
 TEST(NumberText, ReadsNumbersUnderPointSeparator)
 {
     const ReadCase cases[] = {
-        {"12.5", 12.5},  {" 7", 7},     {"\t7", 7},  {"1e3", 1000}, {".5", 0.5},  {"5.", 5},
-        {"+2", 2},       {"-2.5E-1", -0.25}, {"0", 0}, {"007", 7}, {"1E+2", 100}, {"-0.000001", -0.000001},
+        {"12.5", 12.5},
+        {" 7", 7},
+        {"\t7", 7},
+        {"1e3", 1000},
+        {".5", 0.5},
+        {"5.", 5},
+        {"+2", 2},
+        {"-2.5E-1", -0.25},
+        {"0", 0},
+        {"007", 7},
+        {"1E+2", 100},
+        {"-0.000001", -0.000001},
         {"1.7976931348623157e308", 1.7976931348623157e308},
         {"0.1", 0.1},
     };
@@ -48,7 +58,13 @@ TEST(NumberText, ReadsNumbersUnderPointSeparator)
 TEST(NumberText, ReadsNumbersUnderCommaSeparator)
 {
     const ReadCase cases[] = {
-        {"12,5", 12.5}, {" 7", 7}, {"1e3", 1000}, {",5", 0.5}, {"5,", 5}, {"+2", 2}, {"-2,5E-1", -0.25},
+        {"12,5", 12.5},
+        {" 7", 7},
+        {"1e3", 1000},
+        {",5", 0.5},
+        {"5,", 5},
+        {"+2", 2},
+        {"-2,5E-1", -0.25},
     };
     for (const auto& [text, value] : cases) {
         SCOPED_TRACE(text);
@@ -61,13 +77,25 @@ TEST(NumberText, ReadsNumbersUnderCommaSeparator)
 TEST(NumberText, TextsThatAreNotNumbersGiveTheFallback)
 {
     const RejectCase english[] = {
-        {"", "empty"},          {"abc", "letters"},           {"1,000", "thousands separator"},
-        {"7 ", "trailing blank"}, {"-", "lone sign"},         {"+", "lone sign"},
-        {".", "no digit"},      {"1.2.3", "second point"},     {"1e", "exponent without digits"},
-        {"1e+", "exponent without digits"}, {"e5", "no mantissa"}, {"+-1", "two signs"},
-        {"0x10", "hexadecimal"}, {"inf", "infinity"},          {"nan", "NaN"},
-        {"Nan", "what NaN is written as"}, {"< invalid input >", "the message"},
-        {"\xd9\xa3", "Arabic-Indic digit"}, {" \n7", "newline is no blank"},
+        {"", "empty"},
+        {"abc", "letters"},
+        {"1,000", "thousands separator"},
+        {"7 ", "trailing blank"},
+        {"-", "lone sign"},
+        {"+", "lone sign"},
+        {".", "no digit"},
+        {"1.2.3", "second point"},
+        {"1e", "exponent without digits"},
+        {"1e+", "exponent without digits"},
+        {"e5", "no mantissa"},
+        {"+-1", "two signs"},
+        {"0x10", "hexadecimal"},
+        {"inf", "infinity"},
+        {"nan", "NaN"},
+        {"Nan", "what NaN is written as"},
+        {"< invalid input >", "the message"},
+        {"\xd9\xa3", "Arabic-Indic digit"},
+        {" \n7", "newline is no blank"},
         {"1 000", "inner blank"},
     };
     for (const auto& [text, why] : english) {
@@ -78,8 +106,11 @@ TEST(NumberText, TextsThatAreNotNumbersGiveTheFallback)
         EXPECT_EQ(ParseValue(text, kEnglish), 0.0);
     }
     const RejectCase german[] = {
-        {"1.5", "a point under a comma separator"}, {"1.000", "thousands separator"},
-        {"1,2,3", "second comma"}, {"", "empty"}, {"-", "lone sign"},
+        {"1.5", "a point under a comma separator"},
+        {"1.000", "thousands separator"},
+        {"1,2,3", "second comma"},
+        {"", "empty"},
+        {"-", "lone sign"},
     };
     for (const auto& [text, why] : german) {
         SCOPED_TRACE(why);
@@ -101,8 +132,16 @@ TEST(NumberText, LongTextsAreNotNumbers)
     EXPECT_EQ(TextToFloatDef(digits255 + "1", -1, kEnglish), -1.0);
     // The limit counts the text after the separator became ".".
     const TNumberSeparators twoByteDecimal{"\xc2\xb7", ","};
-    EXPECT_EQ(TextToFloatDef(std::string(254, '0') + "\xc2\xb7" "5", -1, twoByteDecimal), -1.0);
-    EXPECT_EQ(TextToFloatDef(std::string(253, '0') + "\xc2\xb7" "5", -1, twoByteDecimal), 0.5);
+    EXPECT_EQ(TextToFloatDef(std::string(254, '0')
+                                 + "\xc2\xb7"
+                                   "5",
+                  -1, twoByteDecimal),
+        -1.0);
+    EXPECT_EQ(TextToFloatDef(std::string(253, '0')
+                                 + "\xc2\xb7"
+                                   "5",
+                  -1, twoByteDecimal),
+        0.5);
 }
 
 TEST(NumberText, BeyondTheDoubleRangeFailsAndBelowItReadsAsZero)
@@ -129,10 +168,17 @@ TEST(NumberText, SeparatorsOfSeveralBytes)
     // French settings: decimal comma, narrow no-break space between thousands.
     const TNumberSeparators french{",", "\xe2\x80\xaf"};
     EXPECT_EQ(ParseValue("2,5", french), 2.5);
-    EXPECT_EQ(TextToFloatDef("1\xe2\x80\xaf" "000", -1, french), -1.0);
+    EXPECT_EQ(TextToFloatDef("1\xe2\x80\xaf"
+                             "000",
+                  -1, french),
+        -1.0);
     const TNumberSeparators arabic{"\xd9\xab", "\xd9\xac"};
-    EXPECT_EQ(ParseValue("2\xd9\xab" "5", arabic), 2.5);
-    EXPECT_EQ(FormatValue(2.5, arabic), "2\xd9\xab" "500000");
+    EXPECT_EQ(ParseValue("2\xd9\xab"
+                         "5",
+                  arabic),
+        2.5);
+    EXPECT_EQ(FormatValue(2.5, arabic), "2\xd9\xab"
+                                        "500000");
 }
 
 TEST(NumberText, FormatsSixDecimalsRoundedToNearest)

@@ -17,7 +17,8 @@ namespace {
 class TfkvInnerPage : public QWidget {
     Q_OBJECT
 public:
-    explicit TfkvInnerPage(QWidget* parent) : QWidget(parent)
+    explicit TfkvInnerPage(QWidget* parent)
+        : QWidget(parent)
     {
         (new QLabel("Inner", this))->setObjectName("lbInner");
     }

@@ -22,8 +22,8 @@ std::map<std::string, std::string> GermanOriginals()
     return originals;
 }
 
-void ExpectTranslated(const std::map<std::string, std::string>& german, const std::string& key,
-                      std::string_view english)
+void ExpectTranslated(
+    const std::map<std::string, std::string>& german, const std::string& key, std::string_view english)
 {
     const auto found = german.find(key);
     if (found == german.end())
@@ -64,7 +64,7 @@ TEST(GermanCatalogue, TranslatesEveryMessage)
     ASSERT_FALSE(german.empty());
     using Messages = std::span<const kavlo::Message>;
     for (const Messages messages : {Messages(kvlang::kAll), Messages(kavlo::kvstruct::kAllIPv4BlockNames),
-                                  Messages(kavlo::kvstruct::kAllIPv6BlockNames)})
+             Messages(kavlo::kvstruct::kAllIPv6BlockNames)})
         for (const kavlo::Message& message : messages)
             ExpectTranslated(german, std::string(message.id), message.defaultText);
 }

@@ -66,8 +66,8 @@ TEST(CatalogueSearch, ProgramFolderAndFullCodeComeFirstAndBrokenOnesArePassedOve
         SCOPED_TRACE(c.expected);
         const QTemporaryDir root;
         for (const auto& [file, translation] : c.files)
-            ASSERT_TRUE(WriteFile(root.filePath(file), *translation ? MinimalCatalogue("probe", "Probe", translation)
-                                                                    : QByteArray("msgid \"broken")));
+            ASSERT_TRUE(WriteFile(root.filePath(file),
+                *translation ? MinimalCatalogue("probe", "Probe", translation) : QByteArray("msgid \"broken")));
         EXPECT_EQ(FoundTranslation(root, "de_DE"), c.expected);
     }
 }

@@ -75,9 +75,15 @@ TEST_F(CATVBandwidthPage, DesignStartsEmptyWithSixteenQam)
         const char* caption;
     };
     const Control labels[] = {
-        {"Label1", {8, 16}, "Channel width"}, {"Label8", {256, 16}, "MHz"},   {"Label5", {8, 40}, "Constellation"},
-        {"Label6", {8, 64}, "Symbol rate"},   {"Label9", {256, 64}, "Mbaud"}, {"Label7", {8, 88}, "Data rate"},
-        {"Label4", {256, 88}, "Mbit/s"},      {"Label2", {8, 112}, "Info rate"}, {"Label3", {256, 112}, "Mbit/s"},
+        {"Label1", {8, 16}, "Channel width"},
+        {"Label8", {256, 16}, "MHz"},
+        {"Label5", {8, 40}, "Constellation"},
+        {"Label6", {8, 64}, "Symbol rate"},
+        {"Label9", {256, 64}, "Mbaud"},
+        {"Label7", {8, 88}, "Data rate"},
+        {"Label4", {256, 88}, "Mbit/s"},
+        {"Label2", {8, 112}, "Info rate"},
+        {"Label3", {256, 112}, "Mbit/s"},
     };
     for (const auto& label : labels) {
         SCOPED_TRACE(label.name);

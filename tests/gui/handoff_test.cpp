@@ -107,15 +107,15 @@ TEST_F(HandOff, EitherButtonInEachNotationHandsOverTheNetwork)
         EXPECT_EQ(subnets.ListView1->topLevelItemCount(), 7);
         EXPECT_EQ(SelectedRow(), 6);
         ASSERT_EQ(subnets.ListView2->topLevelItemCount(), 64);
-        EXPECT_EQ(RowAt(subnets.ListView2, 63),
-                  (Row{"192.168.1.252", "192.168.1.253 - 192.168.1.254", "192.168.1.255"}));
+        EXPECT_EQ(
+            RowAt(subnets.ListView2, 63), (Row{"192.168.1.252", "192.168.1.253 - 192.168.1.254", "192.168.1.255"}));
 
         PressSideButton("edOHosts");
         EXPECT_EQ(ShownSheet(), "tsIPv4Subnets");
         EXPECT_EQ(SelectedRow(), 0);
         EXPECT_EQ(RowAt(subnets.ListView1, 0), (Row{"255.255.255.0", "24", "254", "1", "254", "99.22"}));
         EXPECT_EQ(Rows(subnets.ListView2),
-                  (std::vector<Row>{{"192.168.1.0", "192.168.1.1 - 192.168.1.254", "192.168.1.255"}}));
+            (std::vector<Row>{{"192.168.1.0", "192.168.1.1 - 192.168.1.254", "192.168.1.255"}}));
     }
     EXPECT_TRUE(boxes.TakeShown().empty());
 }
@@ -129,8 +129,7 @@ TEST_F(HandOff, RangeComesFromTheAddressNotFromTheShownTexts)
     EXPECT_EQ(subnets.edIPFrom->text(), "16.16.16.16");
     EXPECT_EQ(subnets.edIPTo->text(), "16.16.16.19");
     EXPECT_EQ(SelectedRow(), 0);
-    EXPECT_EQ(Rows(subnets.ListView2),
-              (std::vector<Row>{{"16.16.16.16", "16.16.16.17 - 16.16.16.18", "16.16.16.19"}}));
+    EXPECT_EQ(Rows(subnets.ListView2), (std::vector<Row>{{"16.16.16.16", "16.16.16.17 - 16.16.16.18", "16.16.16.19"}}));
     EXPECT_TRUE(boxes.TakeShown().empty());
 }
 

@@ -17,8 +17,8 @@ const QColor kBlack(0, 0, 0);
 const QString kInvalid = QStringLiteral("< invalid input >");
 
 // The eight outputs in the order the page lists them.
-const char* const kOutputs[] = {"edOIP",    "edOMask",    "edONetwork", "edOBroadcast",
-                                "edOHosts", "edOSubnets", "edOHostMin", "edOHostMax"};
+const char* const kOutputs[] = {
+    "edOIP", "edOMask", "edONetwork", "edOBroadcast", "edOHosts", "edOSubnets", "edOHostMin", "edOHostMax"};
 
 class IPv4AnalyzerTest : public ::testing::Test {
 protected:
@@ -86,9 +86,15 @@ TEST_F(IPv4AnalyzerTest, ControlsCaptionsAndTabOrder)
         const char* label;
         const char* caption;
     } labels[] = {
-        {"lbIIP", "IP address"},   {"lbIMask", "Mask"},           {"edOPrivate1", "Result"},
-        {"lbOIPAddress", "IP address"}, {"lbOMask", "Mask"},      {"lbONetwork", "Network address"},
-        {"lbOBroadcast", "Broadcast"}, {"lbOHN", "Hosts / Subnets"}, {"lbOFirstHost", "First host"},
+        {"lbIIP", "IP address"},
+        {"lbIMask", "Mask"},
+        {"edOPrivate1", "Result"},
+        {"lbOIPAddress", "IP address"},
+        {"lbOMask", "Mask"},
+        {"lbONetwork", "Network address"},
+        {"lbOBroadcast", "Broadcast"},
+        {"lbOHN", "Hosts / Subnets"},
+        {"lbOFirstHost", "First host"},
         {"lbOLastHost", "Last host"},
     };
     for (const auto& [name, caption] : labels) {
@@ -105,9 +111,8 @@ TEST_F(IPv4AnalyzerTest, ControlsCaptionsAndTabOrder)
     for (const char* name : {"edIP", "edMask", "edCIDR", "edOHosts", "edOSubnets"})
         EXPECT_FALSE(Edit(name)->isReadOnly()) << name;
 
-    const QStringList expected = {"edIP",     "edMask",       "edCIDR",   "edOIP",      "edOMask",
-                                  "edONetwork", "edOBroadcast", "edOHosts", "edOSubnets", "edOHostMin",
-                                  "edOHostMax", "rbIP",         "rbDEC",    "rbHEX",      "rbBIN"};
+    const QStringList expected = {"edIP", "edMask", "edCIDR", "edOIP", "edOMask", "edONetwork", "edOBroadcast",
+        "edOHosts", "edOSubnets", "edOHostMin", "edOHostMax", "rbIP", "rbDEC", "rbHEX", "rbBIN"};
     QStringList chain;
     QWidget* widget = Edit("edIP");
     do {
@@ -128,8 +133,8 @@ TEST_F(IPv4AnalyzerTest, StartsWithTheWholeAddressSpace)
     EXPECT_EQ(Edit("edMask")->text(), "0.0.0.0");
     EXPECT_EQ(Edit("edCIDR")->text(), "0");
     EXPECT_TRUE(page.findChild<QRadioButton*>("rbIP")->isChecked());
-    EXPECT_EQ(Outputs(), QStringList({"0.0.0.0", "0.0.0.0", "0.0.0.0", "255.255.255.255", "4294967294",
-                                      "1073741824", "0.0.0.1", "255.255.255.254"}));
+    EXPECT_EQ(Outputs(), QStringList({"0.0.0.0", "0.0.0.0", "0.0.0.0", "255.255.255.255", "4294967294", "1073741824",
+                             "0.0.0.1", "255.255.255.254"}));
     EXPECT_EQ(ResultLine(), "Class: A");
     for (const char* name : {"edIP", "edMask", "edCIDR"})
         EXPECT_EQ(Colour(name), kBlack) << name;
@@ -144,18 +149,15 @@ TEST_F(IPv4AnalyzerTest, WorkedExampleInEachNotation)
         const char* radio;
         QStringList outputs;
     } notations[] = {
-        {"rbIP",
-         {"192.168.1.1", "255.255.255.0", "192.168.1.0", "192.168.1.255", "254", "64", "192.168.1.1",
-          "192.168.1.254"}},
-        {"rbDEC",
-         {"3232235777", "4294967040", "3232235776", "3232236031", "254", "64", "3232235777", "3232236030"}},
+        {"rbIP", {"192.168.1.1", "255.255.255.0", "192.168.1.0", "192.168.1.255", "254", "64", "192.168.1.1",
+                     "192.168.1.254"}},
+        {"rbDEC", {"3232235777", "4294967040", "3232235776", "3232236031", "254", "64", "3232235777", "3232236030"}},
         {"rbHEX",
-         {"C0.A8.01.01", "FF.FF.FF.00", "C0.A8.01.00", "C0.A8.01.FF", "FE", "40", "C0.A8.01.01", "C0.A8.01.FE"}},
-        {"rbBIN",
-         {"11000000.10101000.00000001.00000001", "11111111.11111111.11111111.00000000",
-          "11000000.10101000.00000001.00000000", "11000000.10101000.00000001.11111111",
-          "00000000 00000000 00000000 11111110", "00000000 00000000 00000000 01000000",
-          "11000000.10101000.00000001.00000001", "11000000.10101000.00000001.11111110"}},
+            {"C0.A8.01.01", "FF.FF.FF.00", "C0.A8.01.00", "C0.A8.01.FF", "FE", "40", "C0.A8.01.01", "C0.A8.01.FE"}},
+        {"rbBIN", {"11000000.10101000.00000001.00000001", "11111111.11111111.11111111.00000000",
+                      "11000000.10101000.00000001.00000000", "11000000.10101000.00000001.11111111",
+                      "00000000 00000000 00000000 11111110", "00000000 00000000 00000000 01000000",
+                      "11000000.10101000.00000001.00000001", "11000000.10101000.00000001.11111110"}},
     };
     for (const auto& notation : notations) {
         SCOPED_TRACE(notation.radio);
@@ -177,20 +179,20 @@ TEST_F(IPv4AnalyzerTest, ValidPrefixLengthsWriteTheMask)
         const char* resultLine;
     } cases[] = {
         {"10.0.0.0", "31", "255.255.255.254",
-         {"10.0.0.0", "255.255.255.254", "10.0.0.0", "10.0.0.1", "Point to Point", "0", "-", "-"},
-         "Private address / Class: A"},
+            {"10.0.0.0", "255.255.255.254", "10.0.0.0", "10.0.0.1", "Point to Point", "0", "-", "-"},
+            "Private address / Class: A"},
         {"127.0.0.1", "32", "255.255.255.255",
-         {"127.0.0.1", "255.255.255.255", "127.0.0.1", "127.0.0.1", "Single host", "0", "-", "-"},
-         "Loopback / Class: A"},
+            {"127.0.0.1", "255.255.255.255", "127.0.0.1", "127.0.0.1", "Single host", "0", "-", "-"},
+            "Loopback / Class: A"},
         {"8.8.8.8", "$18", "255.255.255.0",
-         {"8.8.8.8", "255.255.255.0", "8.8.8.0", "8.8.8.255", "254", "64", "8.8.8.1", "8.8.8.254"}, "Class: A"},
+            {"8.8.8.8", "255.255.255.0", "8.8.8.0", "8.8.8.255", "254", "64", "8.8.8.1", "8.8.8.254"}, "Class: A"},
         {"8.8.8.8", " +0x10", "255.255.0.0",
-         {"8.8.8.8", "255.255.0.0", "8.8.0.0", "8.8.255.255", "65534", "16384", "8.8.0.1", "8.8.255.254"},
-         "Class: A"},
+            {"8.8.8.8", "255.255.0.0", "8.8.0.0", "8.8.255.255", "65534", "16384", "8.8.0.1", "8.8.255.254"},
+            "Class: A"},
         {"224.0.0.1", "4", "240.0.0.0",
-         {"224.0.0.1", "240.0.0.0", "224.0.0.0", "239.255.255.255", "268435454", "67108864", "224.0.0.1",
-          "239.255.255.254"},
-         "Multicast / Class: D"},
+            {"224.0.0.1", "240.0.0.0", "224.0.0.0", "239.255.255.255", "268435454", "67108864", "224.0.0.1",
+                "239.255.255.254"},
+            "Multicast / Class: D"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.address) + " /" + c.prefix);

@@ -17,13 +17,16 @@ const QColor kBlack(0, 0, 0);
 const QString kInvalid = "< invalid input >";
 
 // Outputs from top to bottom.
-const char* const kOutputs[] = {"edOIPv6Compatible", "edOIPv6Mapped", "edOIPv6SIIT",
-                                "edOIPv66to4",       "edOIPv66over4", "edOIPv6Teredo"};
+const char* const kOutputs[] = {
+    "edOIPv6Compatible", "edOIPv6Mapped", "edOIPv6SIIT", "edOIPv66to4", "edOIPv66over4", "edOIPv6Teredo"};
 
 const QStringList kWorkedExample = {
-    "0000:0000:0000:0000:0000:0000:C000:0201", "0000:0000:0000:0000:0000:FFFF:C000:0201",
-    "0000:0000:0000:0000:FFFF:0000:C000:0201", "2002:C000:0201:0000:0000:0000:0000:0000",
-    "FE80:0000:0000:0000:0000:0000:C000:0201", "2001:0000:CB00:7101:8000:63BF:3FFF:FDFE",
+    "0000:0000:0000:0000:0000:0000:C000:0201",
+    "0000:0000:0000:0000:0000:FFFF:C000:0201",
+    "0000:0000:0000:0000:FFFF:0000:C000:0201",
+    "2002:C000:0201:0000:0000:0000:0000:0000",
+    "FE80:0000:0000:0000:0000:0000:C000:0201",
+    "2001:0000:CB00:7101:8000:63BF:3FFF:FDFE",
 };
 
 class Converter : public ::testing::Test {
@@ -55,9 +58,15 @@ protected:
 TEST_F(Converter, ControlsCarryTheirCaptions)
 {
     const std::pair<const char*, QString> labels[] = {
-        {"lbIIPv4Host", "Host"},          {"lbIIPv4Server", "Server"},     {"lbIIPv4Port", "Port"},
-        {"edOPrivate1", "Result"},        {"lbOIPv6Compatible", "Compatible"}, {"lbOIPv6Mapped", "Mapped"},
-        {"lbOIPv6SIIT", "SIIT"},          {"lbOIPv66to4", "6to4"},         {"lbOIPv66over4", "6over4"},
+        {"lbIIPv4Host", "Host"},
+        {"lbIIPv4Server", "Server"},
+        {"lbIIPv4Port", "Port"},
+        {"edOPrivate1", "Result"},
+        {"lbOIPv6Compatible", "Compatible"},
+        {"lbOIPv6Mapped", "Mapped"},
+        {"lbOIPv6SIIT", "SIIT"},
+        {"lbOIPv66to4", "6to4"},
+        {"lbOIPv66over4", "6over4"},
         {"lbOIPv66over5", "Teredo"},
     };
     for (const auto& [name, caption] : labels) {
@@ -83,9 +92,8 @@ TEST_F(Converter, ControlsCarryTheirCaptions)
 
 TEST_F(Converter, TabOrderRunsTopToBottom)
 {
-    const QStringList expected = {"edIIPv4Host",   "edIIPv4Server", "edIIPv4Port",
-                                  "edOIPv6Compatible", "edOIPv6Mapped", "edOIPv6SIIT",
-                                  "edOIPv66to4",   "edOIPv66over4", "edOIPv6Teredo"};
+    const QStringList expected = {"edIIPv4Host", "edIIPv4Server", "edIIPv4Port", "edOIPv6Compatible", "edOIPv6Mapped",
+        "edOIPv6SIIT", "edOIPv66to4", "edOIPv66over4", "edOIPv6Teredo"};
     QStringList order;
     QWidget* widget = Host();
     do {
@@ -149,7 +157,7 @@ TEST_F(Converter, ServerAndPortDecideTeredoAlone)
         const char* port;
         QString teredo;
         QColor serverColour; // after typing the server (black when left empty)
-        QColor portColour;   // after typing the port (black when left empty)
+        QColor portColour; // after typing the port (black when left empty)
     };
     const Case cases[] = {
         {"203.0.113.1", "0", "2001:0000:CB00:7101:8000:FFFF:3FFF:FDFE", kBlack, kBlack},

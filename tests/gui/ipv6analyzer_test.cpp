@@ -88,8 +88,11 @@ TEST_F(IPv6AnalyzerTest, CaptionsOfTheDesign)
         const char* name;
         const char* caption;
     } labels[] = {
-        {"lbIIP", "IP address"},        {"lbIMask", "Mask"},          {"edOPrivate1", "Result"},
-        {"lbONetworkStart", "Network start"}, {"lbONetworkEnd", "Network end"},
+        {"lbIIP", "IP address"},
+        {"lbIMask", "Mask"},
+        {"edOPrivate1", "Result"},
+        {"lbONetworkStart", "Network start"},
+        {"lbONetworkEnd", "Network end"},
     };
     for (const auto& label : labels) {
         const auto* control = page.findChild<QLabel*>(label.name);

@@ -46,7 +46,7 @@ TEST(MainWindow, PageTreeInOrderWithStartSelection)
     const Expected table[] = {
         {"PageControl1", {"tsIPv4", "tsIPv6", "TabSheet1"}, {"IPv4", "IPv6", "CATV"}, "tsIPv4"},
         {"PageControl2", {"tsIPv4Analyze", "tsIPv4Subnets", "tsIPv4toIPv6"}, {"Analyze", "Subnets", "IPv4 to IPv6"},
-         "tsIPv4Analyze"},
+            "tsIPv4Analyze"},
         {"PageControl3", {"tsIPv6Analyze"}, {"Analyze"}, "tsIPv6Analyze"},
         {"PageControl4", {"tsCATVBandwidth", "TabSheet2"}, {"Bandwidth", "Signal power"}, "tsCATVBandwidth"},
     };
@@ -64,8 +64,10 @@ TEST(MainWindow, EachPageFillsItsSheet)
 {
     TfkvMain window;
     const char* pages[][2] = {
-        {"tsIPv4Analyze", "TfkvIPv4Analyzer"},   {"tsIPv4Subnets", "TfkvIPv4Subnets"},
-        {"tsIPv4toIPv6", "TfkvIPv4toIPv6Converter"}, {"tsIPv6Analyze", "TfkvIPv6Analyzer"},
+        {"tsIPv4Analyze", "TfkvIPv4Analyzer"},
+        {"tsIPv4Subnets", "TfkvIPv4Subnets"},
+        {"tsIPv4toIPv6", "TfkvIPv4toIPv6Converter"},
+        {"tsIPv6Analyze", "TfkvIPv6Analyzer"},
         {"tsCATVBandwidth", "TfkvCATVBandwidth"},
     };
     for (const auto& [sheet, pageClass] : pages) {

@@ -119,7 +119,7 @@ public:
     explicit TCrashReport(std::uint64_t seed)
     {
         gSeed = seed;
-        struct sigaction action {};
+        struct sigaction action { };
         action.sa_handler = OnFatalSignal;
         sigemptyset(&action.sa_mask);
         for (std::size_t i = 0; i < std::size(kFatalSignals); ++i)
@@ -138,7 +138,10 @@ public:
     TCrashReport(const TCrashReport&) = delete;
     TCrashReport& operator=(const TCrashReport&) = delete;
 
-    void AtEvent(long index) { gEventIndex = index; }
+    void AtEvent(long index)
+    {
+        gEventIndex = index;
+    }
 };
 
 // --- Quiet about what the offscreen platform cannot do ----------------------
@@ -199,12 +202,11 @@ QString FromCore(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-const char* const kAnalyzerOutputs[] = {"edOIP",    "edOMask",    "edONetwork", "edOBroadcast",
-                                        "edOHosts", "edOSubnets", "edOHostMin", "edOHostMax"};
+const char* const kAnalyzerOutputs[] = {
+    "edOIP", "edOMask", "edONetwork", "edOBroadcast", "edOHosts", "edOSubnets", "edOHostMin", "edOHostMax"};
 
 // In the order of kAnalyzerOutputs.
-std::vector<QString> ExpectedAnalyzerOutputs(const QString& ip, const QString& mask, const QString& cidr,
-                                             int notation)
+std::vector<QString> ExpectedAnalyzerOutputs(const QString& ip, const QString& mask, const QString& cidr, int notation)
 {
     const std::string ipText = ip.toStdString();
     const std::string maskText = mask.toStdString();
@@ -223,14 +225,8 @@ std::vector<QString> ExpectedAnalyzerOutputs(const QString& ip, const QString& m
         hostsText = FromCore(Text(hosts == kHostCountSingleHost ? kvlang::rs_single_host : kvlang::rs_point_to_point));
         firstHost = lastHost = QStringLiteral("-");
     }
-    return {shown(a),
-            shown(m),
-            shown(NetworkAddress(a, m)),
-            shown(BroadcastAddress(a, m)),
-            hostsText,
-            FromCore(FormatIPv4Count(SubnetCount(m), notation)),
-            firstHost,
-            lastHost};
+    return {shown(a), shown(m), shown(NetworkAddress(a, m)), shown(BroadcastAddress(a, m)), hostsText,
+        FromCore(FormatIPv4Count(SubnetCount(m), notation)), firstHost, lastHost};
 }
 
 // Whether the analyzer's side buttons must refuse the current inputs with a box.
@@ -238,7 +234,7 @@ bool HandOffRefuses(const QString& ip, const QString& mask, const QString& cidr)
 {
     const std::int32_t prefixLength = TextToIntDef(cidr.toStdString(), -1);
     return !IsIPv4Text(ip.toStdString()) || !IsIPv4MaskText(mask.toStdString()) || prefixLength < 0
-        || prefixLength > 31;
+           || prefixLength > 31;
 }
 
 // --- The monkey -------------------------------------------------------------
@@ -335,7 +331,7 @@ public:
         for (QWidget* topLevel : QApplication::topLevelWidgets())
             if (topLevel != &FWindow && topLevel->isVisible())
                 return std::string("a window opened: ") + topLevel->metaObject()->className() + " "
-                    + topLevel->objectName().toStdString();
+                       + topLevel->objectName().toStdString();
         if (KavloApplication::HandledExceptionCount() != FHandledAtStart)
             return "an exception reached the application's handler";
         if (FAnalyzer->IsUpdating())
@@ -484,7 +480,7 @@ private:
         if (FTarget->parentWidget() == FAnalyzer && FTarget->objectName().startsWith(QLatin1String("edO")))
             FTypedOver.insert(FTarget->objectName());
         return description + (key == '\b' ? std::string("backspace") : std::string("key '") + key + "'") + " in "
-            + NameOf(FTarget);
+               + NameOf(FTarget);
     }
 
     std::string ClickRadio()
@@ -560,8 +556,8 @@ private:
 
     QStringList AnalyzerInputs() const
     {
-        return {AnalyzerText("edIP"), AnalyzerText("edMask"), AnalyzerText("edCIDR"),
-                QString::number(AnalyzerNotation())};
+        return {
+            AnalyzerText("edIP"), AnalyzerText("edMask"), AnalyzerText("edCIDR"), QString::number(AnalyzerNotation())};
     }
 
     std::optional<std::string> AnalyzerOutputFault()
@@ -578,9 +574,9 @@ private:
             const QString shown = AnalyzerText(kAnalyzerOutputs[i]);
             if (!FTypedOver.contains(QLatin1String(kAnalyzerOutputs[i])) && shown != expected[i])
                 return std::string("the analyzer's ") + kAnalyzerOutputs[i] + " shows \"" + shown.toStdString()
-                    + "\", expected \"" + expected[i].toStdString() + "\" for edIP \"" + inputs[0].toStdString()
-                    + "\", edMask \"" + inputs[1].toStdString() + "\", edCIDR \"" + inputs[2].toStdString()
-                    + "\", notation " + std::to_string(notation);
+                       + "\", expected \"" + expected[i].toStdString() + "\" for edIP \"" + inputs[0].toStdString()
+                       + "\", edMask \"" + inputs[1].toStdString() + "\", edCIDR \"" + inputs[2].toStdString()
+                       + "\", notation " + std::to_string(notation);
         }
         return std::nullopt;
     }
@@ -618,7 +614,7 @@ TEST(Monkey, RandomEventsKeepTheWindowSound)
     const std::uint64_t seed = SeedFromEnvironment();
     const long eventCount = EventCountFromEnvironment();
     std::printf("monkey: seed %llu, %ld events (replay with KAVLO_MONKEY_SEED=%llu)\n",
-                static_cast<unsigned long long>(seed), eventCount, static_cast<unsigned long long>(seed));
+        static_cast<unsigned long long>(seed), eventCount, static_cast<unsigned long long>(seed));
     std::fflush(stdout);
 
     const TQuietPlatform quiet;

@@ -94,11 +94,16 @@ TEST_F(SignalPower, FieldsAndCaptionsAtTheirPlaces)
         const char* captionText;
         int x, y;
     } table[] = {
-        {"edmW", "lbmW", "mW", 8, 12},          {"edW", "lbW", "W", 144, 12},
-        {"eddBm", "lbdBm", "dBm", 8, 39},       {"eddBW", "lbdBW", "dBW", 144, 39},
-        {"edZc", "lbZc", " \u03A9", 8, 95},     {"eddBuV", "lbdBuV", "dB\u03BCV", 8, 140},
-        {"eddBmV", "lbdBmV", "dBmV", 144, 140}, {"eddBV", "lbdBV", "dBV", 280, 140},
-        {"eduV", "lbuV", "\u03BCV", 8, 167},    {"edmV", "lbmV", "mV", 144, 167},
+        {"edmW", "lbmW", "mW", 8, 12},
+        {"edW", "lbW", "W", 144, 12},
+        {"eddBm", "lbdBm", "dBm", 8, 39},
+        {"eddBW", "lbdBW", "dBW", 144, 39},
+        {"edZc", "lbZc", " \u03A9", 8, 95},
+        {"eddBuV", "lbdBuV", "dB\u03BCV", 8, 140},
+        {"eddBmV", "lbdBmV", "dBmV", 144, 140},
+        {"eddBV", "lbdBV", "dBV", 280, 140},
+        {"eduV", "lbuV", "\u03BCV", 8, 167},
+        {"edmV", "lbmV", "mV", 144, 167},
         {"edV", "lbV", "V", 280, 167},
     };
     QWidget* sheet = window->findChild<QWidget*>("TabSheet2");
@@ -151,12 +156,14 @@ TEST_F(SignalPower, OneMilliwattThenTheImpedanceChangesAndIsCleared)
     Type("edmW", "1");
     const Texts power = {{"edmW", "1"}, {"edW", "0.001000"}, {"eddBm", "0.000000"}, {"eddBW", "-30.000000"}};
     // The voltage group comes from the displayed 108.750613: 273.861290, not 273.861279.
-    ExpectTexts(power + Texts{{"eddBuV", "108.750613"}, {"eddBmV", "48.750613"}, {"eddBV", "-11.249387"},
-                              {"edV", "0.273861"}, {"edmV", "273.861290"}, {"eduV", "273861.290295"}});
+    ExpectTexts(power
+                + Texts{{"eddBuV", "108.750613"}, {"eddBmV", "48.750613"}, {"eddBV", "-11.249387"}, {"edV", "0.273861"},
+                    {"edmV", "273.861290"}, {"eduV", "273861.290295"}});
 
     Type("edZc", "50");
-    ExpectTexts(power + Texts{{"eddBuV", "106.989700"}, {"eddBmV", "46.989700"}, {"eddBV", "-13.010300"},
-                              {"edV", "0.223607"}, {"edmV", "223.606797"}, {"eduV", "223606.796634"}});
+    ExpectTexts(power
+                + Texts{{"eddBuV", "106.989700"}, {"eddBmV", "46.989700"}, {"eddBV", "-13.010300"}, {"edV", "0.223607"},
+                    {"edmV", "223.606797"}, {"eduV", "223606.796634"}});
 
     Type("edZc", "");
     ExpectTexts(power + Each(kVoltageGroup, kInvalid));
@@ -170,12 +177,12 @@ TEST_F(SignalPower, UnusableImpedanceLeavesNoTextOfAnEarlierKeystroke)
     Type("edZc", "0");
     ExpectTexts(Each(kVoltageGroup, kInvalid));
     Type("edmW", "2");
-    ExpectTexts(Texts{{"edW", "0.002000"}, {"eddBm", "3.010300"}, {"eddBW", "-26.989700"}}
-                + Each(kVoltageGroup, kInvalid));
+    ExpectTexts(
+        Texts{{"edW", "0.002000"}, {"eddBm", "3.010300"}, {"eddBW", "-26.989700"}} + Each(kVoltageGroup, kInvalid));
 
     Type("eddBuV", "70");
-    ExpectTexts(Texts{{"eddBmV", "10.000000"}, {"eddBV", "-50.000000"}, {"edV", "0.003162"}}
-                + Each(kPowerGroup, kInvalid));
+    ExpectTexts(
+        Texts{{"eddBmV", "10.000000"}, {"eddBV", "-50.000000"}, {"edV", "0.003162"}} + Each(kPowerGroup, kInvalid));
 
     Type("edZc", "-75");
     ExpectTexts(Each(kVoltageGroup, kInvalid) + Each(kPowerGroup, kInvalid));
@@ -198,15 +205,15 @@ TEST_F(SignalPower, ALevelTypedIntoOneField)
         Texts expected;
     } cases[] = {
         {"eddBuV", "60",
-         {{"eddBmV", "0.000000"}, {"eddBV", "-60.000000"}, {"edV", "0.001000"}, {"edmV", "1.000000"},
-          {"eduV", "1000.000000"}, {"eddBm", "-48.750613"}, {"edmW", "0.000013"}, {"edW", "0.000000"},
-          {"eddBW", "-78.750613"}}},
+            {{"eddBmV", "0.000000"}, {"eddBV", "-60.000000"}, {"edV", "0.001000"}, {"edmV", "1.000000"},
+                {"eduV", "1000.000000"}, {"eddBm", "-48.750613"}, {"edmW", "0.000013"}, {"edW", "0.000000"},
+                {"eddBW", "-78.750613"}}},
         {"eddBm", "30",
-         {{"edmW", "1000.000000"}, {"edW", "1.000000"}, {"eddBW", "0.000000"}, {"eddBuV", "138.750613"},
-          {"edV", "8.660254"}}},
+            {{"edmW", "1000.000000"}, {"edW", "1.000000"}, {"eddBW", "0.000000"}, {"eddBuV", "138.750613"},
+                {"edV", "8.660254"}}},
         {"eddBW", "0",
-         {{"edmW", "1000.000000"}, {"edW", "1.000000"}, {"eddBm", "30.000000"}, {"eddBuV", "138.750613"},
-          {"edV", "8.660254"}}},
+            {{"edmW", "1000.000000"}, {"edW", "1.000000"}, {"eddBm", "30.000000"}, {"eddBuV", "138.750613"},
+                {"edV", "8.660254"}}},
         {"edW", "0.25", {{"edmW", "250.000000"}, {"eddBm", "23.979400"}, {"eddBW", "-6.020600"}}},
         {"eduV", "2", {{"eddBuV", "6.020600"}, {"edmV", "0.002000"}, {"edV", "0.000002"}}},
         {"edmV", "1", {{"eddBuV", "60.000000"}, {"eduV", "1000.000000"}, {"eddBm", "-48.750613"}}},
@@ -251,18 +258,19 @@ TEST_F(SignalPower, LevelsWithoutAFiniteConversion)
         Texts expected;
     } cases[] = {
         // The power has no logarithm: those two fields alone, and nothing to hand over.
-        {"edmW", "0", Texts{{"edW", "0.000000"}, {"eddBm", kInvalid}, {"eddBW", kInvalid}}
-                          + Each(kVoltageGroup, kInvalid)},
-        {"edmW", "-1", Texts{{"edW", "-0.001000"}, {"eddBm", kInvalid}, {"eddBW", kInvalid}}
-                           + Each(kVoltageGroup, kInvalid)},
+        {"edmW", "0",
+            Texts{{"edW", "0.000000"}, {"eddBm", kInvalid}, {"eddBW", kInvalid}} + Each(kVoltageGroup, kInvalid)},
+        {"edmW", "-1",
+            Texts{{"edW", "-0.001000"}, {"eddBm", kInvalid}, {"eddBW", kInvalid}} + Each(kVoltageGroup, kInvalid)},
         // No level at all: "Nan" in its own group, "Nan" is handed over as no number.
         {"edV", "0", Each(kVoltageGroup, "Nan", "edV") + Each(kPowerGroup, kInvalid)},
         {"edmW", "1e400", Each(kPowerGroup, "Nan", "edmW") + Each(kVoltageGroup, kInvalid)},
         // The power overflows; the hand-over of 5000 dBm overflows as well.
         {"eddBm", "5000", Each(kPowerGroup, "Nan", "eddBm") + Each(kVoltageGroup, kInvalid)},
         // 1e310 uV is beyond the doubles; its hand-over overflows.
-        {"eddBuV", "6200", Texts{{"eddBmV", "6140.000000"}, {"eddBV", "6080.000000"}, {"eduV", kInvalid}}
-                               + Each(kPowerGroup, kInvalid)},
+        {"eddBuV", "6200",
+            Texts{{"eddBmV", "6140.000000"}, {"eddBV", "6080.000000"}, {"eduV", kInvalid}}
+                + Each(kPowerGroup, kInvalid)},
     };
     for (const auto& [field, typed, expected] : cases) {
         SCOPED_TRACE(std::string(typed) + " into " + field);
@@ -295,7 +303,7 @@ TEST_F(SignalPower, GermanSettingsReadAndWriteTheComma)
     Restart();
     Type("edmW", "1");
     ExpectTexts({{"edW", "0,001000"}, {"eddBm", "0,000000"}, {"eddBW", "-30,000000"}, {"eddBuV", "108,750613"},
-                 {"edmV", "273,861290"}, {"eduV", "273861,290295"}});
+        {"edmV", "273,861290"}, {"eduV", "273861,290295"}});
     Type("edmW", "2,5");
     ExpectTexts({{"edW", "0,002500"}, {"eddBm", "3,979400"}});
     Type("edZc", "37,5");

@@ -30,8 +30,8 @@ protected:
     bool Load(std::vector<const char*> arguments, const char* systemLanguage = "C")
     {
         arguments.insert(arguments.begin(), "kavlo");
-        return LoadTranslation(int(arguments.size()), arguments.data(), ProgramDir(), FRoot.filePath("installed"),
-                               systemLanguage);
+        return LoadTranslation(
+            int(arguments.size()), arguments.data(), ProgramDir(), FRoot.filePath("installed"), systemLanguage);
     }
 
     QTemporaryDir FRoot;
@@ -46,9 +46,8 @@ ShownTexts Shown()
 {
     TfkvMain window;
     return {window.findChild<QTabWidget*>("PageControl2")->tabText(0),
-            window.findChild<QTabWidget*>("PageControl4")->tabText(1),
-            std::string(kavlo::Text(kvlang::rs_invalid_input)), kvlang::LimitedTo(7),
-            std::string(kavlo::IPv4BlockTypeName(kavlo::ip4btSAS))};
+        window.findChild<QTabWidget*>("PageControl4")->tabText(1), std::string(kavlo::Text(kvlang::rs_invalid_input)),
+        kvlang::LimitedTo(7), std::string(kavlo::IPv4BlockTypeName(kavlo::ip4btSAS))};
 }
 
 void ExpectGerman(const ShownTexts& shown)
@@ -183,9 +182,10 @@ TEST_F(StartupTranslation, OnlyRegularFilesInsideTheFoldersAreRead)
 
 TEST_F(StartupTranslation, PartialCatalogueLeavesTheRestAtDefaults)
 {
-    ASSERT_TRUE(WriteFile(CataloguePath(), MinimalCatalogue("kvlang.rs_incorrect_data", "Incorrect data", "Ungültige Daten")
-                                               + "\nmsgctxt \"tfkvmain.tsipv4analyze.caption\"\nmsgid \"Analyze\"\n"
-                                                 "msgstr \"Analyse\"\n"));
+    ASSERT_TRUE(
+        WriteFile(CataloguePath(), MinimalCatalogue("kvlang.rs_incorrect_data", "Incorrect data", "Ungültige Daten")
+                                       + "\nmsgctxt \"tfkvmain.tsipv4analyze.caption\"\nmsgid \"Analyze\"\n"
+                                         "msgstr \"Analyse\"\n"));
     const LanguageEnvironment environment("de_DE.UTF-8");
     EXPECT_TRUE(Load({}));
     const ShownTexts shown = Shown();

@@ -24,8 +24,8 @@ inline std::optional<std::int32_t> ReadInteger(std::string_view text)
         rest.erase(0, 1);
     }
     int base = 10;
-    for (const auto& [prefix, prefixBase] : {std::pair<std::string, int>{"0x", 16}, {"0X", 16}, {"$", 16},
-                                             {"x", 16}, {"X", 16}, {"%", 2}, {"&", 8}}) {
+    for (const auto& [prefix, prefixBase] :
+        {std::pair<std::string, int>{"0x", 16}, {"0X", 16}, {"$", 16}, {"x", 16}, {"X", 16}, {"%", 2}, {"&", 8}}) {
         if (rest.rfind(prefix, 0) == 0) {
             base = prefixBase;
             rest.erase(0, prefix.size());
@@ -48,8 +48,8 @@ inline std::optional<std::int32_t> ReadInteger(std::string_view text)
     if (base == 10) {
         if (magnitude > (negative ? 2147483648u : 2147483647u))
             return std::nullopt;
-        return static_cast<std::int32_t>(negative ? -static_cast<std::int64_t>(magnitude)
-                                                  : static_cast<std::int64_t>(magnitude));
+        return static_cast<std::int32_t>(
+            negative ? -static_cast<std::int64_t>(magnitude) : static_cast<std::int64_t>(magnitude));
     }
     // Prefixed numbers use all 32 bits as two's complement; the sign comes last.
     const auto bits = static_cast<std::uint32_t>(magnitude);
