@@ -39,7 +39,8 @@ case "$command" in
   test)
     install_missing_packages
     # The tree keeps the style of .clang-format.
-    git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
+    find app bench catv core fuzz pages tests tools \( -name '*.cpp' -o -name '*.h' \) -print0 \
+      | xargs -0 clang-format --dry-run --Werror
     build build
     ctest --test-dir build --output-on-failure -j "$(nproc)"
     # The same suite again under AddressSanitizer (with its leak checker) and UBSan.
