@@ -69,8 +69,15 @@ BENCHMARK(BM_StartupAgainstBareWindow)->UseManualTime()->Iterations(20)->Unit(be
 // own widgets cost on top of that.
 void BM_StartupAgainstCaptionedBareWindow(benchmark::State& state)
 {
+    long oursPeak = 0;
+    long captionedPeak = 0;
     CompareWithBaseline(
-        state, 0, [] { StartProbe("kavlo"); }, [] { StartProbe("captioned"); });
+        state, 0, [&] { oursPeak = std::max(oursPeak, StartProbe("kavlo")); },
+        [&] { captionedPeak = std::max(captionedPeak, StartProbe("captioned")); });
+    state.counters["peak_kib"] = static_cast<double>(oursPeak);
+    state.counters["baseline_peak_kib"] = static_cast<double>(captionedPeak);
+    state.counters["peak_ratio"] =
+        captionedPeak > 0 ? static_cast<double>(oursPeak) / static_cast<double>(captionedPeak) : 0;
 }
 BENCHMARK(BM_StartupAgainstCaptionedBareWindow)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 
