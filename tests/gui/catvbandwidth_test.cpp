@@ -1,4 +1,5 @@
 #include "pages/kvcatvbandwidth.h"
+#include "tests/gui/typing.h"
 
 #include "catv/levels/constellations.h"
 #include <QComboBox>
@@ -31,17 +32,7 @@ protected:
     QLineEdit* Edit(const char* name) { return page.findChild<QLineEdit*>(name); }
     QComboBox* Constellation() { return page.findChild<QComboBox*>("edConstellation"); }
 
-    // Replaces the field's text as a user does: select all, then type key by
-    // key (an empty text erases the selection).
-    void Type(const char* name, const QString& text)
-    {
-        QLineEdit* edit = Edit(name);
-        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-        if (text.isEmpty())
-            QTest::keyClick(edit, Qt::Key_Backspace);
-        else
-            QTest::keyClicks(edit, text);
-    }
+    void Type(const char* name, const QString& text) { Retype(Edit(name), text); }
 
     // Moves through the list with the keyboard to the named item.
     void Choose(const QString& constellation)

@@ -1,6 +1,7 @@
 #include "app/kvmain.h"
 #include "pages/kvipv4analyzer.h"
 #include "tests/gui/qtprinters.h"
+#include "tests/gui/typing.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -33,21 +34,10 @@ protected:
 
     QString ResultLine() { return page.findChild<QLabel*>("edOPrivate")->text(); }
 
-    // Replaces the whole text as a user does: select all, then type key by key.
     void Type(const char* name, const QString& text)
     {
-        QLineEdit* edit = Edit(name);
-        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-        if (text.isEmpty())
-            QTest::keyClick(edit, Qt::Key_Backspace);
-        for (const QChar key : text) {
-            // QTest knows key codes for ASCII only; anything else arrives as the text of an unknown key.
-            if (key.unicode() < 0x80)
-                QTest::keyClick(edit, key.toLatin1());
-            else
-                QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(key), Qt::NoModifier);
-        }
-        ASSERT_EQ(edit->text(), text);
+        Retype(Edit(name), text);
+        ASSERT_EQ(Edit(name)->text(), text);
     }
 
     void ChooseNotation(const char* radioName)

@@ -1,4 +1,5 @@
 #include "pages/kvipv6analyzer.h"
+#include "tests/gui/typing.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -34,15 +35,10 @@ protected:
         return edit;
     }
 
-    // Replaces the whole text as a user does: select all, then type key by key.
     void Type(const char* name, const QString& text)
     {
-        QLineEdit* edit = Edit(name);
-        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-        if (text.isEmpty())
-            QTest::keyClick(edit, Qt::Key_Backspace);
-        QTest::keyClicks(edit, text);
-        ASSERT_EQ(edit->text(), text);
+        Retype(Edit(name), text);
+        ASSERT_EQ(Edit(name)->text(), text);
     }
 
     void ChooseNotation(const char* radioName)

@@ -1,4 +1,5 @@
 #include "app/kvmain.h"
+#include "tests/gui/typing.h"
 
 #include <QFile>
 #include <QLabel>
@@ -51,18 +52,10 @@ protected:
         return field;
     }
 
-    // Replaces the field's text the way a user does: select all, then type
-    // key by key (an empty text is a select-all and a backspace).
     void Type(const char* name, const QString& text)
     {
-        QLineEdit* field = Field(name);
-        if (!field->text().isEmpty()) {
-            QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-            if (text.isEmpty())
-                QTest::keyClick(field, Qt::Key_Backspace);
-        }
-        QTest::keyClicks(field, text);
-        ASSERT_EQ(field->text(), text) << name;
+        Retype(Field(name), text);
+        ASSERT_EQ(Field(name)->text(), text) << name;
     }
 
     void ExpectTexts(const Texts& expected)

@@ -2,6 +2,8 @@
 
 // Driving and reading the subnet page as a user would.
 
+#include "tests/gui/typing.h"
+
 #include <QLineEdit>
 #include <QTest>
 #include <QTreeWidget>
@@ -33,15 +35,6 @@ inline std::vector<Row> Rows(const QTreeWidget* list)
     for (int index = 0; index < list->topLevelItemCount(); ++index)
         rows.push_back(RowTexts(list->topLevelItem(index)));
     return rows;
-}
-
-// Selects all, erases it and types `text` key by key.
-inline void Retype(QLineEdit* edit, const QString& text)
-{
-    edit->setFocus();
-    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(edit, Qt::Key_Backspace);
-    QTest::keyClicks(edit, text);
 }
 
 inline void ClickRow(QTreeWidget* list, int index, Qt::KeyboardModifiers modifiers = {})
