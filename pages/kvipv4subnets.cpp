@@ -4,17 +4,17 @@
 #include "app/guardedhandler.h"
 #include "app/kvlang.h"
 #include "core/kvstruct/ipv4subnettable.h"
+#include "pages/reportlist.h"
+#include "pages/subnetitem.h"
+#include "pages/updatebracket.h"
 #include "pages/utf8text.h"
 #include "pages/validitycolour.h"
 #include "ui_kvipv4subnets.h"
 
-#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLocale>
-#include <QStyle>
 
 #include <algorithm>
-#include <cmath>
 #include <set>
 #include <string>
 
@@ -23,14 +23,7 @@ using namespace kavlo;
 namespace {
 
 enum TableColumn { colMask, colCIDR, colHostsPerNet, colSubnets, colHosts, colShare };
-enum SubnetColumn { colSubnet, colRange, colBroadcast, kSubnetColumnCount };
 
-// A column is at least as wide as its design asks and wide enough for its
-// widest cell and its caption, so no text is ever cut.
-struct TColumnFit {
-    int designWidth;
-    const char* widestText;
-};
 constexpr TColumnFit kPrefixTableColumns[] = {
     {100, "255.255.255.255"},
     {0, "30"},
@@ -49,100 +42,9 @@ constexpr TColumnFit kSubnetListColumns[] = {
 constexpr int kMaskRole = Qt::UserRole;
 constexpr int kSubnetCountRole = Qt::UserRole + 1;
 
-// Suspends repainting until the end of the scope, also when left early.
-class TUpdateBracket {
-public:
-    explicit TUpdateBracket(QWidget* widget)
-        : FWidget(widget)
-        , FWasEnabled(widget->updatesEnabled())
-    {
-        FWidget->setUpdatesEnabled(false);
-    }
-    ~TUpdateBracket()
-    {
-        if (FWasEnabled)
-            FWidget->setUpdatesEnabled(true);
-    }
-    TUpdateBracket(const TUpdateBracket&) = delete;
-    TUpdateBracket& operator=(const TUpdateBracket&) = delete;
-
-private:
-    QWidget* FWidget;
-    bool FWasEnabled;
-};
-
 QString AddressText(TIPv4Address address)
 {
     return ToQString(IPv4ToText(address));
-}
-
-// Whole-row selection that stays visible when the list loses focus.
-void KeepSelectionVisible(QWidget* list)
-{
-    QPalette palette = list->palette();
-    for (const QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
-        palette.setColor(QPalette::Inactive, role, palette.color(QPalette::Active, role));
-    list->setPalette(palette);
-}
-
-// A row of the subnet list that makes its texts when they are shown or read:
-// of a thousand subnets only the few on screen are ever written out.
-class TSubnetItem final : public QTreeWidgetItem {
-public:
-    TSubnetItem(TIPv4Address network, TIPv4Address mask)
-        : QTreeWidgetItem(UserType)
-        , FNetwork(network)
-        , FMask(mask)
-    {
-        // Gives the row its three cells; what they show comes from data().
-        setData(kSubnetColumnCount - 1, Qt::DisplayRole, QVariant());
-    }
-
-    QVariant data(int column, int role) const override
-    {
-        if (role != Qt::DisplayRole && role != Qt::EditRole)
-            return QTreeWidgetItem::data(column, role);
-        const TIPv4Subnet subnet = SubnetOf(FNetwork, FMask);
-        switch (column) {
-        case colSubnet:
-            return AddressText(subnet.network);
-        case colRange:
-            return AddressText(subnet.firstHost) + QStringLiteral(" - ") + AddressText(subnet.lastHost);
-        case colBroadcast:
-            return AddressText(subnet.broadcast);
-        default:
-            return {};
-        }
-    }
-
-private:
-    TIPv4Address FNetwork;
-    TIPv4Address FMask;
-};
-
-// Six columns of ten-digit counts fit the page only in a font a point
-// smaller than the page's.
-void UseListFont(QTreeWidget* list)
-{
-    QFont font = list->font();
-    if (font.pointSizeF() > 1)
-        font.setPointSizeF(font.pointSizeF() - 1);
-    list->setFont(font);
-}
-
-template <std::size_t N>
-void FitColumns(QTreeWidget* list, const TColumnFit (&columns)[N])
-{
-    const QFontMetricsF metrics(list->font());
-    // The margins an item view leaves on both sides of a cell's text.
-    const int cellPadding = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
-    for (std::size_t column = 0; column < N; ++column) {
-        const int index = static_cast<int>(column);
-        const double textWidth = metrics.horizontalAdvance(QLatin1String(columns[column].widestText));
-        const int cellWidth = static_cast<int>(std::ceil(textWidth)) + cellPadding;
-        const int captionWidth = list->header()->sectionSizeHint(index);
-        list->setColumnWidth(index, std::max({columns[column].designWidth, cellWidth, captionWidth}));
-    }
 }
 
 // The rows of `selection`, each once, in ascending order.
