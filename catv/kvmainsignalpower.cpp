@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QScopedValueRollback>
 
 #include <algorithm>
 #include <cmath>
@@ -23,22 +24,6 @@ using namespace kavlo;
 namespace {
 
 constexpr double kNotANumber = std::numeric_limits<double>::quiet_NaN();
-
-// Sets a re-entry flag for one handler call and clears it however the call ends.
-class UpdatingScope {
-public:
-    explicit UpdatingScope(bool& flag)
-        : FFlag(flag)
-    {
-        FFlag = true;
-    }
-    ~UpdatingScope() { FFlag = false; }
-    UpdatingScope(const UpdatingScope&) = delete;
-    UpdatingScope& operator=(const UpdatingScope&) = delete;
-
-private:
-    bool& FFlag;
-};
 
 QString InvalidInput()
 {
@@ -146,7 +131,7 @@ void TfkvMain::CalcFrommW(QLineEdit* Sender)
 {
     if (FPowerUpdating)
         return;
-    const UpdatingScope updating(FPowerUpdating);
+    const QScopedValueRollback updating(FPowerUpdating, true);
     const LevelTexts texts;
     Ui::TfkvMain& c = *ui;
 
@@ -189,7 +174,7 @@ void TfkvMain::CalcFromV(QLineEdit* Sender)
 {
     if (FVoltageUpdating)
         return;
-    const UpdatingScope updating(FVoltageUpdating);
+    const QScopedValueRollback updating(FVoltageUpdating, true);
     const LevelTexts texts;
     Ui::TfkvMain& c = *ui;
 
@@ -238,7 +223,7 @@ void TfkvMain::CalcFromV(QLineEdit* Sender)
 void TfkvMain::edZcChange(QLineEdit*)
 {
     // The power group stays as it is: the dBm text is the fixed point.
-    const UpdatingScope updating(FPowerUpdating);
+    const QScopedValueRollback updating(FPowerUpdating, true);
     const LevelTexts texts;
     Ui::TfkvMain& c = *ui;
     const TLevel U = HandOver(dBmTodBuV, texts.Read(c.eddBm), texts.Read(c.edZc));

@@ -11,7 +11,7 @@
 #include "ui_kvcatvbandwidth.h"
 
 #include <QLocale>
-#include <QScopeGuard>
+#include <QScopedValueRollback>
 
 #include <cmath>
 #include <limits>
@@ -86,8 +86,7 @@ void TfkvCATVBandwidth::edChannelWidthChange(QObject* Sender)
 {
     if (FUpdating)
         return;
-    FUpdating = true;
-    const auto clearUpdating = qScopeGuard([this] { FUpdating = false; });
+    const QScopedValueRollback updating(FUpdating, true);
 
     const TNumberTexts numbers;
     const int bitsPerSymbol = kavlo::BitsPerSymbol(ui->edConstellation->currentIndex());
