@@ -50,12 +50,16 @@ void ClickRadio(QWidget* page, const QString& caption)
             QTest::mouseClick(radio, Qt::LeftButton);
 }
 
+bool gAllSaved = true;
+
 void Save(QWidget* window, const QDir& folder, const char* file)
 {
     QCoreApplication::processEvents();
     const QString path = folder.filePath(QString::fromLatin1(file));
-    if (!window->grab().save(path))
+    if (!window->grab().save(path)) {
         std::fprintf(stderr, "kavlo_screenshots: cannot write %s\n", qPrintable(path));
+        gAllSaved = false;
+    }
 }
 
 } // namespace
@@ -67,6 +71,10 @@ int main(int argc, char** argv)
     KavloApplication application(argc, argv);
     LoadStartupTranslation(argc, argv);
     const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[argc - 1]) : QStringLiteral("."));
+    if (!folder.mkpath(QStringLiteral("."))) {
+        std::fprintf(stderr, "kavlo_screenshots: cannot make %s\n", qPrintable(folder.path()));
+        return 1;
+    }
     TfkvMain window;
     window.show();
 
@@ -104,5 +112,5 @@ int main(int argc, char** argv)
     Show(&window, "PageControl1", "TabSheet1", "PageControl4", "TabSheet2");
     Type(&window, "edmW", "1");
     Save(&window, folder, "catv-signal-power.png");
-    return 0;
+    return gAllSaved ? 0 : 1;
 }
