@@ -12,7 +12,7 @@ const QString kProgramName = QStringLiteral("kavlo");
 
 } // namespace
 
-QStringList CatalogueCandidates(const QString& executableDir, const QString& installedDataDir, std::string_view code)
+QStringList CatalogueCandidates(const QStringList& folders, std::string_view code)
 {
     const kavlo::TLanguageCode checked = kavlo::CheckLanguageCode(code);
     if (checked.kind != kavlo::lkLanguage)
@@ -21,10 +21,12 @@ QStringList CatalogueCandidates(const QString& executableDir, const QString& ins
     if (const std::string_view language = kavlo::LanguageOf(checked.code); language != checked.code)
         codes << QString::fromLatin1(language.data(), qsizetype(language.size()));
 
+    QStringList searched;
     QStringList candidates;
-    for (const QString& folder : {executableDir, installedDataDir}) {
-        if (folder.isEmpty() || QDir::isRelativePath(folder))
+    for (const QString& folder : folders) {
+        if (folder.isEmpty() || QDir::isRelativePath(folder) || searched.contains(QDir::cleanPath(folder)))
             continue;
+        searched << QDir::cleanPath(folder);
         const QDir root(folder);
         for (const QString& c : codes) {
             const QString named = kProgramName + '.' + c + ".po";
@@ -37,10 +39,9 @@ QStringList CatalogueCandidates(const QString& executableDir, const QString& ins
     return candidates;
 }
 
-std::optional<kavlo::TranslationTable> FindCatalogue(
-    const QString& executableDir, const QString& installedDataDir, std::string_view code)
+std::optional<kavlo::TranslationTable> FindCatalogue(const QStringList& folders, std::string_view code)
 {
-    for (const QString& candidate : CatalogueCandidates(executableDir, installedDataDir, code)) {
+    for (const QString& candidate : CatalogueCandidates(folders, code)) {
         std::optional<kavlo::TranslationTable> table = ReadPoCatalogue(candidate);
         if (table && !table->empty())
             return table;

@@ -7,15 +7,14 @@
 #include <QDir>
 #include <QLocale>
 
-bool LoadTranslation(int argc, const char* const* argv, const QString& executableDir, const QString& installedDataDir,
-    std::string_view systemLanguage)
+bool LoadTranslation(int argc, const char* const* argv, const QStringList& folders, std::string_view systemLanguage)
 {
     const QByteArray environment = qgetenv("LANG");
     const kavlo::TLanguageCode language = kavlo::ChooseLanguage(kavlo::LanguageArgument(argc, argv),
         std::string_view(environment.constData(), size_t(environment.size())), systemLanguage);
     std::optional<kavlo::TranslationTable> table;
     if (language.kind == kavlo::lkLanguage)
-        table = FindCatalogue(executableDir, installedDataDir, language.code);
+        table = FindCatalogue(folders, language.code);
     const bool found = table.has_value();
     kavlo::InstallTranslations(found ? std::move(*table) : kavlo::TranslationTable{});
     return found;
@@ -29,6 +28,5 @@ void LoadStartupTranslation(int argc, char** argv)
     // An installed tree that was moved (staged, or unpacked from its package)
     // keeps its data beside the program, not under the configured prefix.
     const QString relocatedDataDir = QDir::cleanPath(executableDir + QStringLiteral("/" KAVLO_DATA_DIR_FROM_BINDIR));
-    if (!LoadTranslation(argc, argv, executableDir, relocatedDataDir, system))
-        LoadTranslation(argc, argv, executableDir, QStringLiteral(KAVLO_INSTALLED_DATA_DIR), system);
+    LoadTranslation(argc, argv, {executableDir, relocatedDataDir, QStringLiteral(KAVLO_INSTALLED_DATA_DIR)}, system);
 }

@@ -9,7 +9,7 @@ namespace {
 std::optional<std::string> FoundTranslation(const QTemporaryDir& root, std::string_view code)
 {
     const std::optional<kavlo::TranslationTable> table =
-        FindCatalogue(root.filePath("build"), root.filePath("share"), code);
+        FindCatalogue({root.filePath("build"), root.filePath("share")}, code);
     if (!table || !table->count("probe"))
         return std::nullopt;
     return table->at("probe");
@@ -74,7 +74,7 @@ TEST(CatalogueSearch, ProgramFolderAndFullCodeComeFirstAndBrokenOnesArePassedOve
 
 TEST(CatalogueSearch, RelativeOrEmptyFoldersAreNotSearched)
 {
-    EXPECT_TRUE(CatalogueCandidates("", "build", "de").isEmpty());
-    for (const QString& candidate : CatalogueCandidates("/opt/kavlo", "share", "de_DE"))
+    EXPECT_TRUE(CatalogueCandidates({"", "build"}, "de").isEmpty());
+    for (const QString& candidate : CatalogueCandidates({"/opt/kavlo", "share"}, "de_DE"))
         EXPECT_TRUE(candidate.startsWith("/opt/kavlo/")) << candidate.toStdString();
 }

@@ -31,7 +31,7 @@ protected:
     {
         arguments.insert(arguments.begin(), "kavlo");
         return LoadTranslation(
-            int(arguments.size()), arguments.data(), ProgramDir(), FRoot.filePath("installed"), systemLanguage);
+            int(arguments.size()), arguments.data(), {ProgramDir(), FRoot.filePath("installed")}, systemLanguage);
     }
 
     QTemporaryDir FRoot;
