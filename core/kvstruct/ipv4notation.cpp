@@ -1,11 +1,11 @@
 #include "core/kvstruct/ipv4notation.h"
 
+#include "core/kvstruct/hexdigits.h"
+
 #include <charconv>
 
 namespace kavlo {
 namespace {
-
-constexpr char kHexDigits[] = "0123456789ABCDEF";
 
 // `length` is the exact length of the result: reserving no more keeps the
 // 11-character hexadecimal form in the string's own buffer.

@@ -1,5 +1,6 @@
 #include "core/kvstruct/ipv6address.h"
 
+#include "core/kvstruct/hexdigits.h"
 #include "core/kvstruct/ipv4address.h"
 
 namespace kavlo {
@@ -26,8 +27,6 @@ constexpr std::array<std::uint8_t, 256> MakeCharKinds()
 }
 
 constexpr std::array<std::uint8_t, 256> kCharKinds = MakeCharKinds();
-
-constexpr char kHexDigits[] = "0123456789ABCDEF";
 
 constexpr std::uint8_t KindOf(char c)
 {

@@ -1,9 +1,9 @@
 #include "core/kvstruct/ipv6notation.h"
 
+#include "core/kvstruct/hexdigits.h"
+
 namespace kavlo {
 namespace {
-
-constexpr char kHexDigits[] = "0123456789ABCDEF";
 
 // The longest text of any notation is 39 characters.
 struct TextBuffer {
