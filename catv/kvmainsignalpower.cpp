@@ -4,12 +4,12 @@
 #include "app/kvlang.h"
 #include "catv/levels/levelformulas.h"
 #include "catv/levels/numbertext.h"
+#include "pages/regionalnumbers.h"
 #include "pages/utf8text.h"
 #include "ui_kvmain.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QScopedValueRollback>
 
 #include <algorithm>
@@ -29,31 +29,6 @@ QString InvalidInput()
 {
     return ToQString(Text(kvlang::rs_invalid_input));
 }
-
-// Reads and writes level texts with the separators of the user's regional settings.
-class LevelTexts {
-public:
-    LevelTexts()
-        : FDecimal(ToUtf8(QLocale().decimalPoint()))
-        , FThousands(ToUtf8(QLocale().groupSeparator()))
-    {
-    }
-
-    // NaN when the text is not a number, empty when it lies beyond the double range.
-    std::optional<double> Read(const QLineEdit* field) const
-    {
-        return TextToFloatDef(ToUtf8(field->text()), kNotANumber, Separators());
-    }
-
-    QString Write(double value) const { return ToQString(FormatValue(value, Separators())); }
-    QString Write(TLevel value) const { return value ? Write(*value) : InvalidInput(); }
-
-private:
-    TNumberSeparators Separators() const { return {FDecimal, FThousands}; }
-
-    std::string FDecimal;
-    std::string FThousands;
-};
 
 bool IsNumber(const std::optional<double>& read)
 {
@@ -132,7 +107,7 @@ void TfkvMain::CalcFrommW(QLineEdit* Sender)
     if (FPowerUpdating)
         return;
     const QScopedValueRollback updating(FPowerUpdating, true);
-    const LevelTexts texts;
+    const TRegionalNumbers texts;
     Ui::TfkvMain& c = *ui;
 
     const std::optional<double> x = texts.Read(Sender);
@@ -175,7 +150,7 @@ void TfkvMain::CalcFromV(QLineEdit* Sender)
     if (FVoltageUpdating)
         return;
     const QScopedValueRollback updating(FVoltageUpdating, true);
-    const LevelTexts texts;
+    const TRegionalNumbers texts;
     Ui::TfkvMain& c = *ui;
 
     const std::optional<double> x = texts.Read(Sender);
@@ -224,7 +199,7 @@ void TfkvMain::edZcChange(QLineEdit*)
 {
     // The power group stays as it is: the dBm text is the fixed point.
     const QScopedValueRollback updating(FPowerUpdating, true);
-    const LevelTexts texts;
+    const TRegionalNumbers texts;
     Ui::TfkvMain& c = *ui;
     const TLevel U = HandOver(dBmTodBuV, texts.Read(c.eddBm), texts.Read(c.edZc));
     c.eddBuV->setText(texts.Write(U));

@@ -1,0 +1,30 @@
+#include "pages/regionalnumbers.h"
+
+#include "app/kvlang.h"
+#include "pages/utf8text.h"
+
+#include <QLineEdit>
+#include <QLocale>
+
+#include <limits>
+
+TRegionalNumbers::TRegionalNumbers()
+    : FDecimal(ToUtf8(QLocale().decimalPoint()))
+    , FThousands(ToUtf8(QLocale().groupSeparator()))
+{
+}
+
+std::optional<double> TRegionalNumbers::Read(const QLineEdit* field) const
+{
+    return kavlo::TextToFloatDef(ToUtf8(field->text()), std::numeric_limits<double>::quiet_NaN(), Separators());
+}
+
+QString TRegionalNumbers::Write(double value) const
+{
+    return ToQString(kavlo::FormatValue(value, Separators()));
+}
+
+QString TRegionalNumbers::Write(const std::optional<double>& value) const
+{
+    return value ? Write(*value) : ToQString(kavlo::Text(kvlang::rs_invalid_input));
+}
