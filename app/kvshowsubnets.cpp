@@ -15,15 +15,6 @@
 
 using namespace kavlo;
 
-namespace {
-
-QString AddressText(TIPv4Address address)
-{
-    return ToQString(IPv4ToText(address));
-}
-
-} // namespace
-
 void TfkvMain::ShowSubnets(QWidget* Sender)
 {
     Ui::TfkvIPv4Analyzer& analyzer = FIPv4Analyzer->Controls();
@@ -44,8 +35,8 @@ void TfkvMain::ShowSubnets(QWidget* Sender)
 
     ui->PageControl2->setCurrentWidget(ui->tsIPv4Subnets);
     Ui::TfkvIPv4Subnets& subnets = FIPv4Subnets->Controls();
-    subnets.edIPFrom->setText(AddressText(NetworkAddress(address, mask)));
-    subnets.edIPTo->setText(AddressText(BroadcastAddress(address, mask)));
+    subnets.edIPFrom->setText(ToQString(IPv4ToText(NetworkAddress(address, mask))));
+    subnets.edIPTo->setText(ToQString(IPv4ToText(BroadcastAddress(address, mask))));
 
     QTreeWidget* prefixTable = subnets.ListView1;
     if (prefixTable->topLevelItemCount() == 0)

@@ -42,11 +42,6 @@ constexpr TColumnFit kSubnetListColumns[] = {
 constexpr int kMaskRole = Qt::UserRole;
 constexpr int kSubnetCountRole = Qt::UserRole + 1;
 
-QString AddressText(TIPv4Address address)
-{
-    return ToQString(IPv4ToText(address));
-}
-
 // The rows of `selection`, each once, in ascending order.
 std::set<int> RowsOf(const QItemSelection& selection)
 {
@@ -143,7 +138,7 @@ void TfkvIPv4Subnets::FillPrefixTable(int blockPrefixLength)
     for (int prefixLength = blockPrefixLength; prefixLength <= kFinestSubnetPrefixLength; ++prefixLength) {
         const TIPv4SubnetRow row = SubnetTableRow(blockPrefixLength, prefixLength);
         auto* item = new QTreeWidgetItem(QStringList{
-            AddressText(row.mask),
+            ToQString(IPv4ToText(row.mask)),
             QString::number(row.prefixLength),
             QString::number(row.hostsPerNet),
             QString::number(row.subnets),
