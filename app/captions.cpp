@@ -1,6 +1,7 @@
 #include "app/captions.h"
 
 #include "core/messages.h"
+#include "pages/utf8text.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -114,6 +115,6 @@ void TranslateCaptions(QWidget* root)
         const std::string_view translation = kavlo::TranslatedText(key, {});
         if (translation.empty())
             return std::nullopt;
-        return QString::fromUtf8(translation.data(), qsizetype(translation.size()));
+        return ToQString(translation);
     });
 }

@@ -2,6 +2,7 @@
 
 #include "app/cataloguesearch.h"
 #include "core/languagecode.h"
+#include "pages/utf8text.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -22,11 +23,11 @@ bool LoadTranslation(int argc, const char* const* argv, const QStringList& folde
 
 void LoadStartupTranslation(int argc, char** argv)
 {
-    const QByteArray systemLanguage = QLocale::system().name().toUtf8();
-    const std::string_view system(systemLanguage.constData(), size_t(systemLanguage.size()));
+    const std::string systemLanguage = ToUtf8(QLocale::system().name());
     const QString executableDir = QCoreApplication::applicationDirPath();
     // An installed tree that was moved (staged, or unpacked from its package)
     // keeps its data beside the program, not under the configured prefix.
     const QString relocatedDataDir = QDir::cleanPath(executableDir + QStringLiteral("/" KAVLO_DATA_DIR_FROM_BINDIR));
-    LoadTranslation(argc, argv, {executableDir, relocatedDataDir, QStringLiteral(KAVLO_INSTALLED_DATA_DIR)}, system);
+    LoadTranslation(
+        argc, argv, {executableDir, relocatedDataDir, QStringLiteral(KAVLO_INSTALLED_DATA_DIR)}, systemLanguage);
 }
