@@ -1,5 +1,7 @@
 #include "app/pocatalogue.h"
 
+#include "core/kvstruct/hexdigits.h"
+
 #include <QFile>
 #include <QString>
 #include <QStringDecoder>
@@ -107,17 +109,6 @@ bool IsOctalDigit(char c)
     return c >= '0' && c <= '7';
 }
 
-int HexDigitValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 // The library hands texts out as C strings, so a NUL in one would cut it
 // short. It may be typed or escaped: \0, and also \400 or \x100, since an
 // escape keeps only its low byte. Comments are skipped, as their texts are
@@ -150,8 +141,8 @@ bool HasNulInText(const QByteArray& bytes)
                 value = value * 8 + unsigned(bytes[++i] - '0');
         } else if (bytes[i + 1] == 'x') {
             ++i;
-            for (; i + 1 < size && HexDigitValue(bytes[i + 1]) >= 0; ++digits)
-                value = (value * 16 + unsigned(HexDigitValue(bytes[++i]))) & 0xFF;
+            for (; i + 1 < size && kavlo::HexDigitValue(bytes[i + 1]) >= 0; ++digits)
+                value = (value * 16 + unsigned(kavlo::HexDigitValue(bytes[++i]))) & 0xFF;
         } else {
             ++i; // \" and \\ neither end the string nor escape what follows
         }

@@ -1,5 +1,7 @@
 #include "core/kvstruct/ipv4address.h"
 
+#include "core/kvstruct/hexdigits.h"
+
 #include <bit>
 #include <optional>
 
@@ -8,17 +10,11 @@ namespace {
 
 constexpr std::size_t kMaxNumberTextLength = 255;
 
-// The value of an ASCII digit in `base`, or -1. Bytes outside ASCII are never digits.
-constexpr int DigitValue(unsigned char c, unsigned base)
+// The value of an ASCII digit in `base`, or -1.
+constexpr int DigitValue(char c, unsigned base)
 {
-    unsigned value = 99;
-    if (c >= '0' && c <= '9')
-        value = c - '0';
-    else if (c >= 'a' && c <= 'f')
-        value = c - 'a' + 10;
-    else if (c >= 'A' && c <= 'F')
-        value = c - 'A' + 10;
-    return value < base ? static_cast<int>(value) : -1;
+    const int value = HexDigitValue(c);
+    return value >= 0 && static_cast<unsigned>(value) < base ? value : -1;
 }
 
 std::optional<std::int32_t> ReadInteger(std::string_view text)
@@ -56,7 +52,7 @@ std::optional<std::int32_t> ReadInteger(std::string_view text)
     const std::uint64_t limit = base != 10 ? 0xFFFFFFFFu : (negative ? 0x80000000u : 0x7FFFFFFFu);
     std::uint64_t magnitude = 0;
     for (; i < text.size(); ++i) {
-        const int digit = DigitValue(static_cast<unsigned char>(text[i]), base);
+        const int digit = DigitValue(text[i], base);
         if (digit < 0)
             return std::nullopt;
         magnitude = magnitude * base + static_cast<unsigned>(digit);
