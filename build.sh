@@ -39,7 +39,7 @@ case "$command" in
   test)
     install_missing_packages
     # The tree keeps the style of .clang-format.
-    find app bench catv core fuzz pages tests tools \( -name '*.cpp' -o -name '*.h' \) -print0 \
+    find app bench catv core fuzz pagekit pages tests tools \( -name '*.cpp' -o -name '*.h' \) -print0 \
       | xargs -0 clang-format --dry-run --Werror
     build build
     ctest --test-dir build --output-on-failure -j "$(nproc)"

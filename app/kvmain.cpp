@@ -1,7 +1,7 @@
 #include "app/kvmain.h"
 
-#include "app/captions.h"
 #include "app/kavloapplication.h"
+#include "pagekit/captions.h"
 #include "pages/kvcatvbandwidth.h"
 #include "pages/kvipv4analyzer.h"
 #include "pages/kvipv4subnets.h"

@@ -1,10 +1,10 @@
 #include "app/kvmain.h"
 
-#include "app/kvlang.h"
+#include "core/kvlang.h"
 #include "core/kvstruct/ipv4address.h"
+#include "pagekit/utf8text.h"
 #include "pages/kvipv4analyzer.h"
 #include "pages/kvipv4subnets.h"
-#include "pages/utf8text.h"
 #include "ui_kvipv4analyzer.h"
 #include "ui_kvipv4subnets.h"
 #include "ui_kvmain.h"

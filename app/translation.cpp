@@ -2,7 +2,7 @@
 
 #include "app/cataloguesearch.h"
 #include "core/languagecode.h"
-#include "pages/utf8text.h"
+#include "pagekit/utf8text.h"
 
 #include <QCoreApplication>
 #include <QDir>

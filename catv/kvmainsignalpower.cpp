@@ -1,11 +1,11 @@
 #include "app/kvmain.h"
 
-#include "app/guardedhandler.h"
-#include "app/kvlang.h"
 #include "catv/levels/levelformulas.h"
 #include "catv/levels/numbertext.h"
-#include "pages/regionalnumbers.h"
-#include "pages/utf8text.h"
+#include "core/kvlang.h"
+#include "pagekit/guardedhandler.h"
+#include "pagekit/regionalnumbers.h"
+#include "pagekit/utf8text.h"
 #include "ui_kvmain.h"
 
 #include <QLabel>

@@ -1,13 +1,13 @@
 #include "pages/kvcatvbandwidth.h"
 
-#include "app/captions.h"
-#include "app/guardedhandler.h"
-#include "app/kvlang.h"
 #include "catv/levels/channelrates.h"
 #include "catv/levels/constellations.h"
 #include "catv/levels/numbertext.h"
-#include "pages/regionalnumbers.h"
-#include "pages/validitycolour.h"
+#include "core/kvlang.h"
+#include "pagekit/captions.h"
+#include "pagekit/guardedhandler.h"
+#include "pagekit/regionalnumbers.h"
+#include "pagekit/validitycolour.h"
 #include "ui_kvcatvbandwidth.h"
 
 #include <QScopedValueRollback>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pages/anchors.h"
+#include "pagekit/anchors.h"
 
 #include <QWidget>
 

@@ -1,14 +1,14 @@
 #include "pages/kvipv4subnets.h"
 
-#include "app/captions.h"
-#include "app/guardedhandler.h"
-#include "app/kvlang.h"
+#include "core/kvlang.h"
 #include "core/kvstruct/ipv4subnettable.h"
-#include "pages/reportlist.h"
+#include "pagekit/captions.h"
+#include "pagekit/guardedhandler.h"
+#include "pagekit/reportlist.h"
+#include "pagekit/updatebracket.h"
+#include "pagekit/utf8text.h"
+#include "pagekit/validitycolour.h"
 #include "pages/subnetitem.h"
-#include "pages/updatebracket.h"
-#include "pages/utf8text.h"
-#include "pages/validitycolour.h"
 #include "ui_kvipv4subnets.h"
 
 #include <QItemSelectionModel>

@@ -1,11 +1,11 @@
 #include "pages/kvipv4toipv6converter.h"
 
-#include "app/captions.h"
-#include "app/guardedhandler.h"
-#include "app/kvlang.h"
+#include "core/kvlang.h"
 #include "core/kvstruct.h"
-#include "pages/utf8text.h"
-#include "pages/validitycolour.h"
+#include "pagekit/captions.h"
+#include "pagekit/guardedhandler.h"
+#include "pagekit/utf8text.h"
+#include "pagekit/validitycolour.h"
 #include "ui_kvipv4toipv6converter.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "pages/subnetitem.h"
 
 #include "core/kvstruct/ipv4subnettable.h"
-#include "pages/utf8text.h"
+#include "pagekit/utf8text.h"
 
 using namespace kavlo;
 

@@ -1,5 +1,5 @@
-#include "app/captions.h"
 #include "core/messages.h"
+#include "pagekit/captions.h"
 
 #include <QComboBox>
 #include <QGroupBox>

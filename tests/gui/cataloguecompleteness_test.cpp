@@ -1,9 +1,9 @@
-#include "app/captions.h"
-#include "app/kvlang.h"
 #include "app/kvmain.h"
 #include "app/pocatalogue.h"
+#include "core/kvlang.h"
 #include "core/kvstruct/ipv4blocks.h"
 #include "core/kvstruct/ipv6blocks.h"
+#include "pagekit/captions.h"
 
 #include <gtest/gtest.h>
 

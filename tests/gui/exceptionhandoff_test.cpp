@@ -1,5 +1,5 @@
-#include "app/guardedhandler.h"
 #include "app/kavloapplication.h"
+#include "pagekit/guardedhandler.h"
 
 #include <QEvent>
 #include <QObject>

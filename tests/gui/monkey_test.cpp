@@ -3,8 +3,8 @@
 // after each event. A failure names its seed and event; run again with
 // KAVLO_MONKEY_SEED=<seed> to replay it (KAVLO_MONKEY_EVENTS sets the length).
 #include "app/kavloapplication.h"
-#include "app/kvlang.h"
 #include "app/kvmain.h"
+#include "core/kvlang.h"
 #include "core/kvstruct.h"
 #include "pages/kvcatvbandwidth.h"
 #include "pages/kvipv4analyzer.h"

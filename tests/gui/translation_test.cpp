@@ -1,7 +1,7 @@
-#include "app/kvlang.h"
 #include "app/kvmain.h"
 #include "app/translation.h"
 #include "catalogue_files.h"
+#include "core/kvlang.h"
 #include "core/kvstruct/ipv4blocks.h"
 
 #include <QRandomGenerator>

@@ -1,4 +1,4 @@
-#include "pages/anchors.h"
+#include "pagekit/anchors.h"
 
 #include <QWidget>
 

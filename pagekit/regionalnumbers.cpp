@@ -1,7 +1,7 @@
-#include "pages/regionalnumbers.h"
+#include "pagekit/regionalnumbers.h"
 
-#include "app/kvlang.h"
-#include "pages/utf8text.h"
+#include "core/kvlang.h"
+#include "pagekit/utf8text.h"
 
 #include <QLineEdit>
 #include <QLocale>

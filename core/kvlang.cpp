@@ -1,4 +1,4 @@
-#include "app/kvlang.h"
+#include "core/kvlang.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "pages/validitycolour.h"
+#include "pagekit/validitycolour.h"
 
 #include <QColor>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
-#include "app/captions.h"
+#include "pagekit/captions.h"
 
 #include "core/messages.h"
-#include "pages/utf8text.h"
+#include "pagekit/utf8text.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "pages/reportlist.h"
+#include "pagekit/reportlist.h"
 
 #include <QHeaderView>
 #include <QStyle>
