@@ -23,9 +23,10 @@ public:
     // The invalid-input message when there is no value.
     QString Write(const std::optional<double>& value) const;
 
-private:
+    // For readers of other shapes, as a list of numbers.
     kavlo::TNumberSeparators Separators() const { return {FDecimal, FThousands}; }
 
+private:
     std::string FDecimal;
     std::string FThousands;
 };

@@ -66,7 +66,7 @@ std::optional<TCableTilt> CableTilt(const TCableLaw& law, const TCableRun& run, 
     const std::optional<TCableLoss> highLoss = CableLossAt(law, run, high);
     if (!lowLoss || !highLoss)
         return std::nullopt;
-    return TCableTilt{*lowLoss, *highLoss, highLoss->dB - lowLoss->dB};
+    return TCableTilt{*lowLoss, *highLoss, TiltdB(*lowLoss, *highLoss)};
 }
 
 } // namespace kavlo

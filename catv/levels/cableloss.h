@@ -46,12 +46,17 @@ struct TCableLoss {
 // every value finite.
 std::optional<TCableLoss> CableLossAt(const TCableLaw& law, const TCableRun& run, double frequency);
 
-// The loss at the higher frequency of interest minus that at the lower.
 struct TCableTilt {
     TCableLoss low;
     TCableLoss high;
     double dB;
 };
+
+// Tilt: the loss at the higher frequency of interest minus that at the lower.
+inline double TiltdB(const TCableLoss& low, const TCableLoss& high)
+{
+    return high.dB - low.dB;
+}
 
 std::optional<TCableTilt> CableTilt(const TCableLaw& law, const TCableRun& run, double low, double high);
 
