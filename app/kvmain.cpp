@@ -3,6 +3,9 @@
 #include "app/kavloapplication.h"
 #include "pagekit/captions.h"
 #include "pages/kvcatvbandwidth.h"
+#include "pages/kvcatvcable.h"
+#include "pages/kvcatvload.h"
+#include "pages/kvcatvnoise.h"
 #include "pages/kvipv4analyzer.h"
 #include "pages/kvipv4subnets.h"
 #include "pages/kvipv4toipv6converter.h"
@@ -79,6 +82,9 @@ void TfkvMain::FormCreate()
     FIPv4toIPv6Converter = CreatePageFrame<TfkvIPv4toIPv6Converter>(ui->tsIPv4toIPv6);
     FIPv6Analyzer = CreatePageFrame<TfkvIPv6Analyzer>(ui->tsIPv6Analyze);
     FCATVBandwidth = CreatePageFrame<TfkvCATVBandwidth>(ui->tsCATVBandwidth);
+    FCATVCable = CreatePageFrame<TfkvCATVCable>(ui->tsCATVCable);
+    FCATVNoise = CreatePageFrame<TfkvCATVNoise>(ui->tsCATVNoise);
+    FCATVLoad = CreatePageFrame<TfkvCATVLoad>(ui->tsCATVLoad);
 
     connect(FIPv4Analyzer, &TfkvIPv4Analyzer::OnShowSubnets, this, &TfkvMain::ShowSubnets);
     ConnectSignalPower();
@@ -91,6 +97,9 @@ void TfkvMain::FormClose()
     Release(FIPv4Analyzer);
     Release(FIPv4Subnets);
     Release(FCATVBandwidth);
+    Release(FCATVCable);
+    Release(FCATVNoise);
+    Release(FCATVLoad);
 }
 
 void TfkvMain::closeEvent(QCloseEvent* event)

@@ -13,6 +13,9 @@ class TfkvIPv4Subnets;
 class TfkvIPv4toIPv6Converter;
 class TfkvIPv6Analyzer;
 class TfkvCATVBandwidth;
+class TfkvCATVCable;
+class TfkvCATVNoise;
+class TfkvCATVLoad;
 class QLineEdit;
 
 class TfkvMain : public QMainWindow {
@@ -50,6 +53,9 @@ private:
     TfkvIPv4toIPv6Converter* FIPv4toIPv6Converter = nullptr;
     TfkvIPv6Analyzer* FIPv6Analyzer = nullptr;
     TfkvCATVBandwidth* FCATVBandwidth = nullptr;
+    TfkvCATVCable* FCATVCable = nullptr;
+    TfkvCATVNoise* FCATVNoise = nullptr;
+    TfkvCATVLoad* FCATVLoad = nullptr;
     bool FPowerUpdating = false;
     bool FVoltageUpdating = false;
 };
