@@ -16,7 +16,7 @@ class TfkvCATVBandwidth;
 class TfkvCATVCable;
 class TfkvCATVNoise;
 class TfkvCATVLoad;
-class QLineEdit;
+class TkvSignalPowerSheet;
 
 class TfkvMain : public QMainWindow {
     Q_OBJECT
@@ -31,7 +31,7 @@ public:
     void CatchException(QObject* Sender, std::exception_ptr error);
 
     // Whether a handler of the signal power sheet is writing into its fields right now.
-    bool IsSignalPowerUpdating() const { return FPowerUpdating || FVoltageUpdating; }
+    bool IsSignalPowerUpdating() const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -40,12 +40,6 @@ private:
     void FormCreate();
     void FormClose();
     void ShowSubnets(QWidget* Sender);
-
-    // The signal power sheet lives on this window; its handlers are in catv/.
-    void ConnectSignalPower();
-    void CalcFrommW(QLineEdit* Sender);
-    void CalcFromV(QLineEdit* Sender);
-    void edZcChange(QLineEdit* Sender);
 
     std::unique_ptr<Ui::TfkvMain> ui;
     TfkvIPv4Analyzer* FIPv4Analyzer = nullptr;
@@ -56,6 +50,7 @@ private:
     TfkvCATVCable* FCATVCable = nullptr;
     TfkvCATVNoise* FCATVNoise = nullptr;
     TfkvCATVLoad* FCATVLoad = nullptr;
-    bool FPowerUpdating = false;
-    bool FVoltageUpdating = false;
+    // The signal power sheet lives on this window; its handlers are in catv/.
+    // A member, so it is gone before the window deletes the fields.
+    std::unique_ptr<TkvSignalPowerSheet> FSignalPower;
 };
