@@ -3,6 +3,7 @@
 #include "catv/levels/levelformulas.h"
 #include "catv/levels/numbertext.h"
 #include "core/kvlang.h"
+#include "pagekit/copyresults.h"
 #include "pagekit/guardedhandler.h"
 #include "pagekit/regionalnumbers.h"
 #include "pagekit/utf8text.h"
@@ -90,6 +91,7 @@ void FitCaptionsToTheirRoom(QWidget* sheet)
 void TfkvMain::ConnectSignalPower()
 {
     FitCaptionsToTheirRoom(ui->TabSheet2);
+    InstallPageClipboard(ui->TabSheet2);
 
     const auto connectField = [this](QLineEdit* field, void (TfkvMain::*handler)(QLineEdit*)) {
         connect(field, &QLineEdit::textChanged, this,
