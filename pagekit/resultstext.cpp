@@ -76,7 +76,8 @@ public:
             for (std::size_t i = 0; i < row.size(); ++i) {
                 const TPiece* piece = row[i];
                 if (const auto* list = qobject_cast<const QTreeWidget*>(piece->widget)) {
-                    tables << AllRowsText(list);
+                    if (list->topLevelItemCount() > 0)
+                        tables << AllRowsText(list);
                     continue;
                 }
                 if (!piece->isField)
