@@ -2,6 +2,7 @@
 
 #include "core/kvlang.h"
 #include "pagekit/editclipboard.h"
+#include "pagekit/guardedhandler.h"
 #include "pagekit/resultstext.h"
 #include "pagekit/rowcopy.h"
 #include "pagekit/utf8text.h"
@@ -18,8 +19,8 @@ void InstallPageClipboard(QWidget* page)
     copyResults->setObjectName(QStringLiteral("actCopyResults"));
     copyResults->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     copyResults->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    QObject::connect(
-        copyResults, &QAction::triggered, page, [page] { QGuiApplication::clipboard()->setText(ResultsText(page)); });
+    QObject::connect(copyResults, &QAction::triggered, page,
+        [page] { Guarded(page, [page] { QGuiApplication::clipboard()->setText(ResultsText(page)); }); });
     page->addAction(copyResults);
 
     for (QLineEdit* edit : page->findChildren<QLineEdit*>()) {

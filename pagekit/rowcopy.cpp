@@ -1,6 +1,7 @@
 #include "pagekit/rowcopy.h"
 
 #include "core/kvlang.h"
+#include "pagekit/guardedhandler.h"
 #include "pagekit/utf8text.h"
 
 #include <QClipboard>
@@ -68,11 +69,12 @@ private:
     void ShowMenu(const QPoint& where)
     {
         const auto menu = std::make_unique<QMenu>();
-        QAction* copy = menu->addAction(ToQString(kavlo::Text(kvlang::rs_copy)), [this] { CopySelectedRows(FList); });
+        QAction* copy = menu->addAction(
+            ToQString(kavlo::Text(kvlang::rs_copy)), [this] { Guarded(FList, [this] { CopySelectedRows(FList); }); });
         copy->setShortcut(QKeySequence::Copy);
         copy->setEnabled(!SelectedRows(FList).isEmpty());
         QAction* copyAll = menu->addAction(ToQString(kavlo::Text(kvlang::rs_copy_all_rows)),
-            [this] { QGuiApplication::clipboard()->setText(AllRowsText(FList)); });
+            [this] { Guarded(FList, [this] { QGuiApplication::clipboard()->setText(AllRowsText(FList)); }); });
         copyAll->setEnabled(FList->topLevelItemCount() > 0);
         if (!FList->actions().isEmpty()) {
             menu->addSeparator();
