@@ -88,7 +88,8 @@ private:
 
     bool Drop(QDropEvent* drop)
     {
-        if (FEdit->isReadOnly() || !drop->mimeData()->hasText())
+        // Text dragged within the edit itself is moved by the edit, as ever.
+        if (FEdit->isReadOnly() || !drop->mimeData()->hasText() || drop->source() == FEdit)
             return false;
         // A drop lands where it is let go, as the edit's own drop would.
         FEdit->setCursorPosition(FEdit->cursorPositionAt(drop->position().toPoint()));
