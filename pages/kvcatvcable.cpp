@@ -2,6 +2,7 @@
 
 #include "catv/levels/cableloss.h"
 #include "pagekit/captions.h"
+#include "pagekit/copyresults.h"
 #include "pagekit/fieldrules.h"
 #include "pagekit/guardedhandler.h"
 #include "pagekit/regionalnumbers.h"
@@ -47,6 +48,7 @@ TfkvCATVCable::TfkvCATVCable(QWidget* parent)
         QLineEdit* input = (*ui).*field;
         connect(input, &QLineEdit::textChanged, this, [this, input] { Guarded(input, [&] { edCableChange(input); }); });
     }
+    InstallPageClipboard(this);
 }
 
 TfkvCATVCable::~TfkvCATVCable() = default;

@@ -2,6 +2,7 @@
 
 #include "catv/levels/channelload.h"
 #include "pagekit/captions.h"
+#include "pagekit/copyresults.h"
 #include "pagekit/fieldrules.h"
 #include "pagekit/guardedhandler.h"
 #include "pagekit/regionalnumbers.h"
@@ -20,7 +21,7 @@ constexpr Reader::Input kInputs[] = {
     {&Ui::TfkvCATVLoad::edLowest, TFieldRule::number},
     {&Ui::TfkvCATVLoad::edTilt, TFieldRule::number},
     {&Ui::TfkvCATVLoad::edImpedance, TFieldRule::positive},
-    {&Ui::TfkvCATVLoad::edTotal, TFieldRule::number},
+    {&Ui::TfkvCATVLoad::edGivenTotal, TFieldRule::number},
 };
 
 std::optional<double> Value(const std::optional<TLoadPower>& power, double TLoadPower::*value)
@@ -41,6 +42,7 @@ TfkvCATVLoad::TfkvCATVLoad(QWidget* parent)
         QLineEdit* input = (*ui).*field;
         connect(input, &QLineEdit::textChanged, this, [this, input] { Guarded(input, [&] { edLoadChange(input); }); });
     }
+    InstallPageClipboard(this);
 }
 
 TfkvCATVLoad::~TfkvCATVLoad() = default;
@@ -63,7 +65,7 @@ void TfkvCATVLoad::edLoadChange(QLineEdit* Sender)
     ui->edOHighest->setText(numbers.Write(Value(power, &TLoadPower::highestdBmV)));
 
     std::optional<double> perChannel;
-    if (const auto total = fields.Read(&Ui::TfkvCATVLoad::edTotal); channels && total)
+    if (const auto total = fields.Read(&Ui::TfkvCATVLoad::edGivenTotal); channels && total)
         perChannel = kavlo::PerChannelLevel(*total, *channels);
     ui->edOPerChannel->setText(numbers.Write(perChannel));
 }

@@ -3,6 +3,7 @@
 #include "catv/levels/numberlist.h"
 #include "catv/levels/thermalnoise.h"
 #include "pagekit/captions.h"
+#include "pagekit/copyresults.h"
 #include "pagekit/fieldrules.h"
 #include "pagekit/guardedhandler.h"
 #include "pagekit/regionalnumbers.h"
@@ -48,6 +49,7 @@ TfkvCATVNoise::TfkvCATVNoise(QWidget* parent)
     }
     connect(ui->edStages, &QPlainTextEdit::textChanged, this,
         [this] { Guarded(ui->edStages, [&] { edNoiseChange(ui->edStages); }); });
+    InstallPageClipboard(this);
 }
 
 TfkvCATVNoise::~TfkvCATVNoise() = default;

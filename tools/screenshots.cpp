@@ -146,7 +146,7 @@ int main(int argc, char** argv)
     Type(loadPage, "edChannels", "100");
     Type(loadPage, "edLowest", "10");
     Type(loadPage, "edTilt", "12");
-    Type(loadPage, "edTotal", "30");
+    Type(loadPage, "edGivenTotal", "30");
     Save(&window, folder, "catv-load.png");
     return gAllSaved ? 0 : 1;
 }

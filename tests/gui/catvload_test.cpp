@@ -25,7 +25,7 @@ TEST_F(CATVLoadPage, TotalOfTheLoadAndLevelPerChannel)
     EXPECT_EQ(Text("edOHighest"), "3.000000");
 
     // The other direction shares the number of channels.
-    Type("edTotal", "30");
+    Type("edGivenTotal", "30");
     EXPECT_EQ(Text("edOPerChannel"), "26.989700");
     Type("edChannels", "100");
     EXPECT_EQ(Text("edOPerChannel"), "10.000000");
@@ -35,7 +35,7 @@ TEST_F(CATVLoadPage, InvalidInputTurnsRedAndItsOutputsInvalid)
 {
     Type("edChannels", "100");
     Type("edLowest", "10");
-    Type("edTotal", "30");
+    Type("edGivenTotal", "30");
     const char* const forward[] = {"edOTotaldBmV", "edOTotaldBm", "edOHighest"};
 
     struct Case {
@@ -50,7 +50,7 @@ TEST_F(CATVLoadPage, InvalidInputTurnsRedAndItsOutputsInvalid)
         {"edLowest", "abc", true, false},
         {"edTilt", "", true, false},
         {"edImpedance", "0", true, false},
-        {"edTotal", "1e400", false, true},
+        {"edGivenTotal", "1e400", false, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.input) + " '" + c.text + "'");
