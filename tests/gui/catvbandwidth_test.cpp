@@ -1,3 +1,4 @@
+#include "pagekit/validitycolour.h"
 #include "pages/kvcatvbandwidth.h"
 #include "tests/gui/typing.h"
 
@@ -47,7 +48,11 @@ protected:
     }
 
     QString Text(const char* name) { return Edit(name)->text(); }
-    bool IsRed(const char* name) { return Edit(name)->palette().color(QPalette::Text) == QColor(Qt::red); }
+    bool IsRed(const char* name)
+    {
+        const QPalette palette = Edit(name)->palette();
+        return palette.color(QPalette::Text) == InvalidTextColour(palette.color(QPalette::Base));
+    }
 
     QStringList Rates() { return {Text("edSymbolRate"), Text("edDataRate"), Text("edInfoRate")}; }
     QStringList Channel() { return {Text("edChannelWidth"), Text("edSymbolRate"), Text("edDataRate")}; }

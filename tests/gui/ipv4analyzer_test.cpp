@@ -1,4 +1,5 @@
 #include "app/kvmain.h"
+#include "pagekit/validitycolour.h"
 #include "pages/kvipv4analyzer.h"
 #include "tests/gui/qtprinters.h"
 #include "tests/gui/typing.h"
@@ -13,7 +14,8 @@
 
 namespace {
 
-const QColor kRed(255, 0, 0);
+// The invalid red on the white base of the default light palette.
+const QColor kRed = InvalidTextColour(Qt::white);
 const QColor kBlack(0, 0, 0);
 const QString kInvalid = QStringLiteral("< invalid input >");
 

@@ -1,3 +1,4 @@
+#include "pagekit/validitycolour.h"
 #include "pages/kvipv6analyzer.h"
 #include "tests/gui/typing.h"
 
@@ -19,7 +20,8 @@ static void PrintTo(const QString& text, std::ostream* out)
 
 namespace {
 
-const QColor kRed(255, 0, 0);
+// The invalid red on the white base of the default light palette.
+const QColor kRed = InvalidTextColour(Qt::white);
 const QColor kBlack(0, 0, 0);
 const QString kInvalid = QStringLiteral("< invalid input >");
 const QString kLoopbackExpanded = QStringLiteral("0000:0000:0000:0000:0000:0000:0000:0001");
