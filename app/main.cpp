@@ -79,6 +79,8 @@ int main(int argc, char** argv)
         TPlatformStartGuard guard;
         application.emplace(argc, argv);
     }
+    // Desktop shells match the window to its menu entry and icon by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.kavlo.kavlo"));
     LoadStartupTranslation(argc, argv);
     QIcon icon;
     for (const int size : {16, 32, 48, 64, 128, 256})
