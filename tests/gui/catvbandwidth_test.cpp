@@ -3,6 +3,7 @@
 #include "tests/gui/typing.h"
 
 #include "catv/levels/constellations.h"
+#include "tests/gui/mnemonics.h"
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -86,7 +87,7 @@ TEST_F(CATVBandwidthPage, DesignStartsEmptyWithSixteenQam)
         const auto* widget = page.findChild<QLabel*>(label.name);
         ASSERT_NE(widget, nullptr);
         EXPECT_EQ(widget->pos(), label.position);
-        EXPECT_EQ(widget->text(), label.caption);
+        EXPECT_EQ(ShownCaption(widget->text()), label.caption);
     }
     EXPECT_TRUE(page.findChild<QLabel*>("Label1")->font().bold());
     EXPECT_TRUE(page.findChild<QLabel*>("Label5")->font().bold());
