@@ -20,7 +20,7 @@ struct TPaletteCase {
 // scheme, where black text on the base reads at about 1.9:1.
 const TPaletteCase kPalettes[] = {
     {"light", qRgb(0xff, 0xff, 0xff), qRgb(0x00, 0x00, 0x00)},
-    {"darker", qRgb(0x3d, 0x3d, 0x3d), qRgb(0xe6, 0xe6, 0xe6)},
+    {"darker", qRgb(0x3d, 0x3d, 0x3d), qRgb(0xff, 0xff, 0xff)},
 };
 
 QPalette MakePalette(const TPaletteCase& scheme)
