@@ -2,8 +2,10 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 const char* const kNoDisplayMessage =
