@@ -100,7 +100,7 @@ TEST_F(CATVCablePage, InvalidInputTurnsRedAndItsOutputsInvalid)
 TEST_F(CATVCablePage, GermanCaptionsAndMessages)
 {
     TfkvCATVCable& page = GermanPage();
-    EXPECT_EQ(Caption(page, "lbAttenuation"), "Dämpfung");
+    EXPECT_EQ(Caption(page, "lbAttenuation"), "&Dämpfung");
     EXPECT_EQ(Caption(page, "lbTilt"), "Schräglage");
     Retype(Edit(page, "edFrequency1"), "abc");
     EXPECT_EQ(Edit(page, "edOExponent")->text(), "< ungültig >");

@@ -70,7 +70,7 @@ TEST_F(CATVLoadPage, InvalidInputTurnsRedAndItsOutputsInvalid)
 TEST_F(CATVLoadPage, GermanCaptionsAndMessages)
 {
     TfkvCATVLoad& page = GermanPage();
-    EXPECT_EQ(Caption(page, "lbChannels"), "Kanäle");
+    EXPECT_EQ(Caption(page, "lbChannels"), "&Kanäle");
     EXPECT_EQ(Caption(page, "lbHighest"), "Oberster Kanal");
     Retype(Edit(page, "edChannels"), "0");
     EXPECT_EQ(Edit(page, "edOTotaldBmV")->text(), "< ungültig >");

@@ -110,7 +110,7 @@ TEST_F(CATVNoisePage, GermanCaptionsMessagesAndComma)
 {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     TfkvCATVNoise& page = GermanPage();
-    EXPECT_EQ(Caption(page, "lbNoiseFigure"), "Rauschmaß");
+    EXPECT_EQ(Caption(page, "lbNoiseFigure"), "&Rauschmaß");
     EXPECT_EQ(Caption(page, "lbCascade"), "C/N der Kaskade");
     Retype(Edit(page, "edLevel"), "10,5");
     Retype(Edit(page, "edNoiseFigure"), "8.5");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/pocatalogue.h"
+#include "pagekit/validitycolour.h"
 #include "tests/gui/typing.h"
 
 #include <QLabel>
@@ -49,7 +50,11 @@ protected:
 
     void Type(const char* name, const QString& text) { Retype(Edit(name), text); }
     QString Text(const char* name) { return Edit(name)->text(); }
-    bool IsRed(const QWidget* input) { return input->palette().color(QPalette::Text) == QColor(Qt::red); }
+    bool IsRed(const QWidget* input)
+    {
+        const QPalette palette = input->palette();
+        return palette.color(QPalette::Text) == InvalidTextColour(palette.color(QPalette::Base));
+    }
     bool IsRed(const char* name) { return IsRed(Edit(name)); }
     QString Caption(QWidget& page, const char* label) { return page.findChild<QLabel*>(label)->text(); }
 
