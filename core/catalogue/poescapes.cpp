@@ -1,0 +1,55 @@
+#include "core/catalogue/poescapes.h"
+
+#include "core/kvstruct/hexdigits.h"
+
+namespace kavlo {
+namespace {
+
+bool IsOctalDigit(char c)
+{
+    return c >= '0' && c <= '7';
+}
+
+} // namespace
+
+// The library hands texts out as C strings, so a NUL in one would cut it short.
+bool HasNulInText(std::string_view bytes)
+{
+    if (bytes.find('\0') != std::string_view::npos)
+        return true;
+    const std::size_t size = bytes.size();
+    bool inString = false;
+    for (std::size_t i = 0; i < size; ++i) {
+        const char c = bytes[i];
+        if (!inString) {
+            if (c == '#')
+                while (i + 1 < size && bytes[i + 1] != '\n')
+                    ++i;
+            inString = c == '"';
+            continue;
+        }
+        if (c == '"' || c == '\n') {
+            inString = false;
+            continue;
+        }
+        if (c != '\\' || i + 1 == size)
+            continue;
+        unsigned value = 0;
+        int digits = 0;
+        if (IsOctalDigit(bytes[i + 1])) {
+            for (; digits < 3 && i + 1 < size && IsOctalDigit(bytes[i + 1]); ++digits)
+                value = value * 8 + unsigned(bytes[++i] - '0');
+        } else if (bytes[i + 1] == 'x') {
+            ++i;
+            for (; i + 1 < size && HexDigitValue(bytes[i + 1]) >= 0; ++digits)
+                value = (value * 16 + unsigned(HexDigitValue(bytes[++i]))) & 0xFF;
+        } else {
+            ++i; // \" and \\ neither end the string nor escape what follows
+        }
+        if (digits > 0 && (value & 0xFF) == 0)
+            return true;
+    }
+    return false;
+}
+
+} // namespace kavlo
