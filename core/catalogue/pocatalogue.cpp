@@ -65,13 +65,30 @@ bool IsUtf8Name(std::string_view charset)
     return true;
 }
 
+// The header entry's text, or nothing. Read from the iterator, as
+// po_file_domain_header hands out a copy that its declaration says not to free.
+const char* HeaderText(po_file_t file)
+{
+    const char* header = nullptr;
+    po_message_iterator_t iterator = po_message_iterator(file, nullptr);
+    while (po_message_t message = po_next_message(iterator)) {
+        const char* original = po_message_msgid(message);
+        if (!po_message_msgctxt(message) && original && !*original && !po_message_is_obsolete(message)) {
+            header = po_message_msgstr(message);
+            break;
+        }
+    }
+    po_message_iterator_free(iterator);
+    return header;
+}
+
 // The library decodes the texts in the charset the header names: in
 // Shift_JIS or BIG5 a backslash may be the second byte of a character, so
 // the escapes it sees are not the ones checked. Only UTF-8, or no charset
 // named, reads as checked.
 bool DeclaresUtf8OrNoCharset(po_file_t file)
 {
-    const char* header = po_file_domain_header(file, nullptr);
+    const char* header = HeaderText(file);
     if (!header)
         return true;
     const std::unique_ptr<char, decltype(&std::free)> contentType(po_header_field(header, "Content-Type"), &std::free);

@@ -47,4 +47,15 @@ inline bool IsUtf8(std::string_view text)
     return true;
 }
 
+// The characters of a text that passes IsUtf8, stepping by each lead byte.
+inline std::size_t CharacterCount(std::string_view utf8)
+{
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < utf8.size(); ++count) {
+        const auto lead = static_cast<std::uint8_t>(utf8[i]);
+        i += lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    }
+    return count;
+}
+
 } // namespace reference
