@@ -98,7 +98,7 @@ inline std::vector<PoMessage> ReadPoMessages(std::string_view text)
         } else if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_') {
             keyword.clear();
             while (at < text.size()
-                && ((text[at] >= 'a' && text[at] <= 'z') || (text[at] >= 'A' && text[at] <= 'Z') || text[at] == '_'))
+                   && ((text[at] >= 'a' && text[at] <= 'z') || (text[at] >= 'A' && text[at] <= 'Z') || text[at] == '_'))
                 keyword += text[at++];
             if (keyword == "msgctxt") {
                 finish();
