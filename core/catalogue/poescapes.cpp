@@ -2,6 +2,8 @@
 
 #include "core/kvstruct/hexdigits.h"
 
+#include <string>
+
 namespace kavlo {
 namespace {
 
@@ -10,13 +12,30 @@ bool IsOctalDigit(char c)
     return c >= '0' && c <= '7';
 }
 
+// The library's lexer drops every backslash that ends a line, with the line
+// end, before it reads anything else: inside a string or not, after another
+// backslash or not. "\\<newline>0" is an escaped NUL to it.
+std::string JoinContinuedLines(std::string_view bytes)
+{
+    std::string joined;
+    joined.reserve(bytes.size());
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\\' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
+            ++i;
+        else
+            joined += bytes[i];
+    }
+    return joined;
+}
+
 } // namespace
 
 // The library hands texts out as C strings, so a NUL in one would cut it short.
-bool HasNulInText(std::string_view bytes)
+bool HasNulInText(std::string_view typed)
 {
-    if (bytes.find('\0') != std::string_view::npos)
+    if (typed.find('\0') != std::string_view::npos)
         return true;
+    const std::string bytes = JoinContinuedLines(typed);
     const std::size_t size = bytes.size();
     bool inString = false;
     for (std::size_t i = 0; i < size; ++i) {

@@ -77,10 +77,15 @@ TEST(PoCatalogue, CataloguesThatWouldReadInPartAreRefused)
         {"octal escape whose low byte is NUL", MinimalCatalogue("a", "A", "B\\400"), 0},
         {"hex escape whose low byte is NUL", MinimalCatalogue("a", "A", "B\\x100"), 0},
         {"NUL in the original", MinimalCatalogue("a", "A\\x00", "B"), 0},
+        // The library joins a line ending in a backslash to the next before
+        // it reads escapes, so this backslash escapes the zero.
+        {"escaped NUL across a continued line", MinimalCatalogue("a", "A", "B\\\\\n0C"), 0},
+        {"escaped NUL across two continued lines", MinimalCatalogue("a", "A", "B\\\\\n\\\n0C"), 0},
         {"entries of a second domain", CatalogueHeader() + entry + "\ndomain \"other\"\n" + entry, 0},
         {"all entries in another domain", "domain \"kavlo\"\n" + entry, 0},
         {"escaped backslash before a zero", MinimalCatalogue("a", "A", "B\\\\0"), 1},
         {"escapes that are not NUL", MinimalCatalogue("a", "A", "\\x41\\01\\x0C"), 1},
+        {"a continued line", MinimalCatalogue("a", "A", "B\\\nC"), 1},
         {"escaped NUL in a comment", "# \"\\0\"\n" + MinimalCatalogue("a", "A", "B"), 1},
         {"the default domain named", "domain \"messages\"\n" + entry, 1},
     };

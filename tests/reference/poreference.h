@@ -63,8 +63,19 @@ inline std::optional<std::string> ReadPoString(std::string_view text, std::size_
     return std::nullopt;
 }
 
-inline std::vector<PoMessage> ReadPoMessages(std::string_view text)
+// A backslash at the end of a line joins it to the next, anywhere.
+inline std::string JoinLines(std::string_view text)
 {
+    std::string joined(text);
+    for (std::size_t at = 0; (at = joined.find("\\\n", at)) != std::string::npos;)
+        joined.erase(at, 2);
+    return joined;
+}
+
+inline std::vector<PoMessage> ReadPoMessages(std::string_view typed)
+{
+    const std::string joinedText = JoinLines(typed);
+    const std::string_view text = joinedText;
     std::vector<PoMessage> messages;
     std::string keyword; // the field the strings that follow belong to
     std::optional<PoMessage> current;
