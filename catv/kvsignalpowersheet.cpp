@@ -3,6 +3,7 @@
 #include "catv/levels/levelformulas.h"
 #include "catv/levels/numbertext.h"
 #include "core/kvlang.h"
+#include "pagekit/copyresults.h"
 #include "pagekit/guardedhandler.h"
 #include "pagekit/regionalnumbers.h"
 #include "pagekit/utf8text.h"
@@ -92,6 +93,7 @@ TkvSignalPowerSheet::TkvSignalPowerSheet(const TkvSignalPowerFields& fields, QOb
 {
     const TkvSignalPowerFields& c = FFields;
     FitCaptionsToTheirRoom(c.sheet);
+    InstallPageClipboard(c.sheet);
 
     const auto connectField = [this](QLineEdit* field, void (TkvSignalPowerSheet::*handler)(QLineEdit*)) {
         connect(field, &QLineEdit::textChanged, this,
