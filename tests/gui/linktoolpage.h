@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/pocatalogue.h"
+#include "core/catalogue/cataloguesearch.h"
 #include "pagekit/validitycolour.h"
 #include "tests/gui/typing.h"
 
@@ -61,7 +61,7 @@ protected:
     // The page made again with the shipped German catalogue installed.
     Page& GermanPage()
     {
-        const auto german = ReadPoCatalogue(QStringLiteral(KAVLO_SOURCE_DIR "/translations/kavlo.de.po"));
+        const auto german = kavlo::FindCatalogue({KAVLO_SOURCE_DIR "/translations"}, "de");
         EXPECT_TRUE(german);
         kavlo::InstallTranslations(german.value_or(kavlo::TranslationTable{}));
         FPage = std::make_unique<Page>();
