@@ -1,5 +1,5 @@
 #include "app/kvmain.h"
-#include "app/pocatalogue.h"
+#include "core/catalogue/cataloguesearch.h"
 #include "core/messages.h"
 #include "tests/gui/mnemonics.h"
 
@@ -35,7 +35,7 @@ protected:
     {
         kavlo::TranslationTable table;
         if (GetParam().german) {
-            const auto catalogue = ReadPoCatalogue(QStringLiteral(KAVLO_SOURCE_DIR "/translations/kavlo.de.po"));
+            const auto catalogue = kavlo::FindCatalogue({KAVLO_SOURCE_DIR "/translations"}, "de");
             EXPECT_TRUE(catalogue.has_value());
             table = catalogue.value_or(kavlo::TranslationTable{});
         }
