@@ -3,6 +3,9 @@
 #include "core/kvstruct/ipv6address.h"
 #include "core/prefixes/shorttext.h"
 
+#include <bit>
+#include <cstdint>
+
 namespace kavlo {
 
 // gcc and clang both have it; the pedantic warning is about the keyword only.
@@ -25,6 +28,24 @@ constexpr TIPv6Address UInt128ToIPv6(TUInt128 value)
         value >>= 8;
     }
     return address;
+}
+
+// Bits above the highest one bit, and below the lowest; 128 for zero.
+constexpr int CountLeadingZeros(TUInt128 value)
+{
+    const auto high = static_cast<std::uint64_t>(value >> 64);
+    return high != 0 ? std::countl_zero(high) : 64 + std::countl_zero(static_cast<std::uint64_t>(value));
+}
+constexpr int CountTrailingZeros(TUInt128 value)
+{
+    const auto low = static_cast<std::uint64_t>(value);
+    return low != 0 ? std::countr_zero(low) : 64 + std::countr_zero(static_cast<std::uint64_t>(value >> 64));
+}
+
+// The mask of the first `length` bits, 0 to 128.
+constexpr TUInt128 PrefixMask128(unsigned length)
+{
+    return length == 0 ? 0 : ~TUInt128{0} << (128 - length);
 }
 
 // The number in decimal, without separators or leading zeros.
