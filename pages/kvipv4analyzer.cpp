@@ -3,7 +3,10 @@
 #include "core/kvlang.h"
 #include "core/kvstruct.h"
 #include "pagekit/captions.h"
+#include "pagekit/copyresults.h"
+#include "pagekit/editclipboard.h"
 #include "pagekit/guardedhandler.h"
+#include "pagekit/pasteforms.h"
 #include "pagekit/utf8text.h"
 #include "pagekit/validitycolour.h"
 #include "ui_kvipv4analyzer.h"
@@ -76,6 +79,10 @@ TfkvIPv4Analyzer::TfkvIPv4Analyzer(QWidget* parent)
     ui->edIP->setText(QStringLiteral("0.0.0.0"));
     ui->edMask->setText(QStringLiteral("0.0.0.0"));
     edIPChange(nullptr);
+
+    InstallPageClipboard(this);
+    OnPaste(
+        ui->edIP, [this](const QString& text) { return PasteIPv4WithMask(text, ui->edIP, ui->edMask, ui->edCIDR); });
 }
 
 TfkvIPv4Analyzer::~TfkvIPv4Analyzer() = default;
