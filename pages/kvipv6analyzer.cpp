@@ -77,16 +77,7 @@ void TfkvIPv6Analyzer::edIPChange(QObject* Sender)
 
 QString TfkvIPv6Analyzer::FormatIPv6(const TIPv6Address& address) const
 {
-    switch (ui->RadioGroup1Items->checkedId()) {
-    case ntExpanded:
-        return ToQString(IPv6ToExpandedText(address));
-    case ntAlternative:
-        return ToQString(IPv6ToAlternativeText(address));
-    case ntCompressed:
-        return ToQString(IPv6ToCompressedText(address));
-    default:
-        return {};
-    }
+    return ToQString(kavlo::FormatIPv6(address, ui->RadioGroup1Items->checkedId()));
 }
 
 void TfkvIPv6Analyzer::resizeEvent(QResizeEvent* event)
