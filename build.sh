@@ -43,6 +43,9 @@ case "$command" in
       | xargs -0 clang-format --dry-run --Werror
     build build
     ctest --test-dir build --output-on-failure -j "$(nproc)"
+    # The core alone, with Qt out of reach: it needs none.
+    build build-core -DKAVLO_GUI=OFF -DCMAKE_DISABLE_FIND_PACKAGE_Qt6=ON -DKAVLO_BENCH=OFF
+    ctest --test-dir build-core --output-on-failure -j "$(nproc)"
     # The same suite again under AddressSanitizer (with its leak checker) and UBSan.
     build build-asan -DCMAKE_BUILD_TYPE=Debug -DKAVLO_BENCH=OFF \
       -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"

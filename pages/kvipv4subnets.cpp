@@ -109,6 +109,18 @@ void TfkvIPv4Subnets::edIPFromChange(QObject* Sender)
     FTableValid = true;
 }
 
+void TfkvIPv4Subnets::ShowRange(TIPv4Address first, TIPv4Address last, TSubnetDivision division)
+{
+    ui->edIPFrom->setText(ToQString(IPv4ToText(first)));
+    ui->edIPTo->setText(ToQString(IPv4ToText(last)));
+
+    QTreeWidget* prefixTable = ui->ListView1;
+    if (prefixTable->topLevelItemCount() == 0)
+        return;
+    prefixTable->setCurrentItem(
+        prefixTable->topLevelItem(division == sdFinest ? prefixTable->topLevelItemCount() - 1 : 0));
+}
+
 void TfkvIPv4Subnets::ClearLists()
 {
     const TUpdateBracket tableBracket(ui->ListView1);

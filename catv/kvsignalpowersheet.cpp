@@ -1,4 +1,4 @@
-#include "app/kvmain.h"
+#include "catv/kvsignalpowersheet.h"
 
 #include "catv/levels/levelformulas.h"
 #include "catv/levels/numbertext.h"
@@ -6,7 +6,6 @@
 #include "pagekit/guardedhandler.h"
 #include "pagekit/regionalnumbers.h"
 #include "pagekit/utf8text.h"
-#include "ui_kvmain.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -87,28 +86,31 @@ void FitCaptionsToTheirRoom(QWidget* sheet)
 
 } // namespace
 
-void TfkvMain::ConnectSignalPower()
+TkvSignalPowerSheet::TkvSignalPowerSheet(const TkvSignalPowerFields& fields, QObject* parent)
+    : QObject(parent)
+    , FFields(fields)
 {
-    FitCaptionsToTheirRoom(ui->TabSheet2);
+    const TkvSignalPowerFields& c = FFields;
+    FitCaptionsToTheirRoom(c.sheet);
 
-    const auto connectField = [this](QLineEdit* field, void (TfkvMain::*handler)(QLineEdit*)) {
+    const auto connectField = [this](QLineEdit* field, void (TkvSignalPowerSheet::*handler)(QLineEdit*)) {
         connect(field, &QLineEdit::textChanged, this,
             [this, field, handler] { Guarded(field, [&] { (this->*handler)(field); }); });
     };
-    for (QLineEdit* field : {ui->edmW, ui->edW, ui->eddBm, ui->eddBW})
-        connectField(field, &TfkvMain::CalcFrommW);
-    for (QLineEdit* field : {ui->eddBuV, ui->eddBmV, ui->eddBV, ui->eduV, ui->edmV, ui->edV})
-        connectField(field, &TfkvMain::CalcFromV);
-    connectField(ui->edZc, &TfkvMain::edZcChange);
+    for (QLineEdit* field : {c.edmW, c.edW, c.eddBm, c.eddBW})
+        connectField(field, &TkvSignalPowerSheet::CalcFrommW);
+    for (QLineEdit* field : {c.eddBuV, c.eddBmV, c.eddBV, c.eduV, c.edmV, c.edV})
+        connectField(field, &TkvSignalPowerSheet::CalcFromV);
+    connectField(c.edZc, &TkvSignalPowerSheet::edZcChange);
 }
 
-void TfkvMain::CalcFrommW(QLineEdit* Sender)
+void TkvSignalPowerSheet::CalcFrommW(QLineEdit* Sender)
 {
     if (FPowerUpdating)
         return;
     const QScopedValueRollback updating(FPowerUpdating, true);
     const TRegionalNumbers texts;
-    Ui::TfkvMain& c = *ui;
+    const TkvSignalPowerFields& c = FFields;
 
     const std::optional<double> x = texts.Read(Sender);
     if (x && std::isnan(*x)) {
@@ -145,13 +147,13 @@ void TfkvMain::CalcFrommW(QLineEdit* Sender)
     }
 }
 
-void TfkvMain::CalcFromV(QLineEdit* Sender)
+void TkvSignalPowerSheet::CalcFromV(QLineEdit* Sender)
 {
     if (FVoltageUpdating)
         return;
     const QScopedValueRollback updating(FVoltageUpdating, true);
     const TRegionalNumbers texts;
-    Ui::TfkvMain& c = *ui;
+    const TkvSignalPowerFields& c = FFields;
 
     const std::optional<double> x = texts.Read(Sender);
     if (x && std::isnan(*x)) {
@@ -195,12 +197,12 @@ void TfkvMain::CalcFromV(QLineEdit* Sender)
     }
 }
 
-void TfkvMain::edZcChange(QLineEdit*)
+void TkvSignalPowerSheet::edZcChange(QLineEdit*)
 {
     // The power group stays as it is: the dBm text is the fixed point.
     const QScopedValueRollback updating(FPowerUpdating, true);
     const TRegionalNumbers texts;
-    Ui::TfkvMain& c = *ui;
+    const TkvSignalPowerFields& c = FFields;
     const TLevel U = HandOver(dBmTodBuV, texts.Read(c.eddBm), texts.Read(c.edZc));
     c.eddBuV->setText(texts.Write(U));
     CalcFromV(c.eddBuV);
