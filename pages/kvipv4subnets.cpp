@@ -1,7 +1,7 @@
 #include "pages/kvipv4subnets.h"
 
-#include "core/kvlang.h"
 #include "core/analysis/ipv4subnetanalysis.h"
+#include "core/kvlang.h"
 #include "pagekit/captions.h"
 #include "pagekit/guardedhandler.h"
 #include "pagekit/reportlist.h"

@@ -268,7 +268,8 @@ TEST_F(CATVBandwidthPage, GermanSettingsUseTheComma)
 TEST_F(CATVBandwidthPage, CommaSettingsThatDoNotGroupWithAPointTakeNoPoint)
 {
     // The point is no thousands separator here, so only the decimal rule refuses it.
-    for (const QLocale& locale : {QLocale(QLocale::French, QLocale::France), QLocale(QLocale::Swedish, QLocale::Sweden)}) {
+    for (const QLocale& locale :
+        {QLocale(QLocale::French, QLocale::France), QLocale(QLocale::Swedish, QLocale::Sweden)}) {
         SCOPED_TRACE(locale.name().toStdString());
         QLocale::setDefault(locale);
         ASSERT_EQ(locale.decimalPoint(), ",");

@@ -557,7 +557,8 @@ private:
         std::string description;
         // A click behind a long text in a narrow field lands inside it; the
         // eraser clicks again until the cursor is at the end.
-        const bool toTheEnd = FErasing && FTarget->cursorPosition() != FTarget->text().size() && !FTarget->hasSelectedText();
+        const bool toTheEnd =
+            FErasing && FTarget->cursorPosition() != FTarget->text().size() && !FTarget->hasSelectedText();
         if (!FFocused || !FTarget->isVisible() || toTheEnd) {
             ShowSheetOf(FTarget);
             // A click into the text places the cursor there.

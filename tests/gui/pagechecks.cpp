@@ -128,7 +128,8 @@ TPageChecks::TPageChecks(QWidget& window)
     }
     if (FIPv4Analyzer)
         FIPv4AnalyzerInputs = {Edit(FIPv4Analyzer, "edIP")->text(), Edit(FIPv4Analyzer, "edMask")->text(),
-            Edit(FIPv4Analyzer, "edCIDR")->text(), QString::number(CheckedItem(FIPv4Analyzer, {"rbIP", "rbDEC", "rbHEX", "rbBIN"}))};
+            Edit(FIPv4Analyzer, "edCIDR")->text(),
+            QString::number(CheckedItem(FIPv4Analyzer, {"rbIP", "rbDEC", "rbHEX", "rbBIN"}))};
 }
 
 std::optional<std::string> TPageChecks::MissingControl() const
@@ -298,8 +299,8 @@ std::optional<std::string> TPageChecks::ConverterFault() const
     const char* const outputs[] = {
         "edOIPv6Compatible", "edOIPv6Mapped", "edOIPv6SIIT", "edOIPv66to4", "edOIPv66over4", "edOIPv6Teredo"};
     // Nothing is computed before the first change.
-    const bool untouched = !FColoured.contains(hostInput) && !FColoured.contains(serverInput)
-                           && !FColoured.contains(portInput);
+    const bool untouched =
+        !FColoured.contains(hostInput) && !FColoured.contains(serverInput) && !FColoured.contains(portInput);
     if (untouched) {
         for (const char* name : outputs)
             if (auto fault = Differs("TfkvIPv4toIPv6Converter", Edit(FConverter, name), QString()))
@@ -339,8 +340,8 @@ std::optional<std::string> TPageChecks::IPv6AnalyzerFault() const
         start = ToQString(FormatIPv6(analysis.first, notation));
         end = ToQString(FormatIPv6(analysis.last, notation));
     }
-    const std::string inputs = " for edIP " + Quoted(addressText) + ", edMask " + Quoted(maskText) + ", notation "
-                               + std::to_string(notation);
+    const std::string inputs =
+        " for edIP " + Quoted(addressText) + ", edMask " + Quoted(maskText) + ", notation " + std::to_string(notation);
     const QString shownBlock = FIPv6Analyzer->findChild<QLabel*>("edOBlockType")->text();
     if (shownBlock != blockType)
         return "TfkvIPv6Analyzer.edOBlockType shows " + Quoted(shownBlock) + ", expected " + Quoted(blockType) + inputs;

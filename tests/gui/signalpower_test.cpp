@@ -328,7 +328,8 @@ TEST_F(SignalPower, EveryCaptionHasAGermanEntry)
 TEST_F(SignalPower, CommaSettingsThatDoNotGroupWithAPointTakeNoPoint)
 {
     // The point is no thousands separator here, so only the decimal rule refuses it.
-    for (const QLocale& locale : {QLocale(QLocale::French, QLocale::France), QLocale(QLocale::Swedish, QLocale::Sweden)}) {
+    for (const QLocale& locale :
+        {QLocale(QLocale::French, QLocale::France), QLocale(QLocale::Swedish, QLocale::Sweden)}) {
         SCOPED_TRACE(locale.name().toStdString());
         const DefaultLocaleScope settings(locale);
         ASSERT_EQ(locale.decimalPoint(), ",");
