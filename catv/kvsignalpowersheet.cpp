@@ -1,6 +1,7 @@
 #include "catv/kvsignalpowersheet.h"
 
 #include "catv/levels/levelanalysis.h"
+#include "pagekit/copyresults.h"
 #include "pagekit/guardedhandler.h"
 #include "pagekit/regionalnumbers.h"
 
@@ -85,6 +86,7 @@ TkvSignalPowerSheet::TkvSignalPowerSheet(const TkvSignalPowerFields& fields, QOb
 {
     const TkvSignalPowerFields& c = FFields;
     FitCaptionsToTheirRoom(c.sheet);
+    InstallPageClipboard(c.sheet);
 
     const auto connectField = [this](QLineEdit* field, void (TkvSignalPowerSheet::*handler)(QLineEdit*)) {
         connect(field, &QLineEdit::textChanged, this,

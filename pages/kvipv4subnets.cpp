@@ -3,7 +3,10 @@
 #include "core/analysis/ipv4subnetanalysis.h"
 #include "core/kvlang.h"
 #include "pagekit/captions.h"
+#include "pagekit/copyresults.h"
+#include "pagekit/editclipboard.h"
 #include "pagekit/guardedhandler.h"
+#include "pagekit/pasteforms.h"
 #include "pagekit/reportlist.h"
 #include "pagekit/updatebracket.h"
 #include "pagekit/utf8text.h"
@@ -78,6 +81,12 @@ TfkvIPv4Subnets::TfkvIPv4Subnets(QWidget* parent)
     ui->edIPFrom->setText(QStringLiteral("0.0.0.0"));
     ui->edIPTo->setText(QStringLiteral("0.0.0.0"));
     edIPFromChange(nullptr);
+
+    // The subnet list drives nothing: any rows of it may be picked for copying.
+    ui->ListView2->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    InstallPageClipboard(this);
+    for (QLineEdit* end : {ui->edIPFrom, ui->edIPTo})
+        OnPaste(end, [this](const QString& text) { return PasteIPv4Range(text, ui->edIPFrom, ui->edIPTo); });
 }
 
 TfkvIPv4Subnets::~TfkvIPv4Subnets() = default;

@@ -1,7 +1,9 @@
+#include "pagekit/validitycolour.h"
 #include "pages/kvcatvbandwidth.h"
 #include "tests/gui/typing.h"
 
 #include "catv/levels/constellations.h"
+#include "tests/gui/mnemonics.h"
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -47,7 +49,11 @@ protected:
     }
 
     QString Text(const char* name) { return Edit(name)->text(); }
-    bool IsRed(const char* name) { return Edit(name)->palette().color(QPalette::Text) == QColor(Qt::red); }
+    bool IsRed(const char* name)
+    {
+        const QPalette palette = Edit(name)->palette();
+        return palette.color(QPalette::Text) == InvalidTextColour(palette.color(QPalette::Base));
+    }
 
     QStringList Rates() { return {Text("edSymbolRate"), Text("edDataRate"), Text("edInfoRate")}; }
     QStringList Channel() { return {Text("edChannelWidth"), Text("edSymbolRate"), Text("edDataRate")}; }
@@ -81,7 +87,7 @@ TEST_F(CATVBandwidthPage, DesignStartsEmptyWithSixteenQam)
         const auto* widget = page.findChild<QLabel*>(label.name);
         ASSERT_NE(widget, nullptr);
         EXPECT_EQ(widget->pos(), label.position);
-        EXPECT_EQ(widget->text(), label.caption);
+        EXPECT_EQ(ShownCaption(widget->text()), label.caption);
     }
     EXPECT_TRUE(page.findChild<QLabel*>("Label1")->font().bold());
     EXPECT_TRUE(page.findChild<QLabel*>("Label5")->font().bold());

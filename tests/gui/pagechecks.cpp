@@ -11,6 +11,7 @@
 #include "core/kvstruct/ipv6notation.h"
 #include "pagekit/regionalnumbers.h"
 #include "pagekit/utf8text.h"
+#include "pagekit/validitycolour.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -199,12 +200,12 @@ std::optional<std::string> TPageChecks::ColourFault() const
         {FIPv6Analyzer, "edIP", [](std::string_view t) { return ReadIPv6(t).has_value(); }},
         {FIPv6Analyzer, "edMask", [](std::string_view t) { return ReadIPv6PrefixLength(t).has_value(); }},
     };
-    const QColor red(255, 0, 0);
     for (const auto& [page, name, valid] : inputs) {
         const QLineEdit* input = Edit(page, name);
         if (!FColoured.contains(input))
             continue;
-        const bool shownRed = input->palette().color(QPalette::Text) == red;
+        const QPalette& palette = input->palette();
+        const bool shownRed = palette.color(QPalette::Text) == InvalidTextColour(palette.color(QPalette::Base));
         if (shownRed == valid(ToUtf8(input->text())))
             return std::string(page->metaObject()->className()) + "." + name + " is " + (shownRed ? "red" : "black")
                    + " with " + Quoted(input->text());

@@ -1,4 +1,5 @@
 #include "app/kvmain.h"
+#include "tests/gui/mnemonics.h"
 #include "tests/gui/typing.h"
 
 #include <QFile>
@@ -126,7 +127,7 @@ TEST_F(SignalPower, FieldsAndCaptionsAtTheirPlaces)
     }
     auto* impedance = sheet->findChild<QLabel*>("Label1");
     ASSERT_NE(impedance, nullptr);
-    EXPECT_EQ(impedance->text(), "Impedance");
+    EXPECT_EQ(ShownCaption(impedance->text()), "Impedance");
     EXPECT_EQ(impedance->pos(), QPoint(8, 79));
 }
 
