@@ -26,10 +26,10 @@ bool Admits(TFieldRule rule, double x)
 
 std::optional<double> ReadField(const TRegionalNumbers& numbers, const QLineEdit* field, TFieldRule rule)
 {
-    const std::optional<double> value = numbers.Read(field);
-    if (!value || !std::isfinite(*value) || !Admits(rule, *value))
+    const kavlo::TLevelNumber number = numbers.Number(field);
+    if (!number.IsFinite() || !std::isfinite(number.value) || !Admits(rule, number.value))
         return std::nullopt;
-    return value;
+    return number.value;
 }
 
 bool IsFieldValid(const TRegionalNumbers& numbers, const QLineEdit* field, TFieldRule rule)

@@ -270,3 +270,26 @@ TEST_F(CATVBandwidthPage, GermanSettingsUseTheComma)
     Type("edInfoRate", "51,287298");
     EXPECT_EQ(Channel(), QStringList({"16,000000", "13,913044", "55,652174"}));
 }
+
+TEST_F(CATVBandwidthPage, CommaSettingsThatDoNotGroupWithAPointTakeNoPoint)
+{
+    // The point is no thousands separator here, so only the decimal rule refuses it.
+    for (const QLocale& locale :
+        {QLocale(QLocale::French, QLocale::France), QLocale(QLocale::Swedish, QLocale::Sweden)}) {
+        SCOPED_TRACE(locale.name().toStdString());
+        QLocale::setDefault(locale);
+        ASSERT_EQ(locale.decimalPoint(), ",");
+        ASSERT_NE(locale.groupSeparator(), ".");
+
+        Type("edChannelWidth", "1.5");
+        EXPECT_TRUE(IsRed("edChannelWidth"));
+        EXPECT_EQ(Rates(), QStringList({kInvalid, kInvalid, kInvalid}));
+        Type("edInfoRate", "1.5");
+        EXPECT_TRUE(IsRed("edInfoRate"));
+        EXPECT_EQ(Channel(), QStringList({kInvalid, kInvalid, kInvalid}));
+
+        Type("edChannelWidth", "1,5");
+        EXPECT_FALSE(IsRed("edChannelWidth"));
+        EXPECT_EQ(Rates(), QStringList({"1,304348", "5,217391", "4,808184"}));
+    }
+}

@@ -325,3 +325,22 @@ TEST_F(SignalPower, EveryCaptionHasAGermanEntry)
         EXPECT_EQ(english.value(key), caption->text()) << key.toStdString();
     }
 }
+
+TEST_F(SignalPower, CommaSettingsThatDoNotGroupWithAPointTakeNoPoint)
+{
+    // The point is no thousands separator here, so only the decimal rule refuses it.
+    for (const QLocale& locale :
+        {QLocale(QLocale::French, QLocale::France), QLocale(QLocale::Swedish, QLocale::Sweden)}) {
+        SCOPED_TRACE(locale.name().toStdString());
+        const DefaultLocaleScope settings(locale);
+        ASSERT_EQ(locale.decimalPoint(), ",");
+        ASSERT_NE(locale.groupSeparator(), ".");
+        Restart();
+        Type("edmW", "1.5");
+        ExpectTexts(Each(kPowerGroup, kInvalid, "edmW") + Each(kVoltageGroup, kInvalid));
+        Type("eddBuV", "1.5");
+        ExpectTexts(Each(kVoltageGroup, kInvalid, "eddBuV") + Each(kPowerGroup, kInvalid));
+        Type("edmW", "1,5");
+        ExpectTexts({{"edW", "0,001500"}, {"eddBm", "1,760913"}});
+    }
+}
