@@ -3,6 +3,7 @@
 #include "app/kavloapplication.h"
 #include "catv/kvsignalpowersheet.h"
 #include "pagekit/captions.h"
+#include "pagekit/textroom.h"
 #include "pages/kvcatvbandwidth.h"
 #include "pages/kvipv4analyzer.h"
 #include "pages/kvipv4subnets.h"
@@ -18,6 +19,30 @@
 namespace {
 
 constexpr QSize kClientSize{453, 446};
+
+// Posted when the first frame is painted: the queue delivers it before the
+// input that follows.
+const QEvent::Type kCreateHiddenPages = static_cast<QEvent::Type>(QEvent::registerEventType());
+
+bool IsUserInput(const QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::TouchBegin:
+    case QEvent::TabletPress:
+    case QEvent::ContextMenu:
+    case QEvent::Drop:
+        return true;
+    default:
+        return false;
+    }
+}
 
 // Builds a page with no owner, makes it fill the sheet, then puts it there.
 template <typename Page>
@@ -43,7 +68,7 @@ void Release(Page*& page)
 
 } // namespace
 
-TfkvMain::TfkvMain(QWidget* parent)
+TfkvMain::TfkvMain(QWidget* parent, TPageBuild build)
     : QMainWindow(parent)
     , ui(std::make_unique<Ui::TfkvMain>())
 {
@@ -52,10 +77,8 @@ TfkvMain::TfkvMain(QWidget* parent)
     // A fixed dialog frame: no resizing, no minimise or maximise button.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                    | Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(kClientSize);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
-    FormCreate();
+    FormCreate(build);
+    FitToPages();
 }
 
 TfkvMain::~TfkvMain()
@@ -65,7 +88,7 @@ TfkvMain::~TfkvMain()
     FormClose();
 }
 
-void TfkvMain::FormCreate()
+void TfkvMain::FormCreate(TPageBuild build)
 {
     KavloApplication::SetExceptionHandler(
         [this](QObject* sender, std::exception_ptr error) { CatchException(sender, error); });
@@ -76,12 +99,26 @@ void TfkvMain::FormCreate()
     ui->PageControl4->setCurrentWidget(ui->tsCATVBandwidth);
 
     FIPv4Analyzer = CreatePageFrame<TfkvIPv4Analyzer>(ui->tsIPv4Analyze);
+    connect(FIPv4Analyzer, &TfkvIPv4Analyzer::OnShowSubnets, this, &TfkvMain::ShowSubnets);
+    if (build == TPageBuild::WithWindow) {
+        CreateHiddenPages();
+        return;
+    }
+    // Whatever comes first: the posted event after the first frame, or
+    // the first input anywhere in the program.
+    qApp->installEventFilter(this);
+}
+
+// The pages that do not show at start, in their order after the analyzer.
+void TfkvMain::CreateHiddenPages()
+{
+    if (HasAllPages())
+        return;
+    qApp->removeEventFilter(this);
     FIPv4Subnets = CreatePageFrame<TfkvIPv4Subnets>(ui->tsIPv4Subnets);
     FIPv4toIPv6Converter = CreatePageFrame<TfkvIPv4toIPv6Converter>(ui->tsIPv4toIPv6);
     FIPv6Analyzer = CreatePageFrame<TfkvIPv6Analyzer>(ui->tsIPv6Analyze);
     FCATVBandwidth = CreatePageFrame<TfkvCATVBandwidth>(ui->tsCATVBandwidth);
-
-    connect(FIPv4Analyzer, &TfkvIPv4Analyzer::OnShowSubnets, this, &TfkvMain::ShowSubnets);
     FSignalPower = std::make_unique<TkvSignalPowerSheet>(TkvSignalPowerFields{
         .sheet = ui->TabSheet2,
         .edmW = ui->edmW,
@@ -96,6 +133,48 @@ void TfkvMain::FormCreate()
         .edV = ui->edV,
         .edZc = ui->edZc,
     });
+}
+
+void TfkvMain::FitToPages()
+{
+    // The layouts above a page learn of its new minimum only through posted
+    // events, which a window not yet shown does not get: ask them afresh.
+    for (QWidget* control : findChildren<QWidget*>())
+        control->updateGeometry();
+    MakeRoomForText(this);
+    const QSize before = size();
+    setFixedSize(kClientSize.expandedTo(minimumSizeHint()));
+    if (!isVisible()) {
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            move(screen->availableGeometry().center() - rect().center());
+    } else if (size() != before) {
+        // Pages built after the first frame may need more room; the window
+        // grows about its centre.
+        move(pos() - QPoint((width() - before.width()) / 2, (height() - before.height()) / 2));
+    }
+}
+
+bool TfkvMain::event(QEvent* event)
+{
+    if (event->type() == QEvent::Paint && !HasAllPages())
+        QCoreApplication::postEvent(this, new QEvent(kCreateHiddenPages));
+    if (event->type() == kCreateHiddenPages) {
+        if (!HasAllPages() && isVisible()) {
+            CreateHiddenPages();
+            FitToPages();
+        }
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+bool TfkvMain::eventFilter(QObject* watched, QEvent* event)
+{
+    if (IsUserInput(event) && !HasAllPages()) {
+        CreateHiddenPages();
+        FitToPages();
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void TfkvMain::FormClose()

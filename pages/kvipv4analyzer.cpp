@@ -4,6 +4,7 @@
 #include "core/kvstruct.h"
 #include "pagekit/captions.h"
 #include "pagekit/guardedhandler.h"
+#include "pagekit/textroom.h"
 #include "pagekit/utf8text.h"
 #include "pagekit/validitycolour.h"
 #include "ui_kvipv4analyzer.h"
@@ -33,6 +34,8 @@ TfkvIPv4Analyzer::TfkvIPv4Analyzer(QWidget* parent)
 {
     ui->setupUi(this);
     TranslateCaptions(this);
+    MakeRoomForText(this);
+    ShowStartOfOutputs(this);
 
     // The design is drawn for its own size; the sheet may give the page another.
     const std::initializer_list<QWidget*> stretching = {
