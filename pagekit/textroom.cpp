@@ -65,8 +65,13 @@ constexpr int kFieldFrame = 6;
 // may not have yet.
 QSize Needed(QWidget* control)
 {
-    if (auto* label = qobject_cast<QLabel*>(control))
-        return label->text().isEmpty() ? QSize(0, label->fontMetrics().height()) : label->sizeHint();
+    // One line of plain text; a label's size hint would lay it out three times.
+    if (auto* label = qobject_cast<QLabel*>(control)) {
+        const QFontMetrics metrics = label->fontMetrics();
+        const int border = 2 * (label->frameWidth() + std::max(label->margin(), 0));
+        const int textWidth = label->text().isEmpty() ? 0 : metrics.horizontalAdvance(label->text()) + border;
+        return {textWidth, metrics.height() + border};
+    }
     if (qobject_cast<QLineEdit*>(control))
         return {0, control->fontMetrics().height() + kFieldFrame};
     if (qobject_cast<QComboBox*>(control))

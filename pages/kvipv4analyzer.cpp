@@ -2,6 +2,7 @@
 
 #include "core/kvlang.h"
 #include "core/kvstruct.h"
+#include "pagekit/calculatoricon.h"
 #include "pagekit/captions.h"
 #include "pagekit/guardedhandler.h"
 #include "pagekit/textroom.h"
@@ -61,8 +62,7 @@ TfkvIPv4Analyzer::TfkvIPv4Analyzer(QWidget* parent)
     ui->RadioGroup1Items->setId(ui->rbHEX, ntHEX);
     ui->RadioGroup1Items->setId(ui->rbBIN, ntBIN);
 
-    QAction* hostsButton =
-        ui->edOHosts->addAction(QIcon(QStringLiteral(":/icons/calculator.png")), QLineEdit::TrailingPosition);
+    QAction* hostsButton = ui->edOHosts->addAction(CalculatorIcon(), QLineEdit::TrailingPosition);
     QAction* subnetsButton = ui->edOSubnets->addAction(hostsButton->icon(), QLineEdit::TrailingPosition);
 
     for (QLineEdit* input : {ui->edIP, ui->edMask, ui->edCIDR})
