@@ -3,6 +3,7 @@
 #include "app/kavloapplication.h"
 #include "catv/kvsignalpowersheet.h"
 #include "pagekit/captions.h"
+#include "pagekit/groupframes.h"
 #include "pagekit/textroom.h"
 #include "pages/kvcatvbandwidth.h"
 #include "pages/kvipv4analyzer.h"
@@ -49,6 +50,7 @@ template <typename Page>
 Page* CreatePageFrame(QWidget* sheet)
 {
     auto* page = new Page(nullptr);
+    PaintGroupFrames(page);
     auto* layout = qobject_cast<QVBoxLayout*>(sheet->layout());
     if (!layout) {
         layout = new QVBoxLayout(sheet);

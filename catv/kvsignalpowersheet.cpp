@@ -60,6 +60,7 @@ TkvSignalPowerSheet::TkvSignalPowerSheet(const TkvSignalPowerFields& fields, QOb
     // The captions sit in the gap before the next field; the gap grows to
     // hold them.
     MakeRoomForText(c.sheet);
+    ShowStartOfOutputs(c.sheet);
 
     const auto connectField = [this](QLineEdit* field, void (TkvSignalPowerSheet::*handler)(QLineEdit*)) {
         connect(field, &QLineEdit::textChanged, this,

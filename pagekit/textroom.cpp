@@ -181,7 +181,14 @@ void MakeRoomForText(QWidget* page)
 
 void ShowStartOfOutputs(QWidget* page)
 {
-    for (QLineEdit* output : page->findChildren<QLineEdit*>())
-        if (output->isReadOnly())
-            QObject::connect(output, &QLineEdit::textChanged, output, [output] { output->setCursorPosition(0); });
+    // A write leaves the cursor at the end even when the text stays the same,
+    // so watch the cursor, not the text; what the user typed or selected is
+    // his.
+    for (QLineEdit* field : page->findChildren<QLineEdit*>())
+        QObject::connect(field, &QLineEdit::cursorPositionChanged, field, [field](int, int position) {
+            const bool leftByWrite =
+                position > 0 && position == field->text().size() && !field->isModified() && !field->hasSelectedText();
+            if (leftByWrite && !field->hasFocus())
+                field->setCursorPosition(0);
+        });
 }

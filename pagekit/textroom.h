@@ -13,5 +13,6 @@ class QWidget;
 // minimum size.
 void MakeRoomForText(QWidget* page);
 
-// Read-only fields show the start of a text too long for them, not its end.
+// A text too long for its field shows its start, not its end, when the
+// program wrote it: into an output, or into a field the user is not in.
 void ShowStartOfOutputs(QWidget* page);

@@ -179,8 +179,8 @@ INSTANTIATE_TEST_SUITE_P(DesktopFonts, RoomForText,
 
 } // namespace
 
-// An address longer than its field shows its start, where it differs most.
-TEST(RoomForText, LongAddressOutputsShowTheirStart)
+// A result longer than its field shows its start, where it differs most.
+TEST(RoomForText, LongResultsShowTheirStart)
 {
     const DesktopSettings settings(12, nullptr);
     TfkvMain window;
@@ -189,7 +189,13 @@ TEST(RoomForText, LongAddressOutputsShowTheirStart)
     ipv6Page->findChild<QRadioButton*>("rbExpanded")->click();
     ipv6Page->findChild<QLineEdit*>("edIP")->setText(QStringLiteral("2001:db8:1234:5678:9abc:def0:1234:5678"));
     window.findChild<QLineEdit*>("edIIPv4Host")->setText(QStringLiteral("192.0.2.1"));
-    for (const char* name : {"edONetworkStart", "edONetworkEnd", "edOIPv6Mapped", "edOIPv6Teredo"}) {
+    // The signal power fields are inputs too, rewritten with the same text
+    // as a level goes round; the one typed into keeps its cursor.
+    auto* milliwatts = window.findChild<QLineEdit*>("edmW");
+    QTest::keyClicks(milliwatts, "1000");
+    EXPECT_EQ(milliwatts->text(), "1000");
+    EXPECT_EQ(milliwatts->cursorPosition(), 4);
+    for (const char* name : {"edONetworkStart", "edONetworkEnd", "edOIPv6Mapped", "edOIPv6Teredo", "eduV", "edmV"}) {
         SCOPED_TRACE(name);
         const auto* output = window.findChild<QLineEdit*>(name);
         ASSERT_NE(output, nullptr);
