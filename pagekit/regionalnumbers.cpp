@@ -6,17 +6,15 @@
 #include <QLineEdit>
 #include <QLocale>
 
-#include <limits>
-
 TRegionalNumbers::TRegionalNumbers()
     : FDecimal(ToUtf8(QLocale().decimalPoint()))
     , FThousands(ToUtf8(QLocale().groupSeparator()))
 {
 }
 
-std::optional<double> TRegionalNumbers::Read(const QLineEdit* field) const
+kavlo::TLevelNumber TRegionalNumbers::Number(const QLineEdit* field) const
 {
-    return kavlo::TextToFloatDef(ToUtf8(field->text()), std::numeric_limits<double>::quiet_NaN(), Separators());
+    return kavlo::ReadLevelNumber(ToUtf8(field->text()), Separators());
 }
 
 QString TRegionalNumbers::Write(double value) const
@@ -27,4 +25,9 @@ QString TRegionalNumbers::Write(double value) const
 QString TRegionalNumbers::Write(const std::optional<double>& value) const
 {
     return value ? Write(*value) : ToQString(kavlo::Text(kvlang::rs_invalid_input));
+}
+
+QString TRegionalNumbers::Write(const kavlo::TLevelNumber& value) const
+{
+    return value.IsNumber() ? Write(value.value) : ToQString(kavlo::Text(kvlang::rs_invalid_input));
 }

@@ -56,6 +56,21 @@ int ListWidthForColumns(const QTreeWidget* list)
     return list->header()->length() + 2 * list->frameWidth() + scrollBar;
 }
 
+// What a label shows: with a buddy, "&" marks its mnemonic and "&&" is one "&".
+QString ShownText(const QLabel* label)
+{
+    if (!label->buddy())
+        return label->text();
+    QString shown;
+    const QString text = label->text();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&') && i + 1 < text.size())
+            ++i;
+        shown += text[i];
+    }
+    return shown;
+}
+
 // A field's line of text inside its frame of two pixels and a pixel of
 // margin above and below: the design's fields are drawn that tight.
 constexpr int kFieldFrame = 6;
@@ -69,7 +84,7 @@ QSize Needed(QWidget* control)
     if (auto* label = qobject_cast<QLabel*>(control)) {
         const QFontMetrics metrics = label->fontMetrics();
         const int border = 2 * (label->frameWidth() + std::max(label->margin(), 0));
-        const int textWidth = label->text().isEmpty() ? 0 : metrics.horizontalAdvance(label->text()) + border;
+        const int textWidth = label->text().isEmpty() ? 0 : metrics.horizontalAdvance(ShownText(label)) + border;
         return {textWidth, metrics.height() + border};
     }
     if (qobject_cast<QLineEdit*>(control))

@@ -182,18 +182,27 @@ bool IsExpandedIPv6Text(std::string_view text)
     return ReadExpanded({{text}, 1}, scratch);
 }
 
+std::optional<TIPv6Address> ReadIPv6(std::string_view text)
+{
+    TIPv6Address address;
+    if (!ReadExpanded(Expand(Trim(text)), address))
+        return std::nullopt;
+    return address;
+}
+
+std::optional<std::uint8_t> ReadIPv6PrefixLength(std::string_view text)
+{
+    return ReadIntegerBetween(text, 0, 128);
+}
+
 bool IsIPv6Text(std::string_view text)
 {
-    TIPv6Address scratch;
-    return ReadExpanded(Expand(Trim(text)), scratch);
+    return ReadIPv6(text).has_value();
 }
 
 TIPv6Address TextToIPv6(std::string_view text)
 {
-    TIPv6Address address;
-    if (!ReadExpanded(Expand(Trim(text)), address))
-        IPv6Clear(address);
-    return address;
+    return ReadIPv6(text).value_or(TIPv6Address{});
 }
 
 } // namespace kavlo

@@ -60,6 +60,18 @@ private:
     LanguageEnvironment FLanguage;
 };
 
+// What a label shows: with a buddy, "&" marks its mnemonic and "&&" is one "&".
+QString Shown(const QLabel* label)
+{
+    if (!label->buddy())
+        return label->text();
+    QString shown = label->text();
+    shown.replace(QLatin1String("&&"), QLatin1String("\x01"))
+        .remove(QLatin1Char('&'))
+        .replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    return shown;
+}
+
 std::string Describe(const QWidget* control, const QString& text)
 {
     return (control->objectName() + " \"" + text + "\"").toStdString();
@@ -75,7 +87,7 @@ void ExpectTextsFit(const QWidget* control)
             return;
         const QRect room =
             label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
-        EXPECT_LE(metrics.horizontalAdvance(label->text()), room.width()) << Describe(label, label->text());
+        EXPECT_LE(metrics.horizontalAdvance(Shown(label)), room.width()) << Describe(label, label->text());
         EXPECT_LE(metrics.height(), room.height()) << Describe(label, label->text());
     } else if (const auto* button = qobject_cast<const QAbstractButton*>(control)) {
         if (button->text().isEmpty())

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace kavlo {
+
+// A text of at most 79 characters held in place: every address, prefix,
+// count and reverse-zone name fits, so writing one never allocates.
+class TShortText {
+public:
+    static constexpr std::size_t kCapacity = 79;
+
+    constexpr void Append(char c)
+    {
+        if (size_ < kCapacity)
+            chars_[size_++] = c;
+    }
+    constexpr void Append(std::string_view text)
+    {
+        for (const char c : text)
+            Append(c);
+    }
+    constexpr std::string_view View() const { return {chars_, size_}; }
+    std::string ToString() const { return std::string(View()); }
+    constexpr std::size_t Size() const { return size_; }
+
+    friend constexpr bool operator==(const TShortText& a, std::string_view b) { return a.View() == b; }
+
+private:
+    char chars_[kCapacity + 1]{};
+    std::size_t size_ = 0;
+};
+
+} // namespace kavlo

@@ -1,0 +1,97 @@
+#include "core/prefixes/prefixreader.h"
+
+#include "core/prefixes/prefixtext.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using kavlo::TPrefixError;
+
+std::string Written(const kavlo::TPrefixRead<kavlo::TIPPrefix>& read)
+{
+    return read ? kavlo::IPPrefixToText(read.value).ToString() : "";
+}
+
+TEST(PrefixReader, AcceptedTexts)
+{
+    const struct {
+        const char* text;
+        const char* written;
+    } cases[] = {
+        {"192.168.1.10/24", "192.168.1.10/24"}, // host bits kept
+        {"192.168.1.10/255.255.255.0", "192.168.1.10/24"},
+        {"192.168.1.10 255.255.255.0", "192.168.1.10/24"},
+        {"  10.0.0.1/8 \t", "10.0.0.1/8"},
+        {"10.0.0.1 / 8", "10.0.0.1/8"},
+        {"10.0.0.1", "10.0.0.1/32"},
+        {"1. 2. 3. 4", "1.2.3.4/32"}, // blanks after dots, as the core allows
+        {"010.001.000.001/0x18", "10.1.0.1/24"}, // lenient numbers
+        {"0.0.0.0/0", "0.0.0.0/0"},
+        {"1.2.3.4/0.0.0.0", "1.2.3.4/0"},
+        {"1.2.3.4/255.255.255.255", "1.2.3.4/32"},
+        {"2001:DB8::1/64", "2001:db8::1/64"},
+        {" fe80::1 ", "fe80::1/128"},
+        {"::/0", "::/0"},
+        {"::ffff:192.0.2.1/96", "::ffff:c000:201/96"},
+        {"1:2:3:4::5:6:7:8/128", "1:2:3:4:5:6:7:8/128"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(Written(kavlo::ReadIPPrefix(c.text)), c.written);
+    }
+}
+
+TEST(PrefixReader, ErrorsSayWhichPartIsWrong)
+{
+    const struct {
+        const char* text;
+        TPrefixError error;
+    } cases[] = {
+        {"", TPrefixError::NotAnAddress},
+        {"   ", TPrefixError::NotAnAddress},
+        {"1.2.3/24", TPrefixError::NotAnAddress},
+        {"256.1.1.1", TPrefixError::NotAnAddress},
+        {"1.2.3.4.5", TPrefixError::NotAnAddress},
+        {"/24", TPrefixError::NotAnAddress},
+        {"1.2.3.4/", TPrefixError::BadPrefixLength},
+        {"1.2.3.4/33", TPrefixError::BadPrefixLength},
+        {"1.2.3.4/-1", TPrefixError::BadPrefixLength},
+        {"1.2.3.4/24/1", TPrefixError::BadPrefixLength},
+        {"1.2.3.4/255.255.0", TPrefixError::BadPrefixLength},
+        {"1.2.3.4 junk", TPrefixError::BadPrefixLength},
+        {"1.2.3.4/255.0.255.0", TPrefixError::NonContiguousMask},
+        {"1.2.3.4 0.255.255.255", TPrefixError::NonContiguousMask},
+        {"fe80::1%eth0/64", TPrefixError::NotAnAddress},
+        {"1::2::3/64", TPrefixError::NotAnAddress},
+        {"2001:db8::/129", TPrefixError::BadPrefixLength},
+        {"2001:db8::/", TPrefixError::BadPrefixLength},
+        {"2001:db8::/ffff:ff00::", TPrefixError::BadPrefixLength},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(kavlo::ReadIPPrefix(c.text).error, c.error);
+    }
+}
+
+TEST(PrefixReader, AddressAndMaskAsTwoTexts)
+{
+    const auto read = kavlo::ReadIPv4Prefix("192.168.1.10", "255.255.252.0");
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read.value.length, 22);
+    EXPECT_EQ(kavlo::ReadIPv4Prefix("192.168.1.10", "/22").value.length, 22);
+    EXPECT_EQ(kavlo::ReadIPv4Prefix("192.168.1.10", "22").value.length, 22);
+    EXPECT_EQ(kavlo::ReadIPv4Prefix("192.168.1", "22").error, TPrefixError::NotAnAddress);
+    EXPECT_EQ(kavlo::ReadIPv4Prefix("192.168.1.10", "255.255.253.0").error, TPrefixError::NonContiguousMask);
+}
+
+// The reader's zero answer stands for both "::" and bad text; the prefix
+// reader must tell them apart.
+TEST(PrefixReader, ZeroAddressIsNotMistakenForAnError)
+{
+    EXPECT_TRUE(kavlo::ReadIPv4Prefix("0.0.0.0/8"));
+    EXPECT_TRUE(kavlo::ReadIPv6Prefix("::/8"));
+    EXPECT_FALSE(kavlo::ReadIPv6Prefix(":::/8"));
+}
+
+} // namespace
