@@ -145,7 +145,9 @@ void TfkvMain::FitToPages()
         control->updateGeometry();
     MakeRoomForText(this);
     const QSize before = size();
-    setFixedSize(kClientSize.expandedTo(minimumSizeHint()));
+    const QSize needed = kClientSize.expandedTo(minimumSizeHint());
+    if (needed != minimumSize() || needed != maximumSize())
+        setFixedSize(needed);
     if (!isVisible()) {
         if (const QScreen* screen = QGuiApplication::primaryScreen())
             move(screen->availableGeometry().center() - rect().center());
