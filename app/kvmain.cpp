@@ -3,6 +3,8 @@
 #include "app/kavloapplication.h"
 #include "catv/kvsignalpowersheet.h"
 #include "pagekit/captions.h"
+#include "pagekit/groupframes.h"
+#include "pagekit/textroom.h"
 #include "pages/kvcatvbandwidth.h"
 #include "pages/kvcatvcable.h"
 #include "pages/kvcatvload.h"
@@ -22,11 +24,36 @@ namespace {
 
 constexpr QSize kClientSize{453, 446};
 
+// Posted when the first frame is painted: the queue delivers it before the
+// input that follows.
+const QEvent::Type kCreateHiddenPages = static_cast<QEvent::Type>(QEvent::registerEventType());
+
+bool IsUserInput(const QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::TouchBegin:
+    case QEvent::TabletPress:
+    case QEvent::ContextMenu:
+    case QEvent::Drop:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // Builds a page with no owner, makes it fill the sheet, then puts it there.
 template <typename Page>
 Page* CreatePageFrame(QWidget* sheet)
 {
     auto* page = new Page(nullptr);
+    PaintGroupFrames(page);
     auto* layout = qobject_cast<QVBoxLayout*>(sheet->layout());
     if (!layout) {
         layout = new QVBoxLayout(sheet);
@@ -46,7 +73,7 @@ void Release(Page*& page)
 
 } // namespace
 
-TfkvMain::TfkvMain(QWidget* parent)
+TfkvMain::TfkvMain(QWidget* parent, TPageBuild build)
     : QMainWindow(parent)
     , ui(std::make_unique<Ui::TfkvMain>())
 {
@@ -55,10 +82,8 @@ TfkvMain::TfkvMain(QWidget* parent)
     // A fixed dialog frame: no resizing, no minimise or maximise button.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                    | Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(kClientSize);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
-    FormCreate();
+    FormCreate(build);
+    FitToPages();
 }
 
 TfkvMain::~TfkvMain()
@@ -68,7 +93,7 @@ TfkvMain::~TfkvMain()
     FormClose();
 }
 
-void TfkvMain::FormCreate()
+void TfkvMain::FormCreate(TPageBuild build)
 {
     KavloApplication::SetExceptionHandler(
         [this](QObject* sender, std::exception_ptr error) { CatchException(sender, error); });
@@ -79,6 +104,22 @@ void TfkvMain::FormCreate()
     ui->PageControl4->setCurrentWidget(ui->tsCATVBandwidth);
 
     FIPv4Analyzer = CreatePageFrame<TfkvIPv4Analyzer>(ui->tsIPv4Analyze);
+    connect(FIPv4Analyzer, &TfkvIPv4Analyzer::OnShowSubnets, this, &TfkvMain::ShowSubnets);
+    if (build == TPageBuild::WithWindow) {
+        CreateHiddenPages();
+        return;
+    }
+    // Whatever comes first: the posted event after the first frame, or
+    // the first input anywhere in the program.
+    qApp->installEventFilter(this);
+}
+
+// The pages that do not show at start, in their order after the analyzer.
+void TfkvMain::CreateHiddenPages()
+{
+    if (HasAllPages())
+        return;
+    qApp->removeEventFilter(this);
     FIPv4Subnets = CreatePageFrame<TfkvIPv4Subnets>(ui->tsIPv4Subnets);
     FIPv4toIPv6Converter = CreatePageFrame<TfkvIPv4toIPv6Converter>(ui->tsIPv4toIPv6);
     FIPv6Analyzer = CreatePageFrame<TfkvIPv6Analyzer>(ui->tsIPv6Analyze);
@@ -86,8 +127,6 @@ void TfkvMain::FormCreate()
     FCATVCable = CreatePageFrame<TfkvCATVCable>(ui->tsCATVCable);
     FCATVNoise = CreatePageFrame<TfkvCATVNoise>(ui->tsCATVNoise);
     FCATVLoad = CreatePageFrame<TfkvCATVLoad>(ui->tsCATVLoad);
-
-    connect(FIPv4Analyzer, &TfkvIPv4Analyzer::OnShowSubnets, this, &TfkvMain::ShowSubnets);
     FSignalPower = std::make_unique<TkvSignalPowerSheet>(TkvSignalPowerFields{
         .sheet = ui->TabSheet2,
         .edmW = ui->edmW,
@@ -102,6 +141,50 @@ void TfkvMain::FormCreate()
         .edV = ui->edV,
         .edZc = ui->edZc,
     });
+}
+
+void TfkvMain::FitToPages()
+{
+    // The layouts above a page learn of its new minimum only through posted
+    // events, which a window not yet shown does not get: ask them afresh.
+    for (QWidget* control : findChildren<QWidget*>())
+        control->updateGeometry();
+    MakeRoomForText(this);
+    const QSize before = size();
+    const QSize needed = kClientSize.expandedTo(minimumSizeHint());
+    if (needed != minimumSize() || needed != maximumSize())
+        setFixedSize(needed);
+    if (!isVisible()) {
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            move(screen->availableGeometry().center() - rect().center());
+    } else if (size() != before) {
+        // Pages built after the first frame may need more room; the window
+        // grows about its centre.
+        move(pos() - QPoint((width() - before.width()) / 2, (height() - before.height()) / 2));
+    }
+}
+
+bool TfkvMain::event(QEvent* event)
+{
+    if (event->type() == QEvent::Paint && !HasAllPages())
+        QCoreApplication::postEvent(this, new QEvent(kCreateHiddenPages));
+    if (event->type() == kCreateHiddenPages) {
+        if (!HasAllPages() && isVisible()) {
+            CreateHiddenPages();
+            FitToPages();
+        }
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+bool TfkvMain::eventFilter(QObject* watched, QEvent* event)
+{
+    if (IsUserInput(event) && !HasAllPages()) {
+        CreateHiddenPages();
+        FitToPages();
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void TfkvMain::FormClose()

@@ -18,11 +18,16 @@ class TfkvCATVNoise;
 class TfkvCATVLoad;
 class TkvSignalPowerSheet;
 
+// When the pages out of sight are built: with the window, or once its first
+// frame is painted (and in any case before the first user event), so that the
+// program shows its first page sooner.
+enum class TPageBuild { WithWindow, AfterFirstFrame };
+
 class TfkvMain : public QMainWindow {
     Q_OBJECT
 
 public:
-    explicit TfkvMain(QWidget* parent = nullptr);
+    explicit TfkvMain(QWidget* parent = nullptr, TPageBuild build = TPageBuild::WithWindow);
     ~TfkvMain() override;
 
     Ui::TfkvMain& Controls() { return *ui; }
@@ -33,13 +38,21 @@ public:
     // Whether a handler of the signal power sheet is writing into its fields right now.
     bool IsSignalPowerUpdating() const;
 
+    // Whether every page exists; see TPageBuild.
+    bool HasAllPages() const { return FSignalPower != nullptr; }
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void FormCreate();
+    void FormCreate(TPageBuild build);
+    void CreateHiddenPages();
     void FormClose();
     void ShowSubnets(QWidget* Sender);
+    // The larger of the design size and what the pages need at this font.
+    void FitToPages();
 
     std::unique_ptr<Ui::TfkvMain> ui;
     TfkvIPv4Analyzer* FIPv4Analyzer = nullptr;

@@ -3,8 +3,7 @@
 #include "app/kvmain.h"
 #include "app/translation.h"
 #include "app/windowcommandline.h"
-
-#include <QIcon>
+#include "app/windowicon.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -82,11 +81,8 @@ int main(int argc, char** argv)
     // Desktop shells match the window to its menu entry and icon by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.kavlo.kavlo"));
     LoadStartupTranslation(argc, argv);
-    QIcon icon;
-    for (const int size : {16, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icons/kavlo-%1.png").arg(size), QSize(size, size));
-    application->setWindowIcon(icon);
-    TfkvMain fkvMain;
+    application->setWindowIcon(WindowIcon());
+    TfkvMain fkvMain(nullptr, TPageBuild::AfterFirstFrame);
     fkvMain.show();
     return application->exec();
 }

@@ -4,8 +4,8 @@
 #include "pagekit/copyresults.h"
 #include "pagekit/guardedhandler.h"
 #include "pagekit/regionalnumbers.h"
+#include "pagekit/textroom.h"
 
-#include <QLabel>
 #include <QLineEdit>
 #include <QScopedValueRollback>
 
@@ -45,39 +45,6 @@ void Show(const TRegionalNumbers& numbers, const std::array<QLineEdit*, N>& fiel
             fields[unit]->setText(numbers.Write(levels[unit]));
 }
 
-// The captions sit in the gap before the next field; those too wide for that
-// room share one condensed font rather than being clipped. One font, found by
-// arithmetic, because every new font costs a font-engine load at start-up.
-void FitCaptionsToTheirRoom(QWidget* sheet)
-{
-    constexpr int kNarrowestStretch = 60;
-    int stretch = 100;
-    QList<QLabel*> tooWide;
-    for (QLabel* caption : sheet->findChildren<QLabel*>()) {
-        const int needed = caption->fontMetrics().horizontalAdvance(caption->text());
-        const int room = caption->contentsRect().width();
-        if (needed > room) {
-            tooWide << caption;
-            stretch = std::min(stretch, 100 * room / needed);
-        }
-    }
-    if (tooWide.isEmpty())
-        return;
-    // Glyph advances round to whole pixels, so the estimate may miss by one.
-    const auto fitsAll = [&tooWide](const QFont& font) {
-        const QFontMetrics metrics(font);
-        return std::all_of(tooWide.begin(), tooWide.end(), [&metrics](const QLabel* caption) {
-            return metrics.horizontalAdvance(caption->text()) <= caption->contentsRect().width();
-        });
-    };
-    QFont condensed = tooWide.first()->font();
-    condensed.setStretch(std::max(stretch, kNarrowestStretch));
-    while (condensed.stretch() > kNarrowestStretch && !fitsAll(condensed))
-        condensed.setStretch(std::max(condensed.stretch() - 2, kNarrowestStretch));
-    for (QLabel* caption : tooWide)
-        caption->setFont(condensed);
-}
-
 } // namespace
 
 TkvSignalPowerSheet::TkvSignalPowerSheet(const TkvSignalPowerFields& fields, QObject* parent)
@@ -85,7 +52,10 @@ TkvSignalPowerSheet::TkvSignalPowerSheet(const TkvSignalPowerFields& fields, QOb
     , FFields(fields)
 {
     const TkvSignalPowerFields& c = FFields;
-    FitCaptionsToTheirRoom(c.sheet);
+    // The captions sit in the gap before the next field; the gap grows to
+    // hold them.
+    MakeRoomForText(c.sheet);
+    ShowStartOfOutputs(c.sheet);
     InstallPageClipboard(c.sheet);
 
     const auto connectField = [this](QLineEdit* field, void (TkvSignalPowerSheet::*handler)(QLineEdit*)) {

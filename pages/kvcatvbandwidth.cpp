@@ -6,6 +6,7 @@
 #include "pagekit/copyresults.h"
 #include "pagekit/guardedhandler.h"
 #include "pagekit/regionalnumbers.h"
+#include "pagekit/textroom.h"
 #include "pagekit/validitycolour.h"
 #include "ui_kvcatvbandwidth.h"
 
@@ -32,6 +33,8 @@ TfkvCATVBandwidth::TfkvCATVBandwidth(QWidget* parent)
 {
     ui->setupUi(this);
     TranslateCaptions(this);
+    MakeRoomForText(this);
+    ShowStartOfOutputs(this);
 
     for (QLineEdit* input : {ui->edChannelWidth, ui->edInfoRate})
         connect(input, &QLineEdit::textChanged, this,

@@ -6,6 +6,7 @@
 #include "pagekit/fieldrules.h"
 #include "pagekit/guardedhandler.h"
 #include "pagekit/regionalnumbers.h"
+#include "pagekit/textroom.h"
 #include "ui_kvcatvcable.h"
 
 #include <optional>
@@ -42,6 +43,8 @@ TfkvCATVCable::TfkvCATVCable(QWidget* parent)
 {
     ui->setupUi(this);
     TranslateCaptions(this);
+    MakeRoomForText(this);
+    ShowStartOfOutputs(this);
     ui->edCoefficient->setText(TRegionalNumbers().Write(kavlo::kDefaultTemperatureCoefficient));
 
     for (const auto& [field, rule] : kInputs) {

@@ -6,6 +6,7 @@
 #include "pagekit/fieldrules.h"
 #include "pagekit/guardedhandler.h"
 #include "pagekit/regionalnumbers.h"
+#include "pagekit/textroom.h"
 #include "ui_kvcatvload.h"
 
 #include <optional>
@@ -37,6 +38,8 @@ TfkvCATVLoad::TfkvCATVLoad(QWidget* parent)
 {
     ui->setupUi(this);
     TranslateCaptions(this);
+    MakeRoomForText(this);
+    ShowStartOfOutputs(this);
 
     for (const auto& [field, rule] : kInputs) {
         QLineEdit* input = (*ui).*field;

@@ -7,6 +7,7 @@
 #include "pagekit/fieldrules.h"
 #include "pagekit/guardedhandler.h"
 #include "pagekit/regionalnumbers.h"
+#include "pagekit/textroom.h"
 #include "pagekit/utf8text.h"
 #include "pagekit/validitycolour.h"
 #include "ui_kvcatvnoise.h"
@@ -42,6 +43,8 @@ TfkvCATVNoise::TfkvCATVNoise(QWidget* parent)
 {
     ui->setupUi(this);
     TranslateCaptions(this);
+    MakeRoomForText(this);
+    ShowStartOfOutputs(this);
 
     for (const auto& [field, rule] : kInputs) {
         QLineEdit* input = (*ui).*field;

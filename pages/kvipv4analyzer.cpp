@@ -3,12 +3,14 @@
 #include "core/analysis/ipv4analysis.h"
 #include "core/kvlang.h"
 #include "core/kvstruct.h"
+#include "pagekit/calculatoricon.h"
 #include "pagekit/captions.h"
 #include "pagekit/copyresults.h"
 #include "pagekit/editclipboard.h"
 #include "pagekit/guardedhandler.h"
 #include "pagekit/pasteforms.h"
 #include "pagekit/sidebutton.h"
+#include "pagekit/textroom.h"
 #include "pagekit/utf8text.h"
 #include "pagekit/validitycolour.h"
 #include "ui_kvipv4analyzer.h"
@@ -26,6 +28,8 @@ TfkvIPv4Analyzer::TfkvIPv4Analyzer(QWidget* parent)
 {
     ui->setupUi(this);
     TranslateCaptions(this);
+    MakeRoomForText(this);
+    ShowStartOfOutputs(this);
 
     // The design is drawn for its own size; the sheet may give the page another.
     const std::initializer_list<QWidget*> stretching = {
@@ -53,7 +57,7 @@ TfkvIPv4Analyzer::TfkvIPv4Analyzer(QWidget* parent)
 
     QAction* hostsButton = ui->acOHostsButton;
     QAction* subnetsButton = ui->acOSubnetsButton;
-    const QIcon calculator(QStringLiteral(":/icons/calculator.png"));
+    const QIcon calculator = CalculatorIcon();
     AddSideButton(ui->edOHosts, hostsButton, calculator);
     AddSideButton(ui->edOSubnets, subnetsButton, calculator);
 

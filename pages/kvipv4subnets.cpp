@@ -8,6 +8,7 @@
 #include "pagekit/guardedhandler.h"
 #include "pagekit/pasteforms.h"
 #include "pagekit/reportlist.h"
+#include "pagekit/textroom.h"
 #include "pagekit/updatebracket.h"
 #include "pagekit/utf8text.h"
 #include "pagekit/validitycolour.h"
@@ -69,6 +70,7 @@ TfkvIPv4Subnets::TfkvIPv4Subnets(QWidget* parent)
     FitColumns(ui->ListView2, kSubnetListColumns);
     KeepSelectionVisible(ui->ListView1);
     KeepSelectionVisible(ui->ListView2);
+    MakeRoomForText(this);
 
     for (QLineEdit* input : {ui->edIPFrom, ui->edIPTo})
         connect(

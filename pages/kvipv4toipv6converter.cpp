@@ -6,6 +6,7 @@
 #include "pagekit/captions.h"
 #include "pagekit/copyresults.h"
 #include "pagekit/guardedhandler.h"
+#include "pagekit/textroom.h"
 #include "pagekit/utf8text.h"
 #include "pagekit/validitycolour.h"
 #include "ui_kvipv4toipv6converter.h"
@@ -19,6 +20,8 @@ TfkvIPv4toIPv6Converter::TfkvIPv4toIPv6Converter(QWidget* parent)
 {
     ui->setupUi(this);
     TranslateCaptions(this);
+    MakeRoomForText(this);
+    ShowStartOfOutputs(this);
     for (QLineEdit* input : {ui->edIIPv4Host, ui->edIIPv4Server, ui->edIIPv4Port})
         connect(
             input, &QLineEdit::textChanged, this, [this, input] { Guarded(input, [&] { edIIPv4HostChange(input); }); });

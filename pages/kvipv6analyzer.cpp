@@ -8,6 +8,7 @@
 #include "pagekit/editclipboard.h"
 #include "pagekit/guardedhandler.h"
 #include "pagekit/pasteforms.h"
+#include "pagekit/textroom.h"
 #include "pagekit/utf8text.h"
 #include "pagekit/validitycolour.h"
 #include "ui_kvipv6analyzer.h"
@@ -23,6 +24,8 @@ TfkvIPv6Analyzer::TfkvIPv6Analyzer(QWidget* parent)
 {
     ui->setupUi(this);
     TranslateCaptions(this);
+    MakeRoomForText(this);
+    ShowStartOfOutputs(this);
 
     // The design is drawn for its own size; the sheet may give the page another.
     const std::initializer_list<QWidget*> stretching = {

@@ -1,16 +1,21 @@
 // Renders each page of the window with example input into PNG files:
-//   kavlo_screenshots OUTPUT_FOLDER
+//   kavlo_screenshots [--lang CODE] [--font-size=POINTS] OUTPUT_FOLDER
 // Typing goes through real key events, so the pages compute as for a user.
+// On a display with a window manager the pictures hold the window's frame;
+// a language or font size other than the default is added to the names
+// (ipv4-analyzer-de-11pt.png).
 #include "app/kavloapplication.h"
 #include "app/kvmain.h"
 #include "app/translation.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -45,20 +50,35 @@ void Show(QWidget* window, const char* outer, const char* sheet, const char* inn
         Find<QTabWidget>(window, inner)->setCurrentWidget(Find<QWidget>(window, innerSheet));
 }
 
-void ClickRadio(QWidget* page, const QString& caption)
+void ClickRadio(QWidget* page, const char* name)
 {
-    for (auto* radio : page->findChildren<QRadioButton*>())
-        if (radio->text() == caption)
-            QTest::mouseClick(radio, Qt::LeftButton);
+    if (auto* radio = Find<QRadioButton>(page, name))
+        QTest::mouseClick(radio, Qt::LeftButton);
 }
 
 bool gAllSaved = true;
+QString gNameSuffix;
 
-void Save(QWidget* window, const QDir& folder, const char* file)
+bool ShowsFrames()
+{
+    return QGuiApplication::platformName() != QLatin1String("offscreen");
+}
+
+QPixmap Picture(QWidget* window)
+{
+    if (!ShowsFrames())
+        return window->grab();
+    // The window manager's frame is not ours to render: take it from the screen.
+    QTest::qWait(200);
+    const QRect frame = window->frameGeometry();
+    return window->screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
+}
+
+void Save(QWidget* window, const QDir& folder, const char* page)
 {
     QCoreApplication::processEvents();
-    const QString path = folder.filePath(QString::fromLatin1(file));
-    if (!window->grab().save(path)) {
+    const QString path = folder.filePath(QString::fromLatin1(page) + gNameSuffix + QStringLiteral(".png"));
+    if (!Picture(window).save(path)) {
         std::fprintf(stderr, "kavlo_screenshots: cannot write %s\n", qPrintable(path));
         gAllSaved = false;
     }
@@ -72,6 +92,17 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     KavloApplication application(argc, argv);
     LoadStartupTranslation(argc, argv);
+    for (int i = 1; i + 1 < argc; ++i) {
+        const QString argument = QString::fromLocal8Bit(argv[i]);
+        if (argument.startsWith(QLatin1String("--font-size="))) {
+            QFont font = QApplication::font();
+            font.setPointSize(argument.mid(12).toInt());
+            QApplication::setFont(font);
+            gNameSuffix += QStringLiteral("-%1pt").arg(font.pointSize());
+        } else if (argument == QLatin1String("--lang") || argument == QLatin1String("-l")) {
+            gNameSuffix.prepend(QLatin1Char('-') + QString::fromLocal8Bit(argv[i + 1]));
+        }
+    }
     const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[argc - 1]) : QStringLiteral("."));
     if (!folder.mkpath(QStringLiteral("."))) {
         std::fprintf(stderr, "kavlo_screenshots: cannot make %s\n", qPrintable(folder.path()));
@@ -79,41 +110,45 @@ int main(int argc, char** argv)
     }
     TfkvMain window;
     window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) {
+        std::fprintf(stderr, "kavlo_screenshots: the window was never shown\n");
+        return 1;
+    }
 
     Show(&window, "PageControl1", "tsIPv4", "PageControl2", "tsIPv4Analyze");
     auto* ipv4Page = Find<QWidget>(&window, "tsIPv4Analyze");
     Type(ipv4Page, "edIP", "192.168.1.10");
     Type(ipv4Page, "edCIDR", "24");
-    Save(&window, folder, "ipv4-analyzer.png");
+    Save(&window, folder, "ipv4-analyzer");
 
     // The subnet page as the analyzer's subnet button leaves it.
     if (auto* subnets = Find<QLineEdit>(&window, "edOSubnets"))
         if (auto* button = subnets->findChild<QToolButton*>())
             QTest::mouseClick(button, Qt::LeftButton);
-    Save(&window, folder, "ipv4-subnets.png");
+    Save(&window, folder, "ipv4-subnets");
 
     Show(&window, "PageControl1", "tsIPv4", "PageControl2", "tsIPv4toIPv6");
     Type(&window, "edIIPv4Host", "192.0.2.1");
     Type(&window, "edIIPv4Server", "203.0.113.1");
     Type(&window, "edIIPv4Port", "40000");
-    Save(&window, folder, "ipv4-to-ipv6.png");
+    Save(&window, folder, "ipv4-to-ipv6");
 
     Show(&window, "PageControl1", "tsIPv6", "PageControl3", "tsIPv6Analyze");
     auto* ipv6Page = Find<QWidget>(&window, "tsIPv6Analyze");
-    Type(ipv6Page, "edIP", "fe80::1");
+    Type(ipv6Page, "edIP", "2001:db8:85a3::8a2e:370:7334");
     Type(ipv6Page, "edMask", "64");
-    ClickRadio(ipv6Page, QStringLiteral("Compressed"));
-    Save(&window, folder, "ipv6-analyzer.png");
+    ClickRadio(ipv6Page, "rbExpanded");
+    Save(&window, folder, "ipv6-analyzer");
 
     Show(&window, "PageControl1", "TabSheet1", "PageControl4", "tsCATVBandwidth");
     Type(&window, "edChannelWidth", "8");
     if (auto* constellation = Find<QComboBox>(&window, "edConstellation"))
         constellation->setCurrentText(QStringLiteral("256-QAM"));
-    Save(&window, folder, "catv-bandwidth.png");
+    Save(&window, folder, "catv-bandwidth");
 
     Show(&window, "PageControl1", "TabSheet1", "PageControl4", "TabSheet2");
     Type(&window, "edmW", "1");
-    Save(&window, folder, "catv-signal-power.png");
+    Save(&window, folder, "catv-signal-power");
 
     // The link tools with the worked examples of a plant: numbers typed the
     // regional way, so German pictures show commas.
@@ -126,7 +161,7 @@ int main(int argc, char** argv)
     Type(&window, "edLength", "50");
     Type(&window, "edFrequencyLow", "54");
     Type(&window, "edFrequencyHigh", "862");
-    Save(&window, folder, "catv-cable.png");
+    Save(&window, folder, "catv-cable");
 
     Show(&window, "PageControl1", "TabSheet1", "PageControl4", "tsCATVNoise");
     auto* noisePage = Find<QWidget>(&window, "tsCATVNoise");
@@ -139,7 +174,7 @@ int main(int argc, char** argv)
         QTest::keyClicks(stages, QStringLiteral("58;56"));
     }
     Type(noisePage, "edRepeats", "2");
-    Save(&window, folder, "catv-noise.png");
+    Save(&window, folder, "catv-noise");
 
     Show(&window, "PageControl1", "TabSheet1", "PageControl4", "tsCATVLoad");
     auto* loadPage = Find<QWidget>(&window, "tsCATVLoad");
@@ -147,6 +182,6 @@ int main(int argc, char** argv)
     Type(loadPage, "edLowest", "10");
     Type(loadPage, "edTilt", "12");
     Type(loadPage, "edGivenTotal", "30");
-    Save(&window, folder, "catv-load.png");
+    Save(&window, folder, "catv-load");
     return gAllSaved ? 0 : 1;
 }

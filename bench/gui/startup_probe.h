@@ -2,7 +2,10 @@
 
 #include <string_view>
 
-// Builds one window ("kavlo", "bare" or "captioned"), shows it, lets it go idle and
-// prints the process's peak resident size in KiB. Run in a child process so
-// that each window's peak is measured on its own.
-int RunStartupPeakProbe(std::string_view window);
+// Starts one window as the program starts it ("kavlo"), or a bare window
+// ("bare", no text; "captioned", one tab caption), and prints two numbers:
+// the nanoseconds from `launchNs` on the steady clock (taken by the parent
+// just before it started this process) to the first painted frame, and the
+// process's peak resident size in KiB once the window is idle with all its
+// pages. Run in a child process so that each start is measured on its own.
+int RunStartupProbe(std::string_view window, long long launchNs);

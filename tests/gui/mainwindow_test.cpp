@@ -1,6 +1,8 @@
 #include "app/kvmain.h"
 
+#include <QLineEdit>
 #include <QTabWidget>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -28,7 +30,10 @@ TEST(MainWindow, HasFixedSizeAndCaption)
     TfkvMain window;
     window.show();
     EXPECT_EQ(window.windowTitle(), "Kavlo 14.10");
-    EXPECT_EQ(window.size(), QSize(453, 446));
+    // At least the design size; what the texts need beyond it is checked
+    // font by font elsewhere.
+    EXPECT_GE(window.width(), 453);
+    EXPECT_GE(window.height(), 446);
     EXPECT_EQ(window.minimumSize(), window.maximumSize());
     EXPECT_FALSE(window.windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
@@ -81,5 +86,39 @@ TEST(MainWindow, EachPageFillsItsSheet)
         const auto* page = sheetWidget->findChild<QWidget*>(pageClass, Qt::FindDirectChildrenOnly);
         ASSERT_NE(page, nullptr);
         EXPECT_STREQ(page->metaObject()->className(), pageClass);
+    }
+}
+
+// The pages out of sight are built once the first frame is painted, and in
+// any case before the first input reaches the program.
+TEST(MainWindow, PagesBuiltAfterTheFirstFrameAllExistBeforeInput)
+{
+    const auto pagesOfSheets = [](const TfkvMain& window) {
+        int pages = 0;
+        for (const char* sheet : {"tsIPv4Analyze", "tsIPv4Subnets", "tsIPv4toIPv6", "tsIPv6Analyze", "tsCATVBandwidth"})
+            pages += window.findChild<QWidget*>(sheet)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size();
+        return pages;
+    };
+    {
+        TfkvMain window(nullptr, TPageBuild::AfterFirstFrame);
+        EXPECT_EQ(pagesOfSheets(window), 1);
+        EXPECT_FALSE(window.HasAllPages());
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(window.HasAllPages());
+        EXPECT_EQ(pagesOfSheets(window), 5);
+        // The signal power sheet computes: its fields are connected.
+        auto* milliwatts = window.findChild<QLineEdit*>("edmW");
+        milliwatts->setText("1");
+        EXPECT_FALSE(window.findChild<QLineEdit*>("eddBm")->text().isEmpty());
+    }
+    {
+        // A key pressed before the posted build has run.
+        TfkvMain window(nullptr, TPageBuild::AfterFirstFrame);
+        window.show();
+        QTest::keyClick(window.findChild<QLineEdit*>("edIP"), Qt::Key_1);
+        EXPECT_TRUE(window.HasAllPages());
+        EXPECT_EQ(pagesOfSheets(window), 5);
     }
 }

@@ -109,13 +109,17 @@ TEST_F(SignalPower, FieldsAndCaptionsAtTheirPlaces)
         auto* caption = sheet->findChild<QLabel*>(row.caption);
         ASSERT_NE(field, nullptr);
         ASSERT_NE(caption, nullptr);
-        EXPECT_EQ(field->geometry(), QRect(row.x, row.y, 104, 21));
+        // A column moves right by what the captions before it need beyond
+        // their design width.
+        EXPECT_GE(field->x(), row.x);
+        EXPECT_EQ(field->y(), row.y);
+        EXPECT_EQ(field->size(), QSize(104, 21));
         EXPECT_TRUE(field->alignment() & Qt::AlignRight);
         EXPECT_FALSE(field->isReadOnly());
         EXPECT_EQ(field->text(), std::string_view(row.field) == "edZc" ? "75" : "");
         EXPECT_EQ(caption->text(), QString::fromUtf8(row.captionText));
         EXPECT_EQ(caption->textFormat(), Qt::PlainText);
-        EXPECT_EQ(caption->x(), row.x + 104 + 3);
+        EXPECT_EQ(caption->x(), field->x() + 104 + 3);
         EXPECT_EQ(caption->geometry().center().y(), field->geometry().center().y());
         if (previous) {
             QWidget* next = previous->nextInFocusChain();

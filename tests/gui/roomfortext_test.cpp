@@ -1,0 +1,217 @@
+#include "app/kvmain.h"
+#include "app/translation.h"
+#include "catalogue_files.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// The smallest screen the window has to fit, in device pixels, and what a
+// title bar takes of its height.
+constexpr QSize kSmallScreen{1366, 768};
+constexpr int kTitleBar = 40;
+
+// Puts the desktop font and the language in place for one window and back
+// afterwards.
+class DesktopSettings {
+public:
+    DesktopSettings(int pointSize, const char* language)
+        : FFont(QApplication::font())
+        , FLanguage(nullptr)
+    {
+        QFont font = FFont;
+        font.setPointSize(pointSize);
+        QApplication::setFont(font);
+        if (language) {
+            WriteFile(
+                FFolder.filePath(QStringLiteral("languages/kavlo.%1.po").arg(language)), ShippedGermanCatalogue());
+            const char* arguments[] = {"kavlo", "--lang", language};
+            LoadTranslation(3, arguments, {FFolder.path()}, "C");
+        }
+    }
+    DesktopSettings(const DesktopSettings&) = delete;
+    DesktopSettings& operator=(const DesktopSettings&) = delete;
+    ~DesktopSettings()
+    {
+        QApplication::setFont(FFont);
+        kavlo::InstallTranslations({});
+    }
+
+private:
+    QFont FFont;
+    QTemporaryDir FFolder;
+    LanguageEnvironment FLanguage;
+};
+
+// What a label shows: with a buddy, "&" marks its mnemonic and "&&" is one "&".
+QString Shown(const QLabel* label)
+{
+    if (!label->buddy())
+        return label->text();
+    QString shown = label->text();
+    shown.replace(QLatin1String("&&"), QLatin1String("\x01"))
+        .remove(QLatin1Char('&'))
+        .replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    return shown;
+}
+
+std::string Describe(const QWidget* control, const QString& text)
+{
+    return (control->objectName() + " \"" + text + "\"").toStdString();
+}
+
+// Whether each text has the room to show whole, measured with the control's
+// own font, not with the size hints the window is laid out by.
+void ExpectTextsFit(const QWidget* control)
+{
+    const QFontMetrics metrics(control->font());
+    if (const auto* label = qobject_cast<const QLabel*>(control)) {
+        if (label->text().isEmpty())
+            return;
+        const QRect room =
+            label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
+        EXPECT_LE(metrics.horizontalAdvance(Shown(label)), room.width()) << Describe(label, label->text());
+        EXPECT_LE(metrics.height(), room.height()) << Describe(label, label->text());
+    } else if (const auto* button = qobject_cast<const QAbstractButton*>(control)) {
+        if (button->text().isEmpty())
+            return;
+        EXPECT_LE(button->sizeHint().width(), button->width()) << Describe(button, button->text());
+        EXPECT_LE(metrics.height(), button->height()) << Describe(button, button->text());
+    } else if (const auto* group = qobject_cast<const QGroupBox*>(control)) {
+        EXPECT_LE(metrics.horizontalAdvance(group->title()), group->width()) << Describe(group, group->title());
+    } else if (qobject_cast<const QLineEdit*>(control) || qobject_cast<const QComboBox*>(control)) {
+        // A line of text inside a frame of two pixels above and below.
+        EXPECT_LE(metrics.height() + 4, control->height()) << Describe(control, {});
+    } else if (const auto* tabs = qobject_cast<const QTabWidget*>(control)) {
+        const QTabBar* bar = tabs->tabBar();
+        EXPECT_LE(bar->sizeHint().width(), bar->width()) << Describe(tabs, bar->tabText(0));
+        for (int i = 0; i < bar->count(); ++i)
+            EXPECT_LE(QFontMetrics(bar->font()).horizontalAdvance(bar->tabText(i)), bar->tabRect(i).width())
+                << Describe(tabs, bar->tabText(i));
+    } else if (const auto* list = qobject_cast<const QTreeWidget*>(control)) {
+        const QHeaderView* header = list->header();
+        const QFontMetrics headerMetrics(header->font());
+        for (int i = 0; i < header->count(); ++i) {
+            const QString caption = list->headerItem()->text(i);
+            EXPECT_LE(headerMetrics.horizontalAdvance(caption), header->sectionSize(i)) << Describe(list, caption);
+        }
+        EXPECT_LE(header->length(), list->viewport()->width()) << Describe(list, list->headerItem()->text(0));
+    }
+}
+
+// A control that reaches beyond its parent is cut at the parent's edge.
+void ExpectInsideParent(const QWidget* control)
+{
+    if (control->isWindow() || !control->parentWidget())
+        return;
+    EXPECT_TRUE(control->parentWidget()->rect().contains(control->geometry()))
+        << control->objectName().toStdString() << " at " << control->geometry().x() << ',' << control->geometry().y()
+        << ' ' << control->width() << 'x' << control->height() << " in " << control->parentWidget()->width() << 'x'
+        << control->parentWidget()->height();
+}
+
+// Shows every sheet in turn, so its layout is in place, and checks what it holds.
+void WalkEverySheet(TfkvMain& window)
+{
+    const auto walk = [](QWidget* sheet) {
+        for (QWidget* control : sheet->findChildren<QWidget*>()) {
+            if (!control->isVisible() || qobject_cast<QTabWidget*>(control))
+                continue;
+            SCOPED_TRACE(control->objectName().toStdString());
+            ExpectTextsFit(control);
+            ExpectInsideParent(control);
+        }
+    };
+    for (QTabWidget* outer : {window.findChild<QTabWidget*>("PageControl1")}) {
+        ExpectTextsFit(outer);
+        for (int i = 0; i < outer->count(); ++i) {
+            outer->setCurrentIndex(i);
+            auto* inner = outer->widget(i)->findChild<QTabWidget*>();
+            ASSERT_NE(inner, nullptr);
+            for (int j = 0; j < inner->count(); ++j) {
+                inner->setCurrentIndex(j);
+                QCoreApplication::processEvents();
+                SCOPED_TRACE(inner->widget(j)->objectName().toStdString());
+                ExpectTextsFit(inner);
+                walk(inner->widget(j));
+            }
+        }
+    }
+}
+
+struct TDesktop {
+    int pointSize;
+    const char* language;
+};
+
+class RoomForText : public ::testing::TestWithParam<TDesktop> { };
+
+TEST_P(RoomForText, EveryTextIsWholeAndTheWindowFitsASmallScreen)
+{
+    const DesktopSettings settings(GetParam().pointSize, GetParam().language);
+    TfkvMain window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    WalkEverySheet(window);
+
+    EXPECT_EQ(window.minimumSize(), window.maximumSize());
+    EXPECT_GE(window.width(), 453);
+    EXPECT_GE(window.height(), 446);
+    const double scale = window.devicePixelRatioF();
+    EXPECT_LE(window.width() * scale, kSmallScreen.width()) << "at scale " << scale;
+    if (scale < 2) {
+        EXPECT_LE(window.height() * scale + kTitleBar, kSmallScreen.height())
+            << window.height() << " at scale " << scale;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(DesktopFonts, RoomForText,
+    ::testing::Values(TDesktop{9, nullptr}, TDesktop{9, "de"}, TDesktop{10, "de"}, TDesktop{11, "de"},
+        TDesktop{12, nullptr}, TDesktop{12, "de"}),
+    [](const auto& info) {
+        return "At" + std::to_string(info.param.pointSize) + "pt" + (info.param.language ? info.param.language : "en");
+    });
+
+} // namespace
+
+// A result longer than its field shows its start, where it differs most.
+TEST(RoomForText, LongResultsShowTheirStart)
+{
+    const DesktopSettings settings(12, nullptr);
+    TfkvMain window;
+    window.show();
+    QWidget* ipv6Page = window.findChild<QWidget*>("tsIPv6Analyze");
+    ipv6Page->findChild<QRadioButton*>("rbExpanded")->click();
+    ipv6Page->findChild<QLineEdit*>("edIP")->setText(QStringLiteral("2001:db8:1234:5678:9abc:def0:1234:5678"));
+    window.findChild<QLineEdit*>("edIIPv4Host")->setText(QStringLiteral("192.0.2.1"));
+    // The signal power fields are inputs too, rewritten with the same text
+    // as a level goes round; the one typed into keeps its cursor.
+    auto* milliwatts = window.findChild<QLineEdit*>("edmW");
+    QTest::keyClicks(milliwatts, "1000");
+    EXPECT_EQ(milliwatts->text(), "1000");
+    EXPECT_EQ(milliwatts->cursorPosition(), 4);
+    for (const char* name : {"edONetworkStart", "edONetworkEnd", "edOIPv6Mapped", "edOIPv6Teredo", "eduV", "edmV"}) {
+        SCOPED_TRACE(name);
+        const auto* output = window.findChild<QLineEdit*>(name);
+        ASSERT_NE(output, nullptr);
+        EXPECT_FALSE(output->text().isEmpty());
+        EXPECT_EQ(output->cursorPosition(), 0);
+    }
+}
