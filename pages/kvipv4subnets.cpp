@@ -96,10 +96,7 @@ void TfkvIPv4Subnets::edIPFromChange(QObject* Sender)
     const std::optional<TIPv4Address> from = ReadIPv4(ToUtf8(ui->edIPFrom->text()));
     const std::optional<TIPv4Address> to = ReadIPv4(ToUtf8(ui->edIPTo->text()));
 
-    if (Sender == ui->edIPFrom)
-        SetValidityColour(ui->edIPFrom, from.has_value());
-    else if (Sender == ui->edIPTo)
-        SetValidityColour(ui->edIPTo, to.has_value());
+    SetSenderValidityColour(Sender, {{ui->edIPFrom, from.has_value()}, {ui->edIPTo, to.has_value()}});
 
     // Never a table built on a text that is not an address.
     const std::optional<TIPv4CoveringBlock> block = from && to ? CoveringBlock(*from, *to) : std::nullopt;
