@@ -1,18 +1,8 @@
 #include "pages/subnetitem.h"
 
-#include "core/kvstruct/ipv4subnettable.h"
-#include "pagekit/utf8text.h"
+#include "pages/subnetcells.h"
 
 using namespace kavlo;
-
-namespace {
-
-QString AddressText(TIPv4Address address)
-{
-    return ToQString(IPv4ToText(address));
-}
-
-} // namespace
 
 TSubnetItem::TSubnetItem(TIPv4Address network, TIPv4Address mask)
     : QTreeWidgetItem(UserType)
@@ -27,15 +17,7 @@ QVariant TSubnetItem::data(int column, int role) const
 {
     if (role != Qt::DisplayRole && role != Qt::EditRole)
         return QTreeWidgetItem::data(column, role);
-    const TIPv4Subnet subnet = SubnetOf(FNetwork, FMask);
-    switch (column) {
-    case colSubnet:
-        return AddressText(subnet.network);
-    case colRange:
-        return AddressText(subnet.firstHost) + QStringLiteral(" - ") + AddressText(subnet.lastHost);
-    case colBroadcast:
-        return AddressText(subnet.broadcast);
-    default:
+    if (column < 0 || column >= kSubnetColumnCount)
         return {};
-    }
+    return SubnetCell(SubnetOf(FNetwork, FMask), column);
 }
