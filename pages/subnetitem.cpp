@@ -1,8 +1,18 @@
 #include "pages/subnetitem.h"
 
-#include "pages/subnetcells.h"
+#include "core/kvstruct/ipv4subnettable.h"
+#include "pagekit/utf8text.h"
 
 using namespace kavlo;
+
+namespace {
+
+QString AddressText(TIPv4Address address)
+{
+    return ToQString(IPv4ToText(address));
+}
+
+} // namespace
 
 TSubnetItem::TSubnetItem(TIPv4Address network, TIPv4Address mask)
     : QTreeWidgetItem(UserType)
@@ -17,7 +27,15 @@ QVariant TSubnetItem::data(int column, int role) const
 {
     if (role != Qt::DisplayRole && role != Qt::EditRole)
         return QTreeWidgetItem::data(column, role);
-    if (column < 0 || column >= kSubnetColumnCount)
+    const TIPv4Subnet subnet = SubnetOf(FNetwork, FMask);
+    switch (column) {
+    case colSubnet:
+        return AddressText(subnet.network);
+    case colRange:
+        return AddressText(subnet.firstHost) + QStringLiteral(" - ") + AddressText(subnet.lastHost);
+    case colBroadcast:
+        return AddressText(subnet.broadcast);
+    default:
         return {};
-    return SubnetCell(SubnetOf(FNetwork, FMask), column);
+    }
 }

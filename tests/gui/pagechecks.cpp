@@ -14,6 +14,7 @@
 #include "pagekit/validitycolour.h"
 #include "pages/channelratetext.h"
 #include "pages/subnetcells.h"
+#include "pages/subnetitem.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -76,11 +77,15 @@ bool ListsRow(const QTreeWidget* list, const TIPv4CoveringBlock& block, const TI
     const bool limited = subnets.size() > kSubnetListLimit;
     if (list->topLevelItemCount() != listed + (limited ? 1 : 0))
         return false;
-    if (CellsOf(list->topLevelItem(0)) != SubnetCells(*subnets.begin()))
+    const auto cellsOf = [&row](const TIPv4Subnet& subnet) {
+        const TSubnetItem item(subnet.network, row.mask);
+        return CellsOf(&item);
+    };
+    if (CellsOf(list->topLevelItem(0)) != cellsOf(*subnets.begin()))
         return false;
     auto last = subnets.begin();
     std::advance(last, listed - 1);
-    if (CellsOf(list->topLevelItem(listed - 1)) != SubnetCells(*last))
+    if (CellsOf(list->topLevelItem(listed - 1)) != cellsOf(*last))
         return false;
     return !limited || CellsOf(list->topLevelItem(listed)) == LimitRowCells();
 }
