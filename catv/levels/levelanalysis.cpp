@@ -80,7 +80,7 @@ TPowerLevels PowerLevels(TPowerUnit unit, TLevelNumber entered)
 {
     if (entered.fault == lfNotANumber)
         return NoNumbersBut<TPowerLevels>(unit, entered);
-    // Out of range, or without a finite conversion: the others show "Nan".
+    // Out of range, or a conversion that fails either way: the others show "Nan".
     const double milliwatts = entered.IsNumber() ? WorkingValue(PowerToMilliwatts(unit, entered.value)) : kNotANumber;
     TPowerLevels levels{Exact(milliwatts), Exact(mWToW(milliwatts)), mWTodBm(milliwatts), mWTodBW(milliwatts)};
     levels[unit] = entered;
