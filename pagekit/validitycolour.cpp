@@ -61,3 +61,10 @@ void SetValidityColour(QLineEdit* edit, bool valid)
     palette.setColor(QPalette::Text, InvalidTextColour(palette.color(QPalette::Base)));
     edit->setPalette(palette);
 }
+
+void SetSenderValidityColour(const QObject* Sender, std::initializer_list<TInputValidity> inputs)
+{
+    for (const TInputValidity& input : inputs)
+        if (input.edit == Sender)
+            SetValidityColour(input.edit, input.valid);
+}

@@ -1,11 +1,24 @@
 #pragma once
 
+#include <initializer_list>
+
 class QColor;
 class QLineEdit;
+class QObject;
 
 // Shows whether an input holds a valid value: the palette's own text colour
 // if so, a red that reads on the input's base colour if not.
 void SetValidityColour(QLineEdit* edit, bool valid);
+
+// An input of a page and whether its text is valid now.
+struct TInputValidity {
+    QLineEdit* edit;
+    bool valid;
+};
+
+// Colours the one of `inputs` that is Sender; the others keep their colour,
+// since a change judges only the input that was edited.
+void SetSenderValidityColour(const QObject* Sender, std::initializer_list<TInputValidity> inputs);
 
 // The red of an invalid input on `base`: pure red where that reads well
 // enough, else the nearest red, darkened on a light base or lightened on a
