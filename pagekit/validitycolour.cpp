@@ -76,3 +76,10 @@ void SetValidityColour(QPlainTextEdit* edit, bool valid)
 {
     Recolour(edit, valid);
 }
+
+void SetSenderValidityColour(const QObject* Sender, std::initializer_list<TInputValidity> inputs)
+{
+    for (const TInputValidity& input : inputs)
+        if (input.edit == Sender)
+            SetValidityColour(input.edit, input.valid);
+}

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <initializer_list>
+
 class QColor;
 class QLineEdit;
+class QObject;
 class QPlainTextEdit;
 
 // Shows whether an input holds a valid value: the palette's own text colour
@@ -9,6 +12,16 @@ class QPlainTextEdit;
 void SetValidityColour(QLineEdit* edit, bool valid);
 // The same for a text of several lines.
 void SetValidityColour(QPlainTextEdit* edit, bool valid);
+
+// An input of a page and whether its text is valid now.
+struct TInputValidity {
+    QLineEdit* edit;
+    bool valid;
+};
+
+// Colours the one of `inputs` that is Sender; the others keep their colour,
+// since a change judges only the input that was edited.
+void SetSenderValidityColour(const QObject* Sender, std::initializer_list<TInputValidity> inputs);
 
 // The red of an invalid input on `base`: pure red where that reads well
 // enough, else the nearest red, darkened on a light base or lightened on a

@@ -8,6 +8,7 @@
 #include "pagekit/regionalnumbers.h"
 #include "pagekit/textroom.h"
 #include "pagekit/validitycolour.h"
+#include "pages/channelratetext.h"
 #include "ui_kvcatvbandwidth.h"
 
 #include <QScopedValueRollback>
@@ -22,7 +23,7 @@ using kavlo::TChannelRates;
 void Show(const TRegionalNumbers& numbers, QLineEdit* output, const std::optional<TChannelRates>& channel,
     double TChannelRates::*rate)
 {
-    output->setText(numbers.Write(channel ? std::optional<double>((*channel).*rate) : std::nullopt));
+    output->setText(ChannelRateText(numbers, channel, rate));
 }
 
 } // namespace

@@ -17,9 +17,6 @@ public:
     explicit TfkvCATVBandwidth(QWidget* parent = nullptr);
     ~TfkvCATVBandwidth() override;
 
-    // The controls of the stored design, for the main window.
-    Ui::TfkvCATVBandwidth& Controls() { return *ui; }
-
     // The change handler of the channel width, the constellation and the
     // information rate; Sender is the control that changed.
     void edChannelWidthChange(QObject* Sender);

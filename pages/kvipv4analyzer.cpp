@@ -120,6 +120,20 @@ void TfkvIPv4Analyzer::edIPChange(QObject* Sender)
         WriteInvalid();
 }
 
+std::optional<TIPv4Analysis> TfkvIPv4Analyzer::Analysis() const
+{
+    const std::optional<TIPv4Address> address = ReadIPv4(ToUtf8(ui->edIP->text()));
+    const std::optional<TIPv4Address> mask = ReadIPv4Mask(ToUtf8(ui->edMask->text()));
+    if (!address || !mask || !ReadPrefixLength(ToUtf8(ui->edCIDR->text())))
+        return std::nullopt;
+    return AnalyzeIPv4(*address, *mask);
+}
+
+bool TfkvIPv4Analyzer::IsSubnetCount(const QWidget* Sender) const
+{
+    return Sender == ui->edOSubnets;
+}
+
 void TfkvIPv4Analyzer::edOSubnetsButtonClick(QWidget* Sender)
 {
     emit OnShowSubnets(Sender);

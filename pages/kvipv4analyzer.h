@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class TfkvIPv4Analyzer;
@@ -23,13 +24,16 @@ public:
     explicit TfkvIPv4Analyzer(QWidget* parent = nullptr);
     ~TfkvIPv4Analyzer() override;
 
-    // The controls of the stored design, for the main window.
-    Ui::TfkvIPv4Analyzer& Controls() { return *ui; }
-
     // Recomputes every output; Sender is the control whose change raised it, or none.
     void edIPChange(QObject* Sender);
     // The side buttons of the host and subnet counts, with their edit as Sender.
     void edOSubnetsButtonClick(QWidget* Sender);
+
+    // What the page shows from its inputs as they stand, read afresh; none
+    // while one of them holds no valid text. The hand-off divides its network.
+    std::optional<kavlo::TIPv4Analysis> Analysis() const;
+    // Whether Sender of OnShowSubnets is the subnet count, which asks for the finest division.
+    bool IsSubnetCount(const QWidget* Sender) const;
 
     // Whether the handler is writing into the page's own inputs right now.
     bool IsUpdating() const { return FUpdating; }

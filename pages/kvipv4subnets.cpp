@@ -1,7 +1,6 @@
 #include "pages/kvipv4subnets.h"
 
 #include "core/analysis/ipv4subnetanalysis.h"
-#include "core/kvlang.h"
 #include "pagekit/captions.h"
 #include "pagekit/copyresults.h"
 #include "pagekit/editclipboard.h"
@@ -12,11 +11,11 @@
 #include "pagekit/updatebracket.h"
 #include "pagekit/utf8text.h"
 #include "pagekit/validitycolour.h"
+#include "pages/subnetcells.h"
 #include "pages/subnetitem.h"
 #include "ui_kvipv4subnets.h"
 
 #include <QItemSelectionModel>
-#include <QLocale>
 
 #include <algorithm>
 #include <set>
@@ -98,10 +97,7 @@ void TfkvIPv4Subnets::edIPFromChange(QObject* Sender)
     const std::optional<TIPv4Address> from = ReadIPv4(ToUtf8(ui->edIPFrom->text()));
     const std::optional<TIPv4Address> to = ReadIPv4(ToUtf8(ui->edIPTo->text()));
 
-    if (Sender == ui->edIPFrom)
-        SetValidityColour(ui->edIPFrom, from.has_value());
-    else if (Sender == ui->edIPTo)
-        SetValidityColour(ui->edIPTo, to.has_value());
+    SetSenderValidityColour(Sender, {{ui->edIPFrom, from.has_value()}, {ui->edIPTo, to.has_value()}});
 
     // Never a table built on a text that is not an address.
     const std::optional<TIPv4CoveringBlock> block = from && to ? CoveringBlock(*from, *to) : std::nullopt;
@@ -147,21 +143,12 @@ void TfkvIPv4Subnets::FillPrefixTable(const TIPv4CoveringBlock& block)
     ui->ListView1->clear();
     ui->ListView2->clear();
 
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
     QList<QTreeWidgetItem*> rows;
     const int rowCount = SubnetRowCount(block);
     rows.reserve(rowCount);
     for (int index = 0; index < rowCount; ++index) {
         const TIPv4SubnetRow row = SubnetRow(block, index);
-        auto* item = new QTreeWidgetItem(QStringList{
-            ToQString(IPv4ToText(row.mask)),
-            QString::number(row.prefixLength),
-            QString::number(row.hostsPerNet),
-            QString::number(row.subnets),
-            QString::number(row.hosts),
-            locale.toString(row.usablePercent, 'f', 2),
-        });
+        auto* item = new QTreeWidgetItem(PrefixRowCells(row));
         item->setData(colMask, kMaskRole, row.mask.value);
         item->setData(colMask, kSubnetCountRole, static_cast<qlonglong>(row.subnets));
         rows.append(item);
@@ -188,8 +175,7 @@ void TfkvIPv4Subnets::ListView1SelectItem(QObject*, QTreeWidgetItem* Item, bool)
     for (int i = 0; i < listed; ++i, ++subnet)
         rows.append(new TSubnetItem((*subnet).network, mask));
     if (count > kSubnetListLimit)
-        rows.append(
-            new QTreeWidgetItem(QStringList{QString(), ToQString(kvlang::LimitedTo(kSubnetListLimit)), QString()}));
+        rows.append(new QTreeWidgetItem(LimitRowCells()));
     ui->ListView2->addTopLevelItems(rows);
 }
 

@@ -37,12 +37,8 @@ void TfkvIPv4toIPv6Converter::edIIPv4HostChange(QObject* Sender)
     const std::optional<TIPv4Address> server = ReadIPv4(ToUtf8(ui->edIIPv4Server->text()));
     const std::optional<std::uint16_t> port = ReadPort(ToUtf8(ui->edIIPv4Port->text()));
 
-    if (Sender == ui->edIIPv4Host)
-        SetValidityColour(ui->edIIPv4Host, host.has_value());
-    else if (Sender == ui->edIIPv4Server)
-        SetValidityColour(ui->edIIPv4Server, server.has_value());
-    else if (Sender == ui->edIIPv4Port)
-        SetValidityColour(ui->edIIPv4Port, port.has_value());
+    SetSenderValidityColour(Sender, {{ui->edIIPv4Host, host.has_value()}, {ui->edIIPv4Server, server.has_value()},
+                                        {ui->edIIPv4Port, port.has_value()}});
 
     const QString invalid = ToQString(Text(kvlang::rs_invalid_input));
     const std::optional<TIPv4ToIPv6Forms> forms =

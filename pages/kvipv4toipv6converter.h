@@ -16,9 +16,6 @@ public:
     explicit TfkvIPv4toIPv6Converter(QWidget* parent = nullptr);
     ~TfkvIPv4toIPv6Converter() override;
 
-    // The controls of the stored design, for the main window.
-    Ui::TfkvIPv4toIPv6Converter& Controls() { return *ui; }
-
     // Shared by the host, server and port inputs; Sender is the one that changed.
     void edIIPv4HostChange(QObject* Sender);
 

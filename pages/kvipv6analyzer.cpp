@@ -64,10 +64,7 @@ void TfkvIPv6Analyzer::edIPChange(QObject* Sender)
     const std::optional<TIPv6Address> address = ReadIPv6(ToUtf8(ui->edIP->text()));
     const std::optional<std::uint8_t> prefixLength = ReadIPv6PrefixLength(ToUtf8(ui->edMask->text()));
 
-    if (Sender == ui->edIP)
-        SetValidityColour(ui->edIP, address.has_value());
-    else if (Sender == ui->edMask)
-        SetValidityColour(ui->edMask, prefixLength.has_value());
+    SetSenderValidityColour(Sender, {{ui->edIP, address.has_value()}, {ui->edMask, prefixLength.has_value()}});
 
     // Results only from inputs that both hold valid text now, whichever control
     // raised the event: the colour above judges the edited input alone.

@@ -21,9 +21,6 @@ public:
     explicit TfkvIPv6Analyzer(QWidget* parent = nullptr);
     ~TfkvIPv6Analyzer() override;
 
-    // The controls of the stored design, for the main window.
-    Ui::TfkvIPv6Analyzer& Controls() { return *ui; }
-
     // Recomputes every output; Sender is the control that raised the event.
     void edIPChange(QObject* Sender);
 

@@ -10,11 +10,11 @@ namespace {
 
 // A NaN result is no failure for the level formulas, but nothing here may
 // show one.
-std::optional<double> Number(const TLevel& level)
+std::optional<double> Number(const TLevelNumber& level)
 {
-    if (!level || !std::isfinite(*level))
+    if (!level.IsFinite() || !std::isfinite(level.value))
         return std::nullopt;
-    return *level;
+    return level.value;
 }
 
 } // namespace

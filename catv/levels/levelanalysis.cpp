@@ -11,9 +11,11 @@ namespace {
 constexpr double kNotANumber = std::numeric_limits<double>::quiet_NaN();
 constexpr TLevelNumber kNoNumber{0, lfNotANumber};
 
-TLevelNumber FromFormula(const TLevel& level)
+// The working value of a group: a failed conversion of the entry is NaN,
+// which the group's other fields then show.
+double WorkingValue(TLevelNumber converted)
 {
-    return level ? TLevelNumber{*level, lfNone} : TLevelNumber{0, lfOutOfRange};
+    return converted.IsNumber() ? converted.value : kNotANumber;
 }
 
 TLevelNumber Exact(double value)
@@ -21,7 +23,7 @@ TLevelNumber Exact(double value)
     return {value, lfNone};
 }
 
-TLevel PowerToMilliwatts(TPowerUnit unit, double x)
+TLevelNumber PowerToMilliwatts(TPowerUnit unit, double x)
 {
     switch (unit) {
     case puWatt:
@@ -33,16 +35,16 @@ TLevel PowerToMilliwatts(TPowerUnit unit, double x)
     case puMilliwatt:
         break;
     }
-    return x;
+    return Exact(x);
 }
 
-TLevel VoltageToDBuV(TVoltageUnit unit, double x)
+TLevelNumber VoltageToDBuV(TVoltageUnit unit, double x)
 {
     switch (unit) {
     case vudBV:
-        return dBVTodBuV(x);
+        return Exact(dBVTodBuV(x));
     case vudBmV:
-        return dBmVTodBuV(x);
+        return Exact(dBmVTodBuV(x));
     case vuVolt:
         return VTodBuV(x);
     case vuMillivolt:
@@ -52,7 +54,7 @@ TLevel VoltageToDBuV(TVoltageUnit unit, double x)
     case vudBuV:
         break;
     }
-    return x;
+    return Exact(x);
 }
 
 template <typename Levels>
@@ -64,12 +66,12 @@ Levels NoNumbersBut(std::size_t entered, TLevelNumber value)
     return levels;
 }
 
-TLevelNumber HandOver(TLevel (*convert)(double, double), TLevelNumber shown, TLevelNumber impedance)
+TLevelNumber HandOver(TLevelNumber (*convert)(double, double), TLevelNumber shown, TLevelNumber impedance)
 {
     // A text that is no number may not count as 0 here.
     if (!shown.IsFinite() || !impedance.IsFinite())
         return kNoNumber;
-    return FromFormula(convert(shown.value, impedance.value));
+    return convert(shown.value, impedance.value);
 }
 
 } // namespace
@@ -78,11 +80,9 @@ TPowerLevels PowerLevels(TPowerUnit unit, TLevelNumber entered)
 {
     if (entered.fault == lfNotANumber)
         return NoNumbersBut<TPowerLevels>(unit, entered);
-    // Out of range, or without a finite conversion: the others show "Nan".
-    const double milliwatts =
-        entered.fault == lfNone ? PowerToMilliwatts(unit, entered.value).value_or(kNotANumber) : kNotANumber;
-    TPowerLevels levels{Exact(milliwatts), Exact(mWToW(milliwatts)), FromFormula(mWTodBm(milliwatts)),
-        FromFormula(mWTodBW(milliwatts))};
+    // Out of range, or a conversion that fails either way: the others show "Nan".
+    const double milliwatts = entered.IsNumber() ? WorkingValue(PowerToMilliwatts(unit, entered.value)) : kNotANumber;
+    TPowerLevels levels{Exact(milliwatts), Exact(mWToW(milliwatts)), mWTodBm(milliwatts), mWTodBW(milliwatts)};
     levels[unit] = entered;
     return levels;
 }
@@ -91,9 +91,8 @@ TVoltageLevels VoltageLevels(TVoltageUnit unit, TLevelNumber entered)
 {
     if (entered.fault == lfNotANumber)
         return NoNumbersBut<TVoltageLevels>(unit, entered);
-    const double U = entered.fault == lfNone ? VoltageToDBuV(unit, entered.value).value_or(kNotANumber) : kNotANumber;
-    TVoltageLevels levels{Exact(dBuVTodBV(U)), Exact(dBuVTodBmV(U)), Exact(U), FromFormula(dBuVToV(U)),
-        FromFormula(dBuVTomV(U)), FromFormula(dBuVTouV(U))};
+    const double U = entered.IsNumber() ? WorkingValue(VoltageToDBuV(unit, entered.value)) : kNotANumber;
+    TVoltageLevels levels{Exact(dBuVTodBV(U)), Exact(dBuVTodBmV(U)), Exact(U), dBuVToV(U), dBuVTomV(U), dBuVTouV(U)};
     levels[unit] = entered;
     return levels;
 }

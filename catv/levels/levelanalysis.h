@@ -30,7 +30,8 @@ TVoltageLevels VoltageLevels(TVoltageUnit unit, TLevelNumber entered);
 TLevelNumber AsDisplayed(TLevelNumber level);
 
 // The hand-over through the impedance in ohms, from the levels as shown.
-// No number unless both are finite numbers and the conversion succeeds.
+// No number unless both are finite numbers; then the conversion's result or
+// its failure.
 TLevelNumber HandedToVoltage(TLevelNumber shownDBm, TLevelNumber impedance);
 TLevelNumber HandedToPower(TLevelNumber shownDBuV, TLevelNumber impedance);
 

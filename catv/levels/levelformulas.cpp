@@ -11,28 +11,35 @@ namespace {
 constexpr long double kLn10 = 2.302585092994045684L;
 constexpr double kLargestWholeExponent = 2147483647.0;
 
+// An invalid operation: no real result.
+constexpr TLevelNumber kNoRealResult{0, lfNotANumber};
+// A division by zero or an overflow: the result would be infinite.
+constexpr TLevelNumber kInfinite{0, lfOutOfRange};
+
 // A result rounded to double; an infinite one can only come from an overflow
 // or a division by zero, since no argument here is ever infinite.
-TLevel Finite(long double x)
+TLevelNumber Finite(long double x)
 {
     const double rounded = static_cast<double>(x);
     if (std::isinf(rounded))
-        return std::nullopt;
-    return rounded;
+        return kInfinite;
+    return {rounded, lfNone};
 }
 
 // 10 * log10(x) or 20 * log10(x): the logarithm of zero divides by zero,
 // that of a negative number is invalid; NaN passes.
-TLevel Decibels(long double factor, double x)
+TLevelNumber Decibels(long double factor, double x)
 {
-    if (x <= 0)
-        return std::nullopt;
+    if (x < 0)
+        return kNoRealResult;
+    if (x == 0)
+        return kInfinite;
     return Finite(factor * std::log10(static_cast<long double>(x)));
 }
 
 // 10^e by repeated squaring; for negative e the reciprocal, so that a power
 // too large for the wide format gives 0 there, an underflow.
-TLevel WholePower10(std::int64_t e)
+TLevelNumber WholePower10(std::int64_t e)
 {
     std::uint64_t remaining = static_cast<std::uint64_t>(e < 0 ? -e : e);
     long double base = 10.0L;
@@ -48,10 +55,10 @@ TLevel WholePower10(std::int64_t e)
 }
 
 // The general power function with base 10: exact for whole exponents.
-TLevel Power10(double e)
+TLevelNumber Power10(double e)
 {
     if (e == 0)
-        return 1.0;
+        return {1.0, lfNone};
     if (std::fabs(e) <= kLargestWholeExponent && e == std::trunc(e))
         return WholePower10(static_cast<std::int64_t>(e));
     return Pow10(e);
@@ -59,32 +66,32 @@ TLevel Power10(double e)
 
 } // namespace
 
-TLevel Pow10(double x)
+TLevelNumber Pow10(double x)
 {
     return Finite(std::exp(static_cast<long double>(x) * kLn10));
 }
 
-TLevel AmplitudeTodB(double x)
+TLevelNumber AmplitudeTodB(double x)
 {
     return Decibels(20.0L, x);
 }
 
-TLevel dBToAmplitude(double x)
+TLevelNumber dBToAmplitude(double x)
 {
     return Pow10(x / 20);
 }
 
-TLevel mWTodBm(double P)
+TLevelNumber mWTodBm(double P)
 {
     return Decibels(10.0L, P);
 }
 
-TLevel dBmTomW(double x)
+TLevelNumber dBmTomW(double x)
 {
     return Power10(x / 10);
 }
 
-TLevel WTomW(double x)
+TLevelNumber WTomW(double x)
 {
     return Finite(1000 * x);
 }
@@ -94,15 +101,17 @@ double mWToW(double P)
     return P / 1000;
 }
 
-TLevel dBWTomW(double x)
+TLevelNumber dBWTomW(double x)
 {
     return Power10((x + 30) / 10);
 }
 
-TLevel mWTodBW(double P)
+TLevelNumber mWTodBW(double P)
 {
-    if (P <= 0)
-        return std::nullopt;
+    if (P < 0)
+        return kNoRealResult;
+    if (P == 0)
+        return kInfinite;
     return Finite(10.0L * std::log10(static_cast<long double>(P)) - 30);
 }
 
@@ -126,15 +135,15 @@ double dBuVTodBmV(double U)
     return U - 60;
 }
 
-TLevel VTodBuV(double x)
+TLevelNumber VTodBuV(double x)
 {
-    const TLevel dBV = AmplitudeTodB(x);
-    if (!dBV)
-        return std::nullopt;
-    return dBVTodBuV(*dBV);
+    const TLevelNumber dBV = AmplitudeTodB(x);
+    if (!dBV.IsNumber())
+        return dBV;
+    return {dBVTodBuV(dBV.value), lfNone};
 }
 
-TLevel dBuVToV(double U)
+TLevelNumber dBuVToV(double U)
 {
     return dBToAmplitude(dBuVTodBV(U));
 }
@@ -149,77 +158,80 @@ double uVToV(double x)
     return (x / 1000) / 1000;
 }
 
-TLevel VTomV(double x)
+TLevelNumber VTomV(double x)
 {
     return Finite(1000 * x);
 }
 
-TLevel VTouV(double x)
+TLevelNumber VTouV(double x)
 {
     return Finite((1000 * x) * 1000);
 }
 
-TLevel mVTodBuV(double x)
+TLevelNumber mVTodBuV(double x)
 {
     return VTodBuV(mVToV(x));
 }
 
-TLevel uVTodBuV(double x)
+TLevelNumber uVTodBuV(double x)
 {
     return VTodBuV(uVToV(x));
 }
 
-TLevel dBuVTomV(double U)
+TLevelNumber dBuVTomV(double U)
 {
-    const TLevel V = dBuVToV(U);
-    if (!V)
-        return std::nullopt;
-    return VTomV(*V);
+    const TLevelNumber V = dBuVToV(U);
+    if (!V.IsNumber())
+        return V;
+    return VTomV(V.value);
 }
 
-TLevel dBuVTouV(double U)
+TLevelNumber dBuVTouV(double U)
 {
-    const TLevel V = dBuVToV(U);
-    if (!V)
-        return std::nullopt;
-    return VTouV(*V);
+    const TLevelNumber V = dBuVToV(U);
+    if (!V.IsNumber())
+        return V;
+    return VTouV(V.value);
 }
 
-TLevel dBmTodBuV(double D, double Z)
+TLevelNumber dBmTodBuV(double D, double Z)
 {
-    const TLevel tenth = Pow10(D / 10);
-    if (!tenth)
-        return std::nullopt;
-    const double watts = *tenth / 1000;
-    const TLevel product = Finite(Z * watts);
-    if (!product || *product < 0)
-        return std::nullopt;
-    const double volts = std::sqrt(*product);
-    const TLevel microvolts = Finite(1000000 * volts);
-    if (!microvolts)
-        return std::nullopt;
-    return Decibels(20.0L, *microvolts);
+    const TLevelNumber tenth = Pow10(D / 10);
+    if (!tenth.IsNumber())
+        return tenth;
+    const double watts = tenth.value / 1000;
+    const TLevelNumber product = Finite(Z * watts);
+    if (!product.IsNumber())
+        return product;
+    // The square root of a negative number, from Z < 0.
+    if (product.value < 0)
+        return kNoRealResult;
+    const double volts = std::sqrt(product.value);
+    const TLevelNumber microvolts = Finite(1000000 * volts);
+    if (!microvolts.IsNumber())
+        return microvolts;
+    return Decibels(20.0L, microvolts.value);
 }
 
-TLevel dBuVTodBm(double U, double Z)
+TLevelNumber dBuVTodBm(double U, double Z)
 {
-    const TLevel twentieth = Pow10(U / 20);
-    if (!twentieth)
-        return std::nullopt;
-    const double volts = *twentieth / 1000000;
-    const TLevel square = Finite(volts * volts);
-    if (!square)
-        return std::nullopt;
+    const TLevelNumber twentieth = Pow10(U / 20);
+    if (!twentieth.IsNumber())
+        return twentieth;
+    const double volts = twentieth.value / 1000000;
+    const TLevelNumber square = Finite(volts * volts);
+    if (!square.IsNumber())
+        return square;
     // 0 / 0 is invalid, x / 0 divides by zero; NaN / 0 is NaN.
-    if (Z == 0 && !std::isnan(*square))
-        return std::nullopt;
-    const TLevel watts = Finite(*square / Z);
-    if (!watts)
-        return std::nullopt;
-    const TLevel milliwatts = Finite(1000 * *watts);
-    if (!milliwatts)
-        return std::nullopt;
-    return Decibels(10.0L, *milliwatts);
+    if (Z == 0 && !std::isnan(square.value))
+        return square.value == 0 ? kNoRealResult : kInfinite;
+    const TLevelNumber watts = Finite(square.value / Z);
+    if (!watts.IsNumber())
+        return watts;
+    const TLevelNumber milliwatts = Finite(1000 * watts.value);
+    if (!milliwatts.IsNumber())
+        return milliwatts;
+    return Decibels(10.0L, milliwatts.value);
 }
 
 } // namespace kavlo

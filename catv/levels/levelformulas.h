@@ -1,47 +1,47 @@
 #pragma once
 
-#include <optional>
+#include "catv/levels/levelnumber.h"
 
 // Signal levels: power through milliwatts, voltage through dBuV, the two
-// tied by P = V^2 / Z. Each function gives no value where its evaluation
-// would raise invalid operation, division by zero or overflow; a NaN
-// argument is no failure and comes out as NaN. Results too small to
-// represent become 0.
+// tied by P = V^2 / Z. A function fails where its evaluation would raise an
+// IEEE exception, and says which: an invalid operation (the logarithm or
+// square root of a negative number) gives lfNotANumber, a division by zero
+// (the logarithm of zero, a division by Z = 0) or an overflow gives
+// lfOutOfRange. A NaN argument is no failure and comes out as NaN. Results
+// too small to represent become 0.
 namespace kavlo {
 
-using TLevel = std::optional<double>;
-
 // 10^x as exp(x * ln 10) with ln 10 to 64 bits.
-TLevel Pow10(double x);
-TLevel AmplitudeTodB(double x);
-TLevel dBToAmplitude(double x);
+TLevelNumber Pow10(double x);
+TLevelNumber AmplitudeTodB(double x);
+TLevelNumber dBToAmplitude(double x);
 
 // Power units, P in mW.
-TLevel mWTodBm(double P);
-TLevel dBmTomW(double x);
-TLevel WTomW(double x);
+TLevelNumber mWTodBm(double P);
+TLevelNumber dBmTomW(double x);
+TLevelNumber WTomW(double x);
 double mWToW(double P);
-TLevel dBWTomW(double x);
-TLevel mWTodBW(double P);
+TLevelNumber dBWTomW(double x);
+TLevelNumber mWTodBW(double P);
 
 // Voltage units, U in dBuV.
 double dBVTodBuV(double x);
 double dBuVTodBV(double U);
 double dBmVTodBuV(double x);
 double dBuVTodBmV(double U);
-TLevel VTodBuV(double x);
-TLevel dBuVToV(double U);
+TLevelNumber VTodBuV(double x);
+TLevelNumber dBuVToV(double U);
 double mVToV(double x);
 double uVToV(double x);
-TLevel VTomV(double x);
-TLevel VTouV(double x);
-TLevel mVTodBuV(double x);
-TLevel uVTodBuV(double x);
-TLevel dBuVTomV(double U);
-TLevel dBuVTouV(double U);
+TLevelNumber VTomV(double x);
+TLevelNumber VTouV(double x);
+TLevelNumber mVTodBuV(double x);
+TLevelNumber uVTodBuV(double x);
+TLevelNumber dBuVTomV(double U);
+TLevelNumber dBuVTouV(double U);
 
 // Through the impedance Z in ohms.
-TLevel dBmTodBuV(double D, double Z);
-TLevel dBuVTodBm(double U, double Z);
+TLevelNumber dBmTodBuV(double D, double Z);
+TLevelNumber dBuVTodBm(double U, double Z);
 
 } // namespace kavlo

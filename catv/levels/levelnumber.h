@@ -9,8 +9,8 @@ namespace kavlo {
 // Why a level field holds no number.
 enum TLevelFault {
     lfNone,
-    lfNotANumber, // the text is no number
-    lfOutOfRange, // beyond the double range, or a conversion without a finite result
+    lfNotANumber, // the text is no number, or a formula has no real result
+    lfOutOfRange, // beyond the double range, or a formula's result would be infinite
 };
 
 // A number of the CATV pages, or which failure stands in its place. NaN is a

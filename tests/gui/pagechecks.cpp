@@ -12,11 +12,13 @@
 #include "pagekit/regionalnumbers.h"
 #include "pagekit/utf8text.h"
 #include "pagekit/validitycolour.h"
+#include "pages/channelratetext.h"
+#include "pages/subnetcells.h"
+#include "pages/subnetitem.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QRadioButton>
 #include <QTreeWidget>
 
@@ -58,18 +60,6 @@ std::optional<std::string> Differs(const char* page, const QLineEdit* field, con
            + Quoted(expected);
 }
 
-QString AddressText(TIPv4Address address)
-{
-    return ToQString(IPv4ToText(address));
-}
-
-QStringList SubnetCells(const TIPv4Subnet& subnet)
-{
-    return {AddressText(subnet.network),
-        AddressText(subnet.firstHost) + QStringLiteral(" - ") + AddressText(subnet.lastHost),
-        AddressText(subnet.broadcast)};
-}
-
 QStringList CellsOf(const QTreeWidgetItem* item)
 {
     QStringList cells;
@@ -87,15 +77,17 @@ bool ListsRow(const QTreeWidget* list, const TIPv4CoveringBlock& block, const TI
     const bool limited = subnets.size() > kSubnetListLimit;
     if (list->topLevelItemCount() != listed + (limited ? 1 : 0))
         return false;
-    if (CellsOf(list->topLevelItem(0)) != SubnetCells(*subnets.begin()))
+    const auto cellsOf = [&row](const TIPv4Subnet& subnet) {
+        const TSubnetItem item(subnet.network, row.mask);
+        return CellsOf(&item);
+    };
+    if (CellsOf(list->topLevelItem(0)) != cellsOf(*subnets.begin()))
         return false;
     auto last = subnets.begin();
     std::advance(last, listed - 1);
-    if (CellsOf(list->topLevelItem(listed - 1)) != SubnetCells(*last))
+    if (CellsOf(list->topLevelItem(listed - 1)) != cellsOf(*last))
         return false;
-    return !limited
-           || CellsOf(list->topLevelItem(listed))
-                  == QStringList{QString(), ToQString(kvlang::LimitedTo(kSubnetListLimit)), QString()};
+    return !limited || CellsOf(list->topLevelItem(listed)) == LimitRowCells();
 }
 
 const char* const kPowerFields[] = {"edmW", "edW", "eddBm", "eddBW"};
@@ -270,13 +262,8 @@ std::optional<std::string> TPageChecks::SubnetsFault() const
     if (table->topLevelItemCount() != rows)
         return "TfkvIPv4Subnets.ListView1 has " + std::to_string(table->topLevelItemCount()) + " rows, expected "
                + std::to_string(rows) + range;
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
     for (int index = 0; index < rows; ++index) {
-        const TIPv4SubnetRow row = SubnetRow(*block, index);
-        const QStringList expected = {AddressText(row.mask), QString::number(row.prefixLength),
-            QString::number(row.hostsPerNet), QString::number(row.subnets), QString::number(row.hosts),
-            locale.toString(row.usablePercent, 'f', 2)};
+        const QStringList expected = PrefixRowCells(SubnetRow(*block, index));
         const QStringList shown = CellsOf(table->topLevelItem(index));
         if (shown != expected)
             return "TfkvIPv4Subnets.ListView1 row " + std::to_string(index) + " shows " + Quoted(shown.join('|'))
@@ -362,7 +349,7 @@ std::optional<std::string> TPageChecks::BandwidthFault() const
     const QLineEdit* infoRate = Edit(FBandwidth, "edInfoRate");
     const int constellation = FBandwidth->findChild<QComboBox*>("edConstellation")->currentIndex();
     const auto shown = [&](const std::optional<TChannelRates>& channel, double TChannelRates::*rate) {
-        return numbers.Write(channel ? std::optional<double>((*channel).*rate) : std::nullopt);
+        return ChannelRateText(numbers, channel, rate);
     };
     // The last change came from the width (or the constellation), or from the
     // information rate; the fields of that direction follow its input.

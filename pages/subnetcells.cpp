@@ -1,0 +1,27 @@
+#include "pages/subnetcells.h"
+
+#include "core/kvlang.h"
+#include "pagekit/utf8text.h"
+
+#include <QLocale>
+
+using namespace kavlo;
+
+QStringList PrefixRowCells(const TIPv4SubnetRow& row)
+{
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return {
+        ToQString(IPv4ToText(row.mask)),
+        QString::number(row.prefixLength),
+        QString::number(row.hostsPerNet),
+        QString::number(row.subnets),
+        QString::number(row.hosts),
+        locale.toString(row.usablePercent, 'f', 2),
+    };
+}
+
+QStringList LimitRowCells()
+{
+    return {QString(), ToQString(kvlang::LimitedTo(kSubnetListLimit)), QString()};
+}
