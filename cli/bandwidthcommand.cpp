@@ -1,0 +1,147 @@
+// kavlo-cli bandwidth: a channel's width and rates from any one of them.
+#include "catv/levels/channelrates.h"
+#include "catv/levels/constellations.h"
+#include "catv/levels/numbertext.h"
+#include "cli/captions.h"
+#include "cli/commands.h"
+#include "cli/inputs.h"
+#include "cli/jsonanswer.h"
+#include "cli/textblock.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cmath>
+#include <optional>
+#include <string>
+
+namespace kavlo::cli {
+namespace {
+
+enum TGiven { gWidth, gSymbolRate, gDataRate, gInfoRate };
+
+// The page works from the width or the information rate; a symbol or data
+// rate is first turned into the one of those two it fixes exactly.
+std::optional<TChannelRates> Rates(TGiven given, double value, int bitsPerSymbol)
+{
+    switch (given) {
+    case gWidth:
+        return RatesFromChannelWidth(value, bitsPerSymbol);
+    case gInfoRate:
+        return RatesFromInfoRate(value, bitsPerSymbol);
+    case gSymbolRate: {
+        auto rates = RatesFromChannelWidth(static_cast<double>(value * kChannelWidthFactor), bitsPerSymbol);
+        if (rates) {
+            rates->symbolRate = value;
+            rates->dataRate = static_cast<double>(bitsPerSymbol * static_cast<long double>(value));
+            rates->infoRate = static_cast<double>(rates->dataRate * kCodeRate);
+        }
+        return rates;
+    }
+    case gDataRate: {
+        auto rates = RatesFromInfoRate(static_cast<double>(value * kCodeRate), bitsPerSymbol);
+        if (rates)
+            rates->dataRate = value;
+        return rates;
+    }
+    }
+    return std::nullopt;
+}
+
+const TNumberSeparators kSeparators{".", ","};
+
+struct TBandwidthOptions {
+    std::string constellation;
+    std::string width;
+    std::string symbolRate;
+    std::string dataRate;
+    std::string infoRate;
+};
+
+std::optional<int> ConstellationIndex(const std::string& name)
+{
+    for (std::size_t i = 0; i < kConstellations.size(); ++i) {
+        const std::string_view known = kConstellations[i].name;
+        if (known.size() == name.size()
+            && std::equal(known.begin(), known.end(), name.begin(),
+                [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b)); }))
+            return static_cast<int>(i);
+    }
+    return std::nullopt;
+}
+
+std::string WithUnit(double value, std::string_view unit)
+{
+    return FormatValue(value, kSeparators) + " " + std::string(unit);
+}
+
+} // namespace
+
+void AddBandwidthCommand(CLI::App& app, TRunContext& context)
+{
+    auto options = std::make_shared<TBandwidthOptions>();
+    CLI::App* command = app.add_subcommand("bandwidth", "A channel's width, symbol, data and information rate");
+    std::string names;
+    for (const TConstellation& constellation : kConstellations)
+        names.append(names.empty() ? "" : ", ").append(constellation.name);
+    command->add_option("--constellation", options->constellation, "Modulation: " + names)->required();
+    CLI::Option* width = command->add_option("--width", options->width, "Channel width in MHz");
+    CLI::Option* symbol = command->add_option("--symbol-rate", options->symbolRate, "Symbol rate in Mbaud");
+    CLI::Option* data = command->add_option("--data-rate", options->dataRate, "Data rate in Mbit/s");
+    CLI::Option* info = command->add_option("--info-rate", options->infoRate, "Information rate in Mbit/s");
+    width->excludes(symbol)->excludes(data)->excludes(info);
+    symbol->excludes(data)->excludes(info);
+    data->excludes(info);
+    command->callback([&context, options, width, symbol, data, info] {
+        const auto index = ConstellationIndex(options->constellation);
+        if (!index)
+            throw CLI::ValidationError("--constellation", "'" + options->constellation + "' is not one of " + "the "
+                + std::to_string(kConstellations.size()) + " modulations (see --help)");
+        TGiven given;
+        std::string text;
+        if (width->count()) {
+            given = gWidth;
+            text = options->width;
+        } else if (symbol->count()) {
+            given = gSymbolRate;
+            text = options->symbolRate;
+        } else if (data->count()) {
+            given = gDataRate;
+            text = options->dataRate;
+        } else if (info->count()) {
+            given = gInfoRate;
+            text = options->infoRate;
+        } else {
+            throw CLI::RequiredError("one of --width, --symbol-rate, --data-rate or --info-rate");
+        }
+        const TInput input{text};
+        const auto value = TextToFloatDef(text, std::nan(""), kSeparators);
+        const int bits = BitsPerSymbol(*index);
+        const auto rates = value && !std::isnan(*value) ? Rates(given, *value, bits) : std::nullopt;
+        if (!rates) {
+            ReportInvalid(context, input);
+            return;
+        }
+        const std::string_view constellation = kConstellations[static_cast<std::size_t>(*index)].name;
+        if (context.json) {
+            nlohmann::ordered_json answer;
+            answer["input"] = text;
+            answer["constellation"] = constellation;
+            answer["bits_per_symbol"] = bits;
+            answer["channel_width"] = rates->channelWidth;
+            answer["symbol_rate"] = rates->symbolRate;
+            answer["data_rate"] = rates->dataRate;
+            answer["info_rate"] = rates->infoRate;
+            WriteJsonAnswer(context, answer);
+            return;
+        }
+        TextBlock block;
+        block.Add(captions::kConstellation, constellation);
+        block.Add(captions::kChannelWidth, WithUnit(rates->channelWidth, "MHz"));
+        block.Add(captions::kSymbolRate, WithUnit(rates->symbolRate, "Mbaud"));
+        block.Add(captions::kDataRate, WithUnit(rates->dataRate, "Mbit/s"));
+        block.Add(captions::kInfoRate, WithUnit(rates->infoRate, "Mbit/s"));
+        WriteAnswer(context, input, block);
+    });
+}
+
+} // namespace kavlo::cli
