@@ -61,9 +61,9 @@ std::optional<int> ConstellationIndex(const std::string& name)
 {
     for (std::size_t i = 0; i < kConstellations.size(); ++i) {
         const std::string_view known = kConstellations[i].name;
-        if (known.size() == name.size()
-            && std::equal(known.begin(), known.end(), name.begin(),
-                [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b)); }))
+        if (known.size() == name.size() && std::equal(known.begin(), known.end(), name.begin(), [](char a, char b) {
+                return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+            }))
             return static_cast<int>(i);
     }
     return std::nullopt;
@@ -95,7 +95,8 @@ void AddBandwidthCommand(CLI::App& app, TRunContext& context)
         const auto index = ConstellationIndex(options->constellation);
         if (!index)
             throw CLI::ValidationError("--constellation", "'" + options->constellation + "' is not one of " + "the "
-                + std::to_string(kConstellations.size()) + " modulations (see --help)");
+                                                              + std::to_string(kConstellations.size())
+                                                              + " modulations (see --help)");
         TGiven given;
         std::string text;
         if (width->count()) {

@@ -56,8 +56,8 @@ void AddDeaggregateCommand(CLI::App& app, TRunContext& context)
                     Stream(context, *blocks, [](TIPv4Prefix prefix) { return IPv4PrefixToText(prefix); });
                     return;
                 }
-            } else if (auto blocks = Deaggregate(
-                           std::get<TIPv6Prefix>(*first).address, std::get<TIPv6Prefix>(*last).address)) {
+            } else if (auto blocks =
+                           Deaggregate(std::get<TIPv6Prefix>(*first).address, std::get<TIPv6Prefix>(*last).address)) {
                 Stream(context, *blocks, [](const TIPv6Prefix& prefix) { return IPv6PrefixToText(prefix); });
                 return;
             }

@@ -80,9 +80,9 @@ void WriteText(TRunContext& context, const TInput& input, const TIPv6Address& ad
     if (embedded.teredo) {
         const TTeredoParts& teredo = *embedded.teredo;
         const std::string parts = std::string(Text(captions::kServer)) + " " + IPv4Text(teredo.server) + ", "
-            + std::string(Text(captions::kClient)) + " " + IPv4Text(teredo.client) + ", "
-            + std::string(Text(captions::kPort)) + " " + std::to_string(teredo.port) + ", "
-            + std::string(Text(captions::kFlags)) + " " + FlagsText(teredo.flags);
+                                  + std::string(Text(captions::kClient)) + " " + IPv4Text(teredo.client) + ", "
+                                  + std::string(Text(captions::kPort)) + " " + std::to_string(teredo.port) + ", "
+                                  + std::string(Text(captions::kFlags)) + " " + FlagsText(teredo.flags);
         block.Add(captions::kTeredo, parts);
     } else if (oneLine) {
         block.Add(captions::kTeredo, "-");
@@ -94,7 +94,8 @@ void WriteText(TRunContext& context, const TInput& input, const TIPv6Address& ad
     else if (oneLine)
         block.Add(captions::kMac, "-");
     const bool carriesNothing = !embedded.ipv4Mapped && !embedded.ipv4Compatible && !embedded.siit
-        && !embedded.sixToFour && !embedded.teredo && !embedded.nat64 && !embedded.isatap && !embedded.mac;
+                                && !embedded.sixToFour && !embedded.teredo && !embedded.nat64 && !embedded.isatap
+                                && !embedded.mac;
     if (carriesNothing && !oneLine)
         block.Add(captions::kResult, Text(captions::kNone));
     WriteAnswer(context, input, block);

@@ -107,8 +107,8 @@ void AddFormsCommand(CLI::App& app, TRunContext& context)
             throw CLI::RequiredError("an IPv4 HOST (or - to read hosts from standard input)");
         std::optional<TTeredoServer> teredo;
         if (!options->server.empty())
-            teredo = TTeredoServer{
-                IPv4OptionValue("--server", options->server), PortOptionValue("--port", options->port)};
+            teredo =
+                TTeredoServer{IPv4OptionValue("--server", options->server), PortOptionValue("--port", options->port)};
         const TIPv6Prefix nat64 = Nat64PrefixOptionValue("--nat64-prefix", options->nat64Prefix);
         AnswerInputs(context, options->inputs, [&](TRunContext& context, const TInput& input) {
             const auto read = ReadIPv4Prefix(input.text);

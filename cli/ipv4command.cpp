@@ -149,10 +149,9 @@ void WriteText(TRunContext& context, const TInput& input, const TIPv4Facts& fact
     block.Add(captions::kNetwork, FormatIPv4(facts.network, notation));
     block.Add(captions::kBroadcast, FormatIPv4(facts.broadcast, notation));
     // 2^32 addresses of a /0 do not fit the page's 32-bit count forms.
-    block.Add(captions::kAddresses,
-        facts.addresses > 0xFFFFFFFFu && notation != ntHEX && notation != ntBIN
-            ? std::to_string(facts.addresses)
-            : FormatIPv4Count(static_cast<std::int64_t>(facts.addresses), notation));
+    block.Add(captions::kAddresses, facts.addresses > 0xFFFFFFFFu && notation != ntHEX && notation != ntBIN
+                                        ? std::to_string(facts.addresses)
+                                        : FormatIPv4Count(static_cast<std::int64_t>(facts.addresses), notation));
     block.Add(captions::kColumnHosts, HostsText(facts, notation));
     block.Add(captions::kColumnSubnets, FormatIPv4Count(facts.subnets30, notation));
     block.Add(captions::kFirstHost, FormatIPv4(facts.firstHost, notation));
@@ -188,8 +187,8 @@ void AddIPv4Command(CLI::App& app, TRunContext& context)
         if (options->inputs.size() > 2)
             throw CLI::ValidationError("ipv4", "takes an address and at most one mask");
         const int notation = kNotations.at(options->notation);
-        const auto answerPrefix = [notation](TRunContext& context, const TInput& input,
-                                      const TPrefixRead<TIPv4Prefix>& read) {
+        const auto answerPrefix = [notation](
+                                      TRunContext& context, const TInput& input, const TPrefixRead<TIPv4Prefix>& read) {
             if (!read)
                 return false;
             const TIPv4Facts facts = IPv4Facts(read.value);

@@ -110,11 +110,12 @@ void AddIPv6Command(CLI::App& app, TRunContext& context)
 {
     auto options = std::make_shared<TIPv6Options>();
     CLI::App* command = app.add_subcommand("ipv6", "Analyze an IPv6 address with its prefix length");
-    command->add_option("address", options->inputs,
-        "ADDRESS[/PREFIX], one or more; - or none reads one a line from standard input");
-    command->add_option("--notation", options->notation,
-               "How addresses are written in text: rfc5952 (lower case), or the page's expanded, alternative "
-               "or compressed")
+    command->add_option(
+        "address", options->inputs, "ADDRESS[/PREFIX], one or more; - or none reads one a line from standard input");
+    command
+        ->add_option("--notation", options->notation,
+            "How addresses are written in text: rfc5952 (lower case), or the page's expanded, alternative "
+            "or compressed")
         ->check(CLI::IsMember({"rfc5952", "expanded", "alternative", "compressed"}))
         ->default_str("rfc5952");
     command->callback([&context, options] {

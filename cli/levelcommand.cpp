@@ -165,7 +165,8 @@ void WriteText(TRunContext& context, const TInput& input, const TLevels& levels)
 {
     TextBlock block;
     for (std::size_t i = 0; i < kUnitRows.size(); ++i)
-        block.Add(kUnitRows[i].caption, levels[i] ? FormatValue(*levels[i], kSeparators) : Text(kvlang::rs_invalid_input));
+        block.Add(
+            kUnitRows[i].caption, levels[i] ? FormatValue(*levels[i], kSeparators) : Text(kvlang::rs_invalid_input));
     WriteAnswer(context, input, block);
 }
 
@@ -187,7 +188,10 @@ bool AnswerLevel(TRunContext& context, const TInput& input, double impedance)
                || static_cast<unsigned char>(text[unitStart - 1]) >= 0x80))
         --unitStart;
     const auto unit = UnitNamed(text.substr(unitStart));
-    const auto value = ReadNumber(text.substr(0, unitStart));
+    std::string_view number = text.substr(0, unitStart);
+    while (!number.empty() && (number.back() == ' ' || number.back() == '\t'))
+        number.remove_suffix(1);
+    const auto value = ReadNumber(number);
     if (!unit || !value)
         return false;
     const TLevels levels = Levels(*value, *unit, impedance);

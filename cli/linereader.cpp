@@ -37,8 +37,8 @@ bool LineReader::Next(TInputLine& line)
         const std::size_t available = FSize - FStart;
         const void* newline = std::memchr(begin, '\n', available);
         if (newline || (FEnd && available > 0) || (FEnd && tooLong)) {
-            const std::size_t length = newline ? static_cast<std::size_t>(static_cast<const char*>(newline) - begin)
-                                               : available;
+            const std::size_t length =
+                newline ? static_cast<std::size_t>(static_cast<const char*>(newline) - begin) : available;
             FStart += newline ? length + 1 : length;
             std::string_view text(begin, length);
             if (!text.empty() && text.back() == '\r')
@@ -50,7 +50,7 @@ bool LineReader::Next(TInputLine& line)
             } else {
                 line.text = text;
                 line.problem = text.find('\0') != std::string_view::npos ? lpNulByte
-                    : IsValidUtf8(text)                                  ? lpNone
+                               : IsValidUtf8(text)                       ? lpNone
                                                                          : lpInvalidUtf8;
             }
             return true;

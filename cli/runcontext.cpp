@@ -8,11 +8,11 @@ namespace {
 
 // The input as it can be shown on a terminal: control bytes and broken
 // UTF-8 would garble the line they are quoted in.
-void WritePrintable(OutputWriter& out, std::string_view text)
+void WritePrintable(OutputWriter& out, std::string_view text, bool asciiOnly)
 {
     for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);
-        out.Write(byte < 0x20 || byte == 0x7F ? '?' : c);
+        out.Write(byte < 0x20 || byte == 0x7F || (asciiOnly && byte >= 0x80) ? '?' : c);
     }
 }
 
@@ -64,7 +64,7 @@ void ReportInvalid(TRunContext& context, const TInput& input)
     case lpInvalidUtf8:
     case lpNulByte:
     case lpNone:
-        WritePrintable(err, input.text);
+        WritePrintable(err, input.text, input.problem == lpInvalidUtf8);
         break;
     }
     err.Write('\n');

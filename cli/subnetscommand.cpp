@@ -67,10 +67,10 @@ void WriteTable(TRunContext& context, TIPv4Prefix block)
     out.Write(blockText);
     out.Write('\n');
     // A table of right-aligned columns under the page's column captions.
-    std::vector<std::vector<std::string>> cells{{std::string(Text(captions::kColumnMask)),
-        std::string(Text(captions::kColumnCidr)), std::string(Text(captions::kColumnHostsPerNet)),
-        std::string(Text(captions::kColumnSubnets)), std::string(Text(captions::kColumnHosts)),
-        std::string(Text(captions::kColumnShare))}};
+    std::vector<std::vector<std::string>> cells{
+        {std::string(Text(captions::kColumnMask)), std::string(Text(captions::kColumnCidr)),
+            std::string(Text(captions::kColumnHostsPerNet)), std::string(Text(captions::kColumnSubnets)),
+            std::string(Text(captions::kColumnHosts)), std::string(Text(captions::kColumnShare))}};
     for (const TIPv4SubnetRow& row : rows)
         cells.push_back({IPv4ToShortText(row.mask).ToString(), "/" + std::to_string(row.prefixLength),
             std::to_string(row.hostsPerNet), std::to_string(row.subnets), std::to_string(row.hosts),
@@ -126,8 +126,8 @@ void AddSubnetsCommand(CLI::App& app, TRunContext& context)
         const auto first = ReadIPv4Prefix(options->first);
         const auto last = ReadIPv4Prefix(options->last);
         const auto block = first && last && first.value.length == 32 && last.value.length == 32
-            ? CoveringBlock(first.value.address, last.value.address)
-            : std::nullopt;
+                               ? CoveringBlock(first.value.address, last.value.address)
+                               : std::nullopt;
         if (!block) {
             ReportInvalid(context, input);
             return;
@@ -138,7 +138,8 @@ void AddSubnetsCommand(CLI::App& app, TRunContext& context)
         }
         if (options->prefix < block->length)
             throw CLI::ValidationError("--prefix", "the block is a /" + std::to_string(block->length)
-                    + "; its rows run from /" + std::to_string(block->length) + " to /30");
+                                                       + "; its rows run from /" + std::to_string(block->length)
+                                                       + " to /30");
         auto subnets = Split(*block, static_cast<std::uint8_t>(options->prefix));
         for (std::uint64_t written = 0; subnets && written < options->limit && context.out.Good(); ++written) {
             const auto next = subnets->Next();
