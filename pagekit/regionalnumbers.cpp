@@ -19,6 +19,11 @@ std::optional<double> TRegionalNumbers::Read(const QLineEdit* field) const
     return kavlo::TextToFloatDef(ToUtf8(field->text()), std::numeric_limits<double>::quiet_NaN(), Separators());
 }
 
+kavlo::TLevelNumber TRegionalNumbers::Number(const QLineEdit* field) const
+{
+    return kavlo::ReadLevelNumber(ToUtf8(field->text()), Separators());
+}
+
 QString TRegionalNumbers::Write(double value) const
 {
     return ToQString(kavlo::FormatValue(value, Separators()));
@@ -27,4 +32,9 @@ QString TRegionalNumbers::Write(double value) const
 QString TRegionalNumbers::Write(const std::optional<double>& value) const
 {
     return value ? Write(*value) : ToQString(kavlo::Text(kvlang::rs_invalid_input));
+}
+
+QString TRegionalNumbers::Write(const kavlo::TLevelNumber& value) const
+{
+    return value.IsNumber() ? Write(value.value) : ToQString(kavlo::Text(kvlang::rs_invalid_input));
 }

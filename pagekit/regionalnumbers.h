@@ -1,6 +1,6 @@
 #pragma once
 
-#include "catv/levels/numbertext.h"
+#include "catv/levels/levelnumber.h"
 
 #include <QString>
 
@@ -18,10 +18,14 @@ public:
     // NaN when the field's text is not a number, empty when it lies beyond
     // the double range: no text denotes NaN, so every number stays one.
     std::optional<double> Read(const QLineEdit* field) const;
+    // The number a field's text denotes, or which failure it is.
+    kavlo::TLevelNumber Number(const QLineEdit* field) const;
 
     QString Write(double value) const;
     // The invalid-input message when there is no value.
     QString Write(const std::optional<double>& value) const;
+    // The invalid-input message for a failure; NaN shows as "Nan".
+    QString Write(const kavlo::TLevelNumber& value) const;
 
 private:
     kavlo::TNumberSeparators Separators() const { return {FDecimal, FThousands}; }

@@ -1,8 +1,6 @@
 #include "pages/kvcatvbandwidth.h"
 
-#include "catv/levels/channelrates.h"
-#include "catv/levels/constellations.h"
-#include "catv/levels/numbertext.h"
+#include "catv/levels/channelanalysis.h"
 #include "core/kvlang.h"
 #include "pagekit/captions.h"
 #include "pagekit/guardedhandler.h"
@@ -12,21 +10,11 @@
 
 #include <QScopedValueRollback>
 
-#include <cmath>
 #include <optional>
 
 namespace {
 
 using kavlo::TChannelRates;
-
-// The number a field shows; empty when its text is not a finite number.
-std::optional<double> FiniteNumber(const TRegionalNumbers& numbers, const QLineEdit* input)
-{
-    const std::optional<double> value = numbers.Read(input);
-    if (!value || std::isnan(*value))
-        return std::nullopt;
-    return value;
-}
 
 // Writes one value of the channel, or the invalid-input text when there is no channel.
 void Show(const TRegionalNumbers& numbers, QLineEdit* output, const std::optional<TChannelRates>& channel,
@@ -60,12 +48,11 @@ void TfkvCATVBandwidth::edChannelWidthChange(QObject* Sender)
     const QScopedValueRollback updating(FUpdating, true);
 
     const TRegionalNumbers numbers;
-    const int bitsPerSymbol = kavlo::BitsPerSymbol(ui->edConstellation->currentIndex());
+    const int constellation = ui->edConstellation->currentIndex();
 
     if (Sender == ui->edInfoRate) {
-        std::optional<TChannelRates> channel;
-        if (const auto infoRate = FiniteNumber(numbers, ui->edInfoRate))
-            channel = kavlo::RatesFromInfoRate(*infoRate, bitsPerSymbol);
+        const std::optional<TChannelRates> channel =
+            kavlo::AnalyzeChannel(kavlo::rdFromInfoRate, numbers.Number(ui->edInfoRate), constellation);
         SetValidityColour(ui->edInfoRate, channel.has_value());
         Show(numbers, ui->edChannelWidth, channel, &TChannelRates::channelWidth);
         Show(numbers, ui->edSymbolRate, channel, &TChannelRates::symbolRate);
@@ -75,9 +62,8 @@ void TfkvCATVBandwidth::edChannelWidthChange(QObject* Sender)
 
     // The width, a constellation change, or no sender: compute from the
     // width as displayed, and only when it is a number.
-    std::optional<TChannelRates> channel;
-    if (const auto width = FiniteNumber(numbers, ui->edChannelWidth))
-        channel = kavlo::RatesFromChannelWidth(*width, bitsPerSymbol);
+    const std::optional<TChannelRates> channel =
+        kavlo::AnalyzeChannel(kavlo::rdFromChannelWidth, numbers.Number(ui->edChannelWidth), constellation);
     if (Sender == ui->edChannelWidth)
         SetValidityColour(ui->edChannelWidth, channel.has_value());
     Show(numbers, ui->edSymbolRate, channel, &TChannelRates::symbolRate);

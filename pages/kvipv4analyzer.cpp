@@ -1,5 +1,6 @@
 #include "pages/kvipv4analyzer.h"
 
+#include "core/analysis/ipv4analysis.h"
 #include "core/kvlang.h"
 #include "core/kvstruct.h"
 #include "pagekit/captions.h"
@@ -11,21 +12,9 @@
 #include <QAction>
 #include <QScopedValueRollback>
 
-#include <string>
-#include <string_view>
+#include <optional>
 
 using namespace kavlo;
-
-namespace {
-
-// The integer reader answers -1 for text that is no number; read as unsigned
-// it is as far out of range as 33.
-constexpr bool IsPrefixLength(std::int32_t value)
-{
-    return static_cast<std::uint32_t>(value) < 33;
-}
-
-} // namespace
 
 TfkvIPv4Analyzer::TfkvIPv4Analyzer(QWidget* parent)
     : QWidget(parent)
@@ -82,24 +71,27 @@ TfkvIPv4Analyzer::~TfkvIPv4Analyzer() = default;
 
 void TfkvIPv4Analyzer::edIPChange(QObject* Sender)
 {
+    // Each input is read once; an input the handler writes is known from what it wrote.
+    const std::optional<TIPv4Address> address = ReadIPv4(ToUtf8(ui->edIP->text()));
+    std::optional<TIPv4Address> mask = ReadIPv4Mask(ToUtf8(ui->edMask->text()));
+    std::optional<std::uint8_t> prefixLength = ReadPrefixLength(ToUtf8(ui->edCIDR->text()));
+
     bool valid = true;
     if (Sender == ui->edIP) {
-        valid = IsIPv4Text(ToUtf8(ui->edIP->text()));
+        valid = address.has_value();
     } else if (Sender == ui->edMask) {
-        const std::string mask = ToUtf8(ui->edMask->text());
-        valid = IsIPv4MaskText(mask);
+        valid = mask.has_value();
         if (!FUpdating) {
             QScopedValueRollback updating(FUpdating, true);
-            const int prefixLength = valid ? MaskToPrefix(TextToIPv4(mask)) : 0;
-            ui->edCIDR->setText(QString::number(prefixLength));
+            prefixLength = mask ? MaskToPrefix(*mask) : 0;
+            ui->edCIDR->setText(QString::number(*prefixLength));
         }
     } else if (Sender == ui->edCIDR) {
-        const std::int32_t prefixLength = TextToIntDef(ToUtf8(ui->edCIDR->text()), -1);
-        valid = IsPrefixLength(prefixLength);
+        valid = prefixLength.has_value();
         if (!FUpdating) {
             QScopedValueRollback updating(FUpdating, true);
-            const auto mask = PrefixToMask(valid ? static_cast<std::uint8_t>(prefixLength) : 0);
-            ui->edMask->setText(ToQString(IPv4ToText(mask)));
+            mask = PrefixToMask(prefixLength.value_or(0));
+            ui->edMask->setText(ToQString(IPv4ToText(*mask)));
         }
     }
 
@@ -108,8 +100,8 @@ void TfkvIPv4Analyzer::edIPChange(QObject* Sender)
 
     // Results only from inputs that all hold valid text now, whichever control
     // raised the event: the colour above judges the edited input alone.
-    if (InputsValid())
-        WriteResults();
+    if (address && mask && prefixLength)
+        WriteResults(AnalyzeIPv4(*address, *mask));
     else
         WriteInvalid();
 }
@@ -119,43 +111,18 @@ void TfkvIPv4Analyzer::edOSubnetsButtonClick(QWidget* Sender)
     emit OnShowSubnets(Sender);
 }
 
-bool TfkvIPv4Analyzer::InputsValid() const
+void TfkvIPv4Analyzer::WriteResults(const TIPv4Analysis& analysis)
 {
-    return IsIPv4Text(ToUtf8(ui->edIP->text())) && IsIPv4MaskText(ToUtf8(ui->edMask->text()))
-           && IsPrefixLength(TextToIntDef(ToUtf8(ui->edCIDR->text()), -1));
-}
-
-void TfkvIPv4Analyzer::WriteResults()
-{
-    const int notation = ui->RadioGroup1Items->checkedId();
-    const TIPv4Address address = TextToIPv4(ToUtf8(ui->edIP->text()));
-    const TIPv4Address mask = TextToIPv4(ToUtf8(ui->edMask->text()));
-    const auto format = [notation](TIPv4Address value) { return ToQString(FormatIPv4(value, notation)); };
-
-    ui->edOIP->setText(format(address));
-    ui->edOMask->setText(format(mask));
-    ui->edONetwork->setText(format(NetworkAddress(address, mask)));
-    ui->edOBroadcast->setText(format(BroadcastAddress(address, mask)));
-
-    const std::int64_t hosts = HostCount(mask);
-    if (hosts == kHostCountPointToPoint || hosts == kHostCountSingleHost) {
-        const Message& message = hosts == kHostCountPointToPoint ? kvlang::rs_point_to_point : kvlang::rs_single_host;
-        ui->edOHosts->setText(ToQString(Text(message)));
-        ui->edOHostMin->setText(QStringLiteral("-"));
-        ui->edOHostMax->setText(QStringLiteral("-"));
-    } else {
-        ui->edOHosts->setText(ToQString(FormatIPv4Count(hosts, notation)));
-        ui->edOHostMin->setText(format(FirstHostAddress(address, mask)));
-        ui->edOHostMax->setText(format(LastHostAddress(address, mask)));
-    }
-    ui->edOSubnets->setText(ToQString(FormatIPv4Count(SubnetCount(mask), notation)));
-
-    QString resultLine = ToQString(IPv4BlockTypeName(IPv4BlockType(address, mask)));
-    if (!resultLine.isEmpty())
-        resultLine += QStringLiteral(" / ");
-    resultLine += ToQString(Text(kvlang::rs_class));
-    resultLine += QChar::fromLatin1(AddressClass(address));
-    ui->edOPrivate->setText(resultLine);
+    const TIPv4AnalysisTexts texts = IPv4AnalysisTexts(analysis, ui->RadioGroup1Items->checkedId());
+    ui->edOIP->setText(ToQString(texts.address));
+    ui->edOMask->setText(ToQString(texts.mask));
+    ui->edONetwork->setText(ToQString(texts.network));
+    ui->edOBroadcast->setText(ToQString(texts.broadcast));
+    ui->edOHosts->setText(ToQString(texts.hosts));
+    ui->edOHostMin->setText(ToQString(texts.firstHost));
+    ui->edOHostMax->setText(ToQString(texts.lastHost));
+    ui->edOSubnets->setText(ToQString(texts.subnets));
+    ui->edOPrivate->setText(ToQString(texts.resultLine));
 }
 
 void TfkvIPv4Analyzer::WriteInvalid()

@@ -2,6 +2,11 @@
 
 #include "pagekit/anchors.h"
 
+// moc cannot parse the standard headers the core pulls in.
+#ifndef Q_MOC_RUN
+#include "core/analysis/ipv4analysis.h"
+#endif
+
 #include <QWidget>
 
 #include <memory>
@@ -37,8 +42,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    bool InputsValid() const;
-    void WriteResults();
+    void WriteResults(const kavlo::TIPv4Analysis& analysis);
     void WriteInvalid();
 
     std::unique_ptr<Ui::TfkvIPv4Analyzer> ui;

@@ -1,7 +1,7 @@
 #include "pages/kvipv4subnets.h"
 
 #include "core/kvlang.h"
-#include "core/kvstruct/ipv4subnettable.h"
+#include "core/analysis/ipv4subnetanalysis.h"
 #include "pagekit/captions.h"
 #include "pagekit/guardedhandler.h"
 #include "pagekit/reportlist.h"
@@ -84,35 +84,28 @@ TfkvIPv4Subnets::~TfkvIPv4Subnets() = default;
 
 void TfkvIPv4Subnets::edIPFromChange(QObject* Sender)
 {
-    const std::string fromText = ToUtf8(ui->edIPFrom->text());
-    const std::string toText = ToUtf8(ui->edIPTo->text());
+    const std::optional<TIPv4Address> from = ReadIPv4(ToUtf8(ui->edIPFrom->text()));
+    const std::optional<TIPv4Address> to = ReadIPv4(ToUtf8(ui->edIPTo->text()));
 
-    bool senderValid = true;
     if (Sender == ui->edIPFrom)
-        senderValid = IsIPv4Text(fromText);
+        SetValidityColour(ui->edIPFrom, from.has_value());
     else if (Sender == ui->edIPTo)
-        senderValid = IsIPv4Text(toText);
-    if (Sender == ui->edIPFrom || Sender == ui->edIPTo)
-        SetValidityColour(static_cast<QLineEdit*>(Sender), senderValid);
+        SetValidityColour(ui->edIPTo, to.has_value());
 
     // Never a table built on a text that is not an address.
-    const bool rangeValid = IsIPv4Text(fromText) && IsIPv4Text(toText) && TextToIPv4(fromText) <= TextToIPv4(toText);
-    if (!rangeValid) {
+    const std::optional<TIPv4CoveringBlock> block = from && to ? CoveringBlock(*from, *to) : std::nullopt;
+    if (!block) {
         ClearLists();
         FTableValid = false;
         return;
     }
-
-    const TIPv4Address from = TextToIPv4(fromText);
-    const TIPv4Address to = TextToIPv4(toText);
-    const int blockPrefixLength = CommonPrefixLength(from, to);
-    FBaseAddress = NetworkAddress(from, PrefixToMask(static_cast<std::uint8_t>(blockPrefixLength)));
-    if (blockPrefixLength > kFinestSubnetPrefixLength) {
+    FBaseAddress = block->network;
+    if (SubnetRowCount(*block) == 0) {
         ClearLists();
         FTableValid = false;
         return;
     }
-    FillPrefixTable(blockPrefixLength);
+    FillPrefixTable(*block);
     FTableValid = true;
 }
 
@@ -124,7 +117,7 @@ void TfkvIPv4Subnets::ClearLists()
     ui->ListView2->clear();
 }
 
-void TfkvIPv4Subnets::FillPrefixTable(int blockPrefixLength)
+void TfkvIPv4Subnets::FillPrefixTable(const TIPv4CoveringBlock& block)
 {
     const TUpdateBracket tableBracket(ui->ListView1);
     const TUpdateBracket listBracket(ui->ListView2);
@@ -134,9 +127,10 @@ void TfkvIPv4Subnets::FillPrefixTable(int blockPrefixLength)
     QLocale locale;
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
     QList<QTreeWidgetItem*> rows;
-    rows.reserve(kFinestSubnetPrefixLength + 1 - blockPrefixLength);
-    for (int prefixLength = blockPrefixLength; prefixLength <= kFinestSubnetPrefixLength; ++prefixLength) {
-        const TIPv4SubnetRow row = SubnetTableRow(blockPrefixLength, prefixLength);
+    const int rowCount = SubnetRowCount(block);
+    rows.reserve(rowCount);
+    for (int index = 0; index < rowCount; ++index) {
+        const TIPv4SubnetRow row = SubnetRow(block, index);
         auto* item = new QTreeWidgetItem(QStringList{
             ToQString(IPv4ToText(row.mask)),
             QString::number(row.prefixLength),
@@ -166,11 +160,10 @@ void TfkvIPv4Subnets::ListView1SelectItem(QObject*, QTreeWidgetItem* Item, bool)
 
     QList<QTreeWidgetItem*> rows;
     rows.reserve(listed + 1);
-    TIPv4Address network = FBaseAddress;
-    for (int i = 0; i < listed; ++i) {
-        rows.append(new TSubnetItem(network, mask));
-        network = NextSubnet(network, mask);
-    }
+    const TIPv4SubnetSequence subnets(FBaseAddress, mask, count);
+    auto subnet = subnets.begin();
+    for (int i = 0; i < listed; ++i, ++subnet)
+        rows.append(new TSubnetItem((*subnet).network, mask));
     if (count > kSubnetListLimit)
         rows.append(
             new QTreeWidgetItem(QStringList{QString(), ToQString(kvlang::LimitedTo(kSubnetListLimit)), QString()}));

@@ -2,7 +2,7 @@
 
 // moc cannot parse the standard headers the core pulls in.
 #ifndef Q_MOC_RUN
-#include "core/kvstruct/ipv4address.h"
+#include "core/analysis/ipv4subnetanalysis.h"
 #endif
 
 #include <QWidget>
@@ -35,7 +35,7 @@ public:
 
 private:
     void ClearLists();
-    void FillPrefixTable(int blockPrefixLength);
+    void FillPrefixTable(const kavlo::TIPv4CoveringBlock& block);
     void ReportSelectionChange(const QItemSelection& selected, const QItemSelection& deselected);
 
     std::unique_ptr<Ui::TfkvIPv4Subnets> ui;

@@ -1,5 +1,6 @@
 #include "pages/kvipv4toipv6converter.h"
 
+#include "core/analysis/ipv4toipv6forms.h"
 #include "core/kvlang.h"
 #include "core/kvstruct.h"
 #include "pagekit/captions.h"
@@ -9,8 +10,7 @@
 #include "ui_kvipv4toipv6converter.h"
 
 #include <cstdint>
-#include <string>
-#include <utility>
+#include <optional>
 
 TfkvIPv4toIPv6Converter::TfkvIPv4toIPv6Converter(QWidget* parent)
     : QWidget(parent)
@@ -27,41 +27,31 @@ TfkvIPv4toIPv6Converter::~TfkvIPv4toIPv6Converter() = default;
 
 void TfkvIPv4toIPv6Converter::edIIPv4HostChange(QObject* Sender)
 {
-    const std::string hostText = ToUtf8(ui->edIIPv4Host->text());
-    const std::string serverText = ToUtf8(ui->edIIPv4Server->text());
-    const std::string portText = ToUtf8(ui->edIIPv4Port->text());
-    const bool hostOK = kavlo::IsIPv4Text(hostText);
-    const bool serverOK = kavlo::IsIPv4Text(serverText);
-    const std::int32_t port = kavlo::TextToIntDef(portText, -1);
-    const bool portOK = port >= 0 && port <= 65535;
+    using namespace kavlo;
+    const std::optional<TIPv4Address> host = ReadIPv4(ToUtf8(ui->edIIPv4Host->text()));
+    const std::optional<TIPv4Address> server = ReadIPv4(ToUtf8(ui->edIIPv4Server->text()));
+    const std::optional<std::uint16_t> port = ReadPort(ToUtf8(ui->edIIPv4Port->text()));
 
-    bool senderOK = true;
     if (Sender == ui->edIIPv4Host)
-        senderOK = hostOK;
+        SetValidityColour(ui->edIIPv4Host, host.has_value());
     else if (Sender == ui->edIIPv4Server)
-        senderOK = serverOK;
+        SetValidityColour(ui->edIIPv4Server, server.has_value());
     else if (Sender == ui->edIIPv4Port)
-        senderOK = portOK;
-    if (auto* edit = qobject_cast<QLineEdit*>(Sender))
-        SetValidityColour(edit, senderOK);
+        SetValidityColour(ui->edIIPv4Port, port.has_value());
 
-    const QString invalid = ToQString(kavlo::Text(kvlang::rs_invalid_input));
-    const kavlo::TIPv4Address host = kavlo::TextToIPv4(hostText);
-    const std::pair<QLineEdit*, kavlo::TIPv6Address (*)(kavlo::TIPv4Address)> singleForms[] = {
-        {ui->edOIPv6Compatible, kavlo::IPv4toIPv6Compatible},
-        {ui->edOIPv6Mapped, kavlo::IPv4toIPv6Mapped},
-        {ui->edOIPv66to4, kavlo::IPv4toIPv66to4},
-        {ui->edOIPv6SIIT, kavlo::IPv4toIPv6SIIT},
-        {ui->edOIPv66over4, kavlo::IPv4toIPv66over4},
+    const QString invalid = ToQString(Text(kvlang::rs_invalid_input));
+    const std::optional<TIPv4ToIPv6Forms> forms =
+        host ? std::optional(IPv4ToIPv6Forms(*host, server, port)) : std::nullopt;
+    const auto show = [&](QLineEdit* output, const std::optional<TIPv6Address>& form) {
+        output->setText(form ? ToQString(IPv6ToExpandedText(*form)) : invalid);
     };
-    for (const auto& [output, form] : singleForms)
-        output->setText(hostOK ? ToQString(kavlo::IPv6ToExpandedText(form(host))) : invalid);
-
-    if (hostOK && serverOK && portOK) {
-        const kavlo::TIPv4Address server = kavlo::TextToIPv4(serverText);
-        const auto teredo = kavlo::IPv4toIPv6Teredo(host, server, static_cast<std::uint16_t>(port));
-        ui->edOIPv6Teredo->setText(ToQString(kavlo::IPv6ToExpandedText(teredo)));
-    } else {
-        ui->edOIPv6Teredo->setText(invalid);
-    }
+    const auto single = [&](TIPv6Address TIPv4ToIPv6Forms::*form) {
+        return forms ? std::optional((*forms).*form) : std::nullopt;
+    };
+    show(ui->edOIPv6Compatible, single(&TIPv4ToIPv6Forms::compatible));
+    show(ui->edOIPv6Mapped, single(&TIPv4ToIPv6Forms::mapped));
+    show(ui->edOIPv66to4, single(&TIPv4ToIPv6Forms::sixToFour));
+    show(ui->edOIPv6SIIT, single(&TIPv4ToIPv6Forms::siit));
+    show(ui->edOIPv66over4, single(&TIPv4ToIPv6Forms::sixOverFour));
+    show(ui->edOIPv6Teredo, forms ? forms->teredo : std::nullopt);
 }

@@ -1,5 +1,6 @@
 #include "pages/kvipv6analyzer.h"
 
+#include "core/analysis/ipv6analysis.h"
 #include "core/kvlang.h"
 #include "core/kvstruct.h"
 #include "pagekit/captions.h"
@@ -9,21 +10,9 @@
 #include "ui_kvipv6analyzer.h"
 
 #include <initializer_list>
-#include <string>
-#include <string_view>
+#include <optional>
 
 using namespace kavlo;
-
-namespace {
-
-// The integer reader answers -1 for text that is no number; read as unsigned
-// it is as far out of range as 129.
-constexpr bool IsPrefixLength(std::int32_t value)
-{
-    return static_cast<std::uint32_t>(value) < 129;
-}
-
-} // namespace
 
 TfkvIPv6Analyzer::TfkvIPv6Analyzer(QWidget* parent)
     : QWidget(parent)
@@ -63,44 +52,32 @@ TfkvIPv6Analyzer::~TfkvIPv6Analyzer() = default;
 
 void TfkvIPv6Analyzer::edIPChange(QObject* Sender)
 {
-    const std::string address = ToUtf8(ui->edIP->text());
-    const std::string mask = ToUtf8(ui->edMask->text());
-    const bool addressValid = IsIPv6Text(address);
-    const bool maskValid = IsPrefixLength(TextToIntDef(mask, -1));
+    const std::optional<TIPv6Address> address = ReadIPv6(ToUtf8(ui->edIP->text()));
+    const std::optional<std::uint8_t> prefixLength = ReadIPv6PrefixLength(ToUtf8(ui->edMask->text()));
 
     if (Sender == ui->edIP)
-        SetValidityColour(ui->edIP, addressValid);
+        SetValidityColour(ui->edIP, address.has_value());
     else if (Sender == ui->edMask)
-        SetValidityColour(ui->edMask, maskValid);
+        SetValidityColour(ui->edMask, prefixLength.has_value());
 
     // Results only from inputs that both hold valid text now, whichever control
     // raised the event: the colour above judges the edited input alone.
-    if (!addressValid || !maskValid) {
+    if (!address || !prefixLength) {
         const QString invalid = ToQString(Text(kvlang::rs_invalid_input));
         ui->edOBlockType->clear();
         ui->edONetworkStart->setText(invalid);
         ui->edONetworkEnd->setText(invalid);
         return;
     }
-    const TIPv6Address value = TextToIPv6(address);
-    const auto prefixLength = static_cast<std::uint8_t>(TextToIntDef(mask, 0));
-    ui->edOBlockType->setText(ToQString(IPv6BlockTypeName(IPv6BlockType(value, prefixLength))));
-    ui->edONetworkStart->setText(FormatIPv6(IPv6NetworkStart(value, prefixLength)));
-    ui->edONetworkEnd->setText(FormatIPv6(IPv6NetworkEnd(value, prefixLength)));
+    const TIPv6Analysis analysis = AnalyzeIPv6(*address, *prefixLength);
+    ui->edOBlockType->setText(ToQString(IPv6BlockTypeName(analysis.blockType)));
+    ui->edONetworkStart->setText(FormatIPv6(analysis.first));
+    ui->edONetworkEnd->setText(FormatIPv6(analysis.last));
 }
 
 QString TfkvIPv6Analyzer::FormatIPv6(const TIPv6Address& address) const
 {
-    switch (ui->RadioGroup1Items->checkedId()) {
-    case ntExpanded:
-        return ToQString(IPv6ToExpandedText(address));
-    case ntAlternative:
-        return ToQString(IPv6ToAlternativeText(address));
-    case ntCompressed:
-        return ToQString(IPv6ToCompressedText(address));
-    default:
-        return {};
-    }
+    return ToQString(kavlo::FormatIPv6(address, ui->RadioGroup1Items->checkedId()));
 }
 
 void TfkvIPv6Analyzer::resizeEvent(QResizeEvent* event)

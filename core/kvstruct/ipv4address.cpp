@@ -17,54 +17,6 @@ constexpr int DigitValue(char c, unsigned base)
     return value >= 0 && static_cast<unsigned>(value) < base ? value : -1;
 }
 
-std::optional<std::int32_t> ReadInteger(std::string_view text)
-{
-    if (text.size() > kMaxNumberTextLength)
-        return std::nullopt;
-    std::size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
-        ++i;
-    }
-    unsigned base = 10;
-    if (i < text.size()) {
-        const char c = text[i];
-        if (c == '$' || c == 'x' || c == 'X') {
-            base = 16;
-            ++i;
-        } else if (c == '0' && i + 1 < text.size() && (text[i + 1] == 'x' || text[i + 1] == 'X')) {
-            base = 16;
-            i += 2;
-        } else if (c == '%') {
-            base = 2;
-            ++i;
-        } else if (c == '&') {
-            base = 8;
-            ++i;
-        }
-    }
-    if (i == text.size())
-        return std::nullopt;
-    // Decimal may reach 2^31 only after a minus; a prefixed number may use all 32 bits.
-    const std::uint64_t limit = base != 10 ? 0xFFFFFFFFu : (negative ? 0x80000000u : 0x7FFFFFFFu);
-    std::uint64_t magnitude = 0;
-    for (; i < text.size(); ++i) {
-        const int digit = DigitValue(text[i], base);
-        if (digit < 0)
-            return std::nullopt;
-        magnitude = magnitude * base + static_cast<unsigned>(digit);
-        if (magnitude > limit)
-            return std::nullopt;
-    }
-    std::uint32_t bits = static_cast<std::uint32_t>(magnitude);
-    if (negative)
-        bits = 0u - bits;
-    return static_cast<std::int32_t>(bits);
-}
-
 // A part as an octet, 0 to 255, or -1 when it is not one.
 int OctetValue(std::string_view part)
 {
@@ -113,6 +65,54 @@ std::optional<std::uint32_t> ReadDotted(std::string_view text)
 
 } // namespace
 
+std::optional<std::int32_t> ReadInteger(std::string_view text)
+{
+    if (text.size() > kMaxNumberTextLength)
+        return std::nullopt;
+    std::size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    unsigned base = 10;
+    if (i < text.size()) {
+        const char c = text[i];
+        if (c == '$' || c == 'x' || c == 'X') {
+            base = 16;
+            ++i;
+        } else if (c == '0' && i + 1 < text.size() && (text[i + 1] == 'x' || text[i + 1] == 'X')) {
+            base = 16;
+            i += 2;
+        } else if (c == '%') {
+            base = 2;
+            ++i;
+        } else if (c == '&') {
+            base = 8;
+            ++i;
+        }
+    }
+    if (i == text.size())
+        return std::nullopt;
+    // Decimal may reach 2^31 only after a minus; a prefixed number may use all 32 bits.
+    const std::uint64_t limit = base != 10 ? 0xFFFFFFFFu : (negative ? 0x80000000u : 0x7FFFFFFFu);
+    std::uint64_t magnitude = 0;
+    for (; i < text.size(); ++i) {
+        const int digit = DigitValue(text[i], base);
+        if (digit < 0)
+            return std::nullopt;
+        magnitude = magnitude * base + static_cast<unsigned>(digit);
+        if (magnitude > limit)
+            return std::nullopt;
+    }
+    std::uint32_t bits = static_cast<std::uint32_t>(magnitude);
+    if (negative)
+        bits = 0u - bits;
+    return static_cast<std::int32_t>(bits);
+}
+
 std::int32_t TextToIntDef(std::string_view text, std::int32_t defaultValue)
 {
     return ReadInteger(text).value_or(defaultValue);
@@ -123,14 +123,38 @@ bool IsOctetText(std::string_view text)
     return OctetValue(text) >= 0;
 }
 
+std::optional<TIPv4Address> ReadIPv4(std::string_view text)
+{
+    const std::optional<std::uint32_t> value = ReadDotted(text);
+    if (!value)
+        return std::nullopt;
+    return TIPv4Address{*value};
+}
+
+std::optional<TIPv4Address> ReadIPv4Mask(std::string_view text)
+{
+    const std::optional<TIPv4Address> mask = ReadIPv4(text);
+    if (!mask || !IsMask(*mask))
+        return std::nullopt;
+    return mask;
+}
+
+std::optional<std::uint8_t> ReadPrefixLength(std::string_view text)
+{
+    const std::optional<std::int32_t> value = ReadInteger(text);
+    if (!value || *value < 0 || *value > 32)
+        return std::nullopt;
+    return static_cast<std::uint8_t>(*value);
+}
+
 bool IsIPv4Text(std::string_view text)
 {
-    return ReadDotted(text).has_value();
+    return ReadIPv4(text).has_value();
 }
 
 TIPv4Address TextToIPv4(std::string_view text)
 {
-    return {ReadDotted(text).value_or(0)};
+    return ReadIPv4(text).value_or(TIPv4Address{});
 }
 
 std::string IPv4ToText(TIPv4Address address)
@@ -147,7 +171,7 @@ std::string IPv4ToText(TIPv4Address address)
 
 bool IsIPv4MaskText(std::string_view text)
 {
-    return IsIPv4Text(text) && IsMask(TextToIPv4(text));
+    return ReadIPv4Mask(text).has_value();
 }
 
 std::uint8_t MaskToPrefix(TIPv4Address mask)

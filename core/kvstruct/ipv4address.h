@@ -3,6 +3,7 @@
 #include <bit>
 #include <compare>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,8 +29,18 @@ constexpr TIPv4Address Predecessor(TIPv4Address a)
     return {a.value - 1u};
 }
 
-// The lenient integer reader that every page uses for whole numbers.
+// The lenient integer reader that every page uses for whole numbers: leading
+// blanks, a sign, the "$", "x", "0x", "%" and "&" base prefixes, nothing after
+// the digits. Empty for any other text and for a number beyond 32 bits.
+std::optional<std::int32_t> ReadInteger(std::string_view text);
 std::int32_t TextToIntDef(std::string_view text, std::int32_t defaultValue);
+
+// Four dotted octets, each as the integer reader takes it.
+std::optional<TIPv4Address> ReadIPv4(std::string_view text);
+// A dotted address whose one-bits all lead.
+std::optional<TIPv4Address> ReadIPv4Mask(std::string_view text);
+// A prefix length, 0 to 32.
+std::optional<std::uint8_t> ReadPrefixLength(std::string_view text);
 
 bool IsOctetText(std::string_view text);
 bool IsIPv4Text(std::string_view text);

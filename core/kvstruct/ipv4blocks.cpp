@@ -13,15 +13,17 @@ struct IPv4Block {
 };
 
 // Searched in this order; the first block that holds the whole network wins.
+// Each row cites where the block is reserved (collected in the IANA IPv4
+// Special-Purpose Address Registry, RFC 6890).
 constexpr IPv4Block kIPv4Blocks[] = {
-    {"10.0.0.0", 8, ip4btPrivateAddress},
-    {"172.16.0.0", 12, ip4btPrivateAddress},
-    {"192.168.0.0", 16, ip4btPrivateAddress},
-    {"127.0.0.0", 8, ip4btLoopback},
-    {"224.0.0.0", 4, ip4btMulticast},
-    {"169.254.0.0", 16, ip4btLinkLocal},
-    {"192.88.99.0", 24, ip4bt6to4},
-    {"100.64.0.0", 10, ip4btSAS},
+    {"10.0.0.0", 8, ip4btPrivateAddress}, // RFC 1918
+    {"172.16.0.0", 12, ip4btPrivateAddress}, // RFC 1918
+    {"192.168.0.0", 16, ip4btPrivateAddress}, // RFC 1918
+    {"127.0.0.0", 8, ip4btLoopback}, // RFC 1122, section 3.2.1.3
+    {"224.0.0.0", 4, ip4btMulticast}, // RFC 5771
+    {"169.254.0.0", 16, ip4btLinkLocal}, // RFC 3927
+    {"192.88.99.0", 24, ip4bt6to4}, // RFC 3068, deprecated by RFC 7526
+    {"100.64.0.0", 10, ip4btSAS}, // RFC 6598
 };
 
 // Indexed by TIPv4BlockType, ip4btNone first.

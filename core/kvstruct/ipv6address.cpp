@@ -182,18 +182,30 @@ bool IsExpandedIPv6Text(std::string_view text)
     return ReadExpanded({{text}, 1}, scratch);
 }
 
+std::optional<TIPv6Address> ReadIPv6(std::string_view text)
+{
+    TIPv6Address address;
+    if (!ReadExpanded(Expand(Trim(text)), address))
+        return std::nullopt;
+    return address;
+}
+
+std::optional<std::uint8_t> ReadIPv6PrefixLength(std::string_view text)
+{
+    const std::optional<std::int32_t> value = ReadInteger(text);
+    if (!value || *value < 0 || *value > 128)
+        return std::nullopt;
+    return static_cast<std::uint8_t>(*value);
+}
+
 bool IsIPv6Text(std::string_view text)
 {
-    TIPv6Address scratch;
-    return ReadExpanded(Expand(Trim(text)), scratch);
+    return ReadIPv6(text).has_value();
 }
 
 TIPv6Address TextToIPv6(std::string_view text)
 {
-    TIPv6Address address;
-    if (!ReadExpanded(Expand(Trim(text)), address))
-        IPv6Clear(address);
-    return address;
+    return ReadIPv6(text).value_or(TIPv6Address{});
 }
 
 } // namespace kavlo

@@ -3,6 +3,7 @@
 #include <array>
 #include <compare>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -57,6 +58,9 @@ std::string ExpandIPv6Text(std::string_view text);
 bool IsExpandedIPv6Text(std::string_view text);
 
 // The text as typed: blanks and control characters at either end are ignored.
+std::optional<TIPv6Address> ReadIPv6(std::string_view text);
+// A prefix length, 0 to 128, in any form the lenient integer reader takes.
+std::optional<std::uint8_t> ReadIPv6PrefixLength(std::string_view text);
 bool IsIPv6Text(std::string_view text);
 TIPv6Address TextToIPv6(std::string_view text);
 

@@ -15,18 +15,18 @@ struct IPv6Block {
 // Searched in this order, which is not the enumeration's: loopback lies inside
 // the IPv4-compatible block and must win for ::1/128.
 constexpr IPv6Block kIPv6Blocks[] = {
-    {ip6btLoopback, "::1", 128},
-    {ip6btLinkLocal, "fe80::", 10},
-    {ip6btUniqueLocal, "fc00::", 7},
-    {ip6btIPv4Compatible, "::", 96},
-    {ip6btIPv4Mapped, "::ffff:0:0", 96},
-    {ip6btSIIT, "::ffff:0:0:0", 96},
-    {ip6bt6to4, "2002::", 16},
-    {ip6btORCHID, "2001:10::", 28},
-    {ip6btBMWG, "2001:2::", 48},
-    {ip6btTeredo, "2001::", 32},
-    {ip6btDocumentation, "2001:db8::", 32},
-    {ip6btMulticast, "ff00::0", 8},
+    {ip6btLoopback, "::1", 128}, // RFC 4291, section 2.5.3
+    {ip6btLinkLocal, "fe80::", 10}, // RFC 4291, section 2.5.6
+    {ip6btUniqueLocal, "fc00::", 7}, // RFC 4193
+    {ip6btIPv4Compatible, "::", 96}, // RFC 4291, section 2.5.5.1 (deprecated)
+    {ip6btIPv4Mapped, "::ffff:0:0", 96}, // RFC 4291, section 2.5.5.2
+    {ip6btSIIT, "::ffff:0:0:0", 96}, // RFC 2765, section 2.1
+    {ip6bt6to4, "2002::", 16}, // RFC 3056
+    {ip6btORCHID, "2001:10::", 28}, // RFC 4843, deprecated by RFC 7343
+    {ip6btBMWG, "2001:2::", 48}, // RFC 5180
+    {ip6btTeredo, "2001::", 32}, // RFC 4380
+    {ip6btDocumentation, "2001:db8::", 32}, // RFC 3849
+    {ip6btMulticast, "ff00::0", 8}, // RFC 4291, section 2.7
 };
 
 // Indexed by TIPv6BlockType.

@@ -96,4 +96,18 @@ std::string IPv6ToCompressedText(const TIPv6Address& address)
     return text.ToString();
 }
 
+std::string FormatIPv6(const TIPv6Address& address, int notation)
+{
+    switch (notation) {
+    case ntExpanded:
+        return IPv6ToExpandedText(address);
+    case ntAlternative:
+        return IPv6ToAlternativeText(address);
+    case ntCompressed:
+        return IPv6ToCompressedText(address);
+    default:
+        return {};
+    }
+}
+
 } // namespace kavlo

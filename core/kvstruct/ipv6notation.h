@@ -18,4 +18,7 @@ std::string IPv6ToAlternativeText(const TIPv6Address& address);
 // The leftmost longest run of zero groups, even a lone one, as "::": 2001:DB8::1.
 std::string IPv6ToCompressedText(const TIPv6Address& address);
 
+// The address in the notation of a radio item; empty for an index outside 0 to 2.
+std::string FormatIPv6(const TIPv6Address& address, int notation);
+
 } // namespace kavlo

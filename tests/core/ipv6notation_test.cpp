@@ -33,7 +33,13 @@ TEST(IPv6Notation, ThreeNotations)
         EXPECT_EQ(kavlo::IPv6ToExpandedText(address), c.expanded);
         EXPECT_EQ(kavlo::IPv6ToAlternativeText(address), c.alternative);
         EXPECT_EQ(kavlo::IPv6ToCompressedText(address), c.compressed);
+        EXPECT_EQ(kavlo::FormatIPv6(address, kavlo::ntExpanded), c.expanded);
+        EXPECT_EQ(kavlo::FormatIPv6(address, kavlo::ntAlternative), c.alternative);
+        EXPECT_EQ(kavlo::FormatIPv6(address, kavlo::ntCompressed), c.compressed);
     }
+    // No radio item chosen.
+    EXPECT_EQ(kavlo::FormatIPv6(kavlo::TextToIPv6("::1"), -1), "");
+    EXPECT_EQ(kavlo::FormatIPv6(kavlo::TextToIPv6("::1"), 3), "");
 }
 
 TEST(IPv6Notation, CompressedShortensTheLeftmostLongestZeroRun)
