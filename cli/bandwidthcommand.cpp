@@ -1,5 +1,5 @@
 // kavlo-cli bandwidth: a channel's width and rates from any one of them.
-#include "catv/levels/channelrates.h"
+#include "catv/levels/channelanalysis.h"
 #include "catv/levels/constellations.h"
 #include "catv/levels/numbertext.h"
 #include "cli/captions.h"
@@ -20,31 +20,34 @@ namespace {
 enum TGiven { gWidth, gSymbolRate, gDataRate, gInfoRate };
 
 // The page works from the width or the information rate; a symbol or data
-// rate is first turned into the one of those two it fixes exactly.
-std::optional<TChannelRates> Rates(TGiven given, double value, int bitsPerSymbol)
+// rate fixes the other rates directly, by the page's two constants.
+std::optional<TChannelRates> Rates(TGiven given, TLevelNumber value, int constellation)
 {
     switch (given) {
     case gWidth:
-        return RatesFromChannelWidth(value, bitsPerSymbol);
+        return AnalyzeChannel(rdFromChannelWidth, value, constellation);
     case gInfoRate:
-        return RatesFromInfoRate(value, bitsPerSymbol);
-    case gSymbolRate: {
-        auto rates = RatesFromChannelWidth(static_cast<double>(value * kChannelWidthFactor), bitsPerSymbol);
-        if (rates) {
-            rates->symbolRate = value;
-            rates->dataRate = static_cast<double>(bitsPerSymbol * static_cast<long double>(value));
-            rates->infoRate = static_cast<double>(rates->dataRate * kCodeRate);
-        }
-        return rates;
+        return AnalyzeChannel(rdFromInfoRate, value, constellation);
+    case gSymbolRate:
+    case gDataRate:
+        break;
     }
-    case gDataRate: {
-        auto rates = RatesFromInfoRate(static_cast<double>(value * kCodeRate), bitsPerSymbol);
-        if (rates)
-            rates->dataRate = value;
-        return rates;
+    const int bits = BitsPerSymbol(constellation);
+    if (!value.IsFinite() || bits <= 0)
+        return std::nullopt;
+    TChannelRates rates{};
+    if (given == gSymbolRate) {
+        rates.symbolRate = value.value;
+        rates.dataRate = static_cast<double>(bits * static_cast<long double>(rates.symbolRate));
+    } else {
+        rates.dataRate = value.value;
+        rates.symbolRate = static_cast<double>(rates.dataRate / static_cast<long double>(bits));
     }
-    }
-    return std::nullopt;
+    rates.channelWidth = static_cast<double>(rates.symbolRate * kChannelWidthFactor);
+    rates.infoRate = static_cast<double>(rates.dataRate * kCodeRate);
+    if (std::isinf(rates.channelWidth) || std::isinf(rates.dataRate) || std::isinf(rates.infoRate))
+        return std::nullopt;
+    return rates;
 }
 
 const TNumberSeparators kSeparators{".", ","};
@@ -115,9 +118,8 @@ void AddBandwidthCommand(CLI::App& app, TRunContext& context)
             throw CLI::RequiredError("one of --width, --symbol-rate, --data-rate or --info-rate");
         }
         const TInput input{text};
-        const auto value = TextToFloatDef(text, std::nan(""), kSeparators);
         const int bits = BitsPerSymbol(*index);
-        const auto rates = value && !std::isnan(*value) ? Rates(given, *value, bits) : std::nullopt;
+        const auto rates = Rates(given, ReadLevelNumber(text, kSeparators), *index);
         if (!rates) {
             ReportInvalid(context, input);
             return;

@@ -5,7 +5,7 @@
 #include "cli/jsonanswer.h"
 #include "cli/optionvalues.h"
 #include "cli/textblock.h"
-#include "core/kvstruct/ipv6forms.h"
+#include "core/analysis/ipv4toipv6forms.h"
 #include "core/prefixes/nat64.h"
 #include "core/prefixes/prefixreader.h"
 #include "core/prefixes/prefixtext.h"
@@ -34,13 +34,13 @@ struct TTeredoServer {
     std::uint16_t port = 0;
 };
 
+// The converter page's six forms, and the one it lacks.
 TForms Forms(TIPv4Address host, const std::optional<TTeredoServer>& teredo, const TIPv6Prefix& nat64Prefix)
 {
-    TForms forms{IPv4toIPv6Compatible(host), IPv4toIPv6Mapped(host), IPv4toIPv6SIIT(host), IPv4toIPv66to4(host),
-        IPv4toIPv66over4(host), std::nullopt, IPv4toIPv6NAT64(host, nat64Prefix)};
-    if (teredo)
-        forms.teredo = IPv4toIPv6Teredo(host, teredo->server, teredo->port);
-    return forms;
+    const TIPv4ToIPv6Forms page = IPv4ToIPv6Forms(host, teredo ? std::optional(teredo->server) : std::nullopt,
+        teredo ? std::optional(teredo->port) : std::nullopt);
+    return {page.compatible, page.mapped, page.siit, page.sixToFour, page.sixOverFour, page.teredo,
+        IPv4toIPv6NAT64(host, nat64Prefix)};
 }
 
 std::string Rfc5952(const TIPv6Address& address)

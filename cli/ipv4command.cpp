@@ -4,6 +4,7 @@
 #include "cli/commands.h"
 #include "cli/inputs.h"
 #include "cli/textblock.h"
+#include "core/analysis/ipv4analysis.h"
 #include "core/kvlang.h"
 #include "core/kvstruct/ipv4blocks.h"
 #include "core/kvstruct/ipv4notation.h"
@@ -36,20 +37,23 @@ struct TIPv4Facts {
     TIPv4BlockType block = ip4btNone;
 };
 
+// The page's analysis, with the hosts counted as RFC 3021 counts them: the
+// page has no hosts for /31 and /32, a script wants the addresses to use.
 TIPv4Facts IPv4Facts(TIPv4Prefix prefix)
 {
+    const TIPv4Analysis analysis = AnalyzeIPv4(prefix.address, PrefixToMask(prefix.length));
     TIPv4Facts facts;
     facts.prefix = prefix;
-    facts.mask = PrefixToMask(prefix.length);
-    facts.network = FirstAddress(prefix);
-    facts.broadcast = LastAddress(prefix);
+    facts.mask = analysis.mask;
+    facts.network = analysis.network;
+    facts.broadcast = analysis.broadcast;
     facts.addresses = IPv4AddressCount(prefix.length);
     facts.hosts = IPv4HostCount(prefix.length);
     facts.firstHost = IPv4FirstHost(prefix);
     facts.lastHost = IPv4LastHost(prefix);
-    facts.subnets30 = SubnetCount(facts.mask);
-    facts.addressClass = AddressClass(prefix.address);
-    facts.block = IPv4BlockType(prefix.address, facts.mask);
+    facts.subnets30 = analysis.subnetCount;
+    facts.addressClass = analysis.addressClass;
+    facts.block = analysis.blockType;
     return facts;
 }
 

@@ -5,6 +5,7 @@
 #include "cli/inputs.h"
 #include "cli/jsonanswer.h"
 #include "cli/textblock.h"
+#include "core/analysis/ipv6analysis.h"
 #include "core/kvstruct/ipv6blocks.h"
 #include "core/kvstruct/ipv6notation.h"
 #include "core/prefixes/ipv6counts.h"
@@ -30,7 +31,8 @@ struct TIPv6Facts {
 
 TIPv6Facts IPv6Facts(const TIPv6Prefix& prefix)
 {
-    return {prefix, FirstAddress(prefix), LastAddress(prefix), IPv6BlockType(prefix.address, prefix.length)};
+    const TIPv6Analysis analysis = AnalyzeIPv6(prefix.address, prefix.length);
+    return {prefix, analysis.first, analysis.last, analysis.blockType};
 }
 
 std::vector<std::string> ZoneNames(const TIPv6Prefix& prefix)

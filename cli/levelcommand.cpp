@@ -1,5 +1,5 @@
 // kavlo-cli level: one signal level in all ten units, as the signal power sheet shows it.
-#include "catv/levels/levelformulas.h"
+#include "catv/levels/levelanalysis.h"
 #include "catv/levels/numbertext.h"
 #include "cli/captions.h"
 #include "cli/commands.h"
@@ -59,7 +59,7 @@ constexpr std::array<TUnitRow, uUnitCount> kUnitRows{{
     {"dBV", {"tfkvmain.lbdbv.caption", "dBV"}},
 }};
 
-using TLevels = std::array<TLevel, uUnitCount>;
+using TLevels = std::array<TLevelNumber, uUnitCount>;
 
 std::optional<TUnit> UnitNamed(std::string_view name)
 {
@@ -69,92 +69,50 @@ std::optional<TUnit> UnitNamed(std::string_view name)
     return std::nullopt;
 }
 
-// Power through mW, voltage through dBuV, the two tied by the impedance; a
-// unit whose formula fails (the logarithm of zero, say) has no value.
-TLevels Levels(double value, TUnit unit, double impedance)
+// Where each unit sits in the sheet's two groups.
+struct TSheetField {
+    bool isPower;
+    int index;
+};
+constexpr std::array<TSheetField, uUnitCount> kSheetFields{{
+    {true, puMilliwatt},
+    {true, puWatt},
+    {true, pudBm},
+    {true, pudBW},
+    {false, vuMicrovolt},
+    {false, vuMillivolt},
+    {false, vuVolt},
+    {false, vudBuV},
+    {false, vudBmV},
+    {false, vudBV},
+}};
+
+// The sheet's analysis: the entered group, then the other one through the impedance.
+TLevels Levels(TLevelNumber value, TUnit unit, TLevelNumber impedance)
 {
-    TLevel milliwatts;
-    TLevel dBuV;
-    switch (unit) {
-    case uMilliwatt:
-        milliwatts = value;
-        break;
-    case uWatt:
-        milliwatts = WTomW(value);
-        break;
-    case udBm:
-        milliwatts = dBmTomW(value);
-        break;
-    case udBW:
-        milliwatts = dBWTomW(value);
-        break;
-    case uMicrovolt:
-        dBuV = uVTodBuV(value);
-        break;
-    case uMillivolt:
-        dBuV = mVTodBuV(value);
-        break;
-    case uVolt:
-        dBuV = VTodBuV(value);
-        break;
-    case udBuV:
-        dBuV = value;
-        break;
-    case udBmV:
-        dBuV = dBmVTodBuV(value);
-        break;
-    case udBV:
-        dBuV = dBVTodBuV(value);
-        break;
-    case uUnitCount:
-        break;
-    }
-    TLevel dBm = unit == udBm ? TLevel(value) : milliwatts ? mWTodBm(*milliwatts) : TLevel();
-    if (dBuV && !milliwatts) {
-        dBm = dBuVTodBm(*dBuV, impedance);
-        if (dBm)
-            milliwatts = dBmTomW(*dBm);
-    } else if (dBm && !dBuV) {
-        dBuV = dBmTodBuV(*dBm, impedance);
-    }
+    const TSheetField entered = kSheetFields[unit];
+    const TLevelAnalysis analysis =
+        entered.isPower ? AnalyzePowerLevel(static_cast<TPowerUnit>(entered.index), value, impedance)
+                        : AnalyzeVoltageLevel(static_cast<TVoltageUnit>(entered.index), value, impedance);
     TLevels levels;
-    levels[uMilliwatt] = milliwatts;
-    levels[udBm] = dBm;
-    levels[udBuV] = dBuV;
-    if (milliwatts) {
-        levels[uWatt] = mWToW(*milliwatts);
-        levels[udBW] = mWTodBW(*milliwatts);
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        const TSheetField field = kSheetFields[i];
+        levels[i] = field.isPower ? analysis.power[static_cast<std::size_t>(field.index)]
+                                  : analysis.voltage[static_cast<std::size_t>(field.index)];
     }
-    if (dBuV) {
-        levels[uMicrovolt] = dBuVTouV(*dBuV);
-        levels[uMillivolt] = dBuVTomV(*dBuV);
-        levels[uVolt] = dBuVToV(*dBuV);
-        levels[udBmV] = dBuVTodBmV(*dBuV);
-        levels[udBV] = dBuVTodBV(*dBuV);
-    }
-    // The sheet shows the unit typed as typed.
-    levels[unit] = value;
     return levels;
 }
 
 const TNumberSeparators kSeparators{".", ","};
 
-std::optional<double> ReadNumber(std::string_view text)
-{
-    const auto value = TextToFloatDef(text, std::nan(""), kSeparators);
-    if (!value || std::isnan(*value))
-        return std::nullopt;
-    return value;
-}
-
-void WriteJson(TRunContext& context, const TInput& input, double impedance, const TLevels& levels)
+void WriteJson(TRunContext& context, const TInput& input, TLevelNumber impedance, const TLevels& levels)
 {
     nlohmann::ordered_json answer;
     answer["input"] = JsonInput(input);
-    answer["impedance"] = impedance;
+    answer["impedance"] = impedance.value;
     for (std::size_t i = 0; i < kUnitRows.size(); ++i) {
-        if (levels[i] && std::isfinite(*levels[i]))
-            answer[std::string(kUnitRows[i].key)] = *levels[i];
+        if (levels[i].IsNumber() && std::isfinite(levels[i].value))
+            answer[std::string(kUnitRows[i].key)] = levels[i].value;
         else
             answer[std::string(kUnitRows[i].key)] = nullptr;
     }
@@ -165,8 +123,8 @@ void WriteText(TRunContext& context, const TInput& input, const TLevels& levels)
 {
     TextBlock block;
     for (std::size_t i = 0; i < kUnitRows.size(); ++i)
-        block.Add(
-            kUnitRows[i].caption, levels[i] ? FormatValue(*levels[i], kSeparators) : Text(kvlang::rs_invalid_input));
+        block.Add(kUnitRows[i].caption, levels[i].IsNumber() ? FormatValue(levels[i].value, kSeparators)
+                                                             : std::string(Text(kvlang::rs_invalid_input)));
     WriteAnswer(context, input, block);
 }
 
@@ -176,7 +134,7 @@ struct TLevelOptions {
 };
 
 // "VALUE UNIT", with or without blanks between them: "-30 dBm", "60dBuV".
-bool AnswerLevel(TRunContext& context, const TInput& input, double impedance)
+bool AnswerLevel(TRunContext& context, const TInput& input, TLevelNumber impedance)
 {
     std::string_view text = input.text;
     while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
@@ -191,10 +149,10 @@ bool AnswerLevel(TRunContext& context, const TInput& input, double impedance)
     std::string_view number = text.substr(0, unitStart);
     while (!number.empty() && (number.back() == ' ' || number.back() == '\t'))
         number.remove_suffix(1);
-    const auto value = ReadNumber(number);
-    if (!unit || !value)
+    const TLevelNumber value = ReadLevelNumber(number, kSeparators);
+    if (!unit || value.fault == lfNotANumber)
         return false;
-    const TLevels levels = Levels(*value, *unit, impedance);
+    const TLevels levels = Levels(value, *unit, impedance);
     if (context.json)
         WriteJson(context, input, impedance, levels);
     else
@@ -212,10 +170,10 @@ void AddLevelCommand(CLI::App& app, TRunContext& context)
         "VALUE UNIT (mW, W, dBm, dBW, uV, mV, V, dBuV, dBmV, dBV); - or none reads one a line");
     command->add_option("--impedance", options->impedance, "Impedance in ohms")->default_str("75");
     command->callback([&context, options] {
-        const auto impedance = ReadNumber(options->impedance);
-        if (!impedance || *impedance <= 0)
+        const TLevelNumber impedance = ReadLevelNumber(options->impedance, kSeparators);
+        if (!impedance.IsFinite() || impedance.value <= 0)
             throw CLI::ValidationError("--impedance", "'" + options->impedance + "' is not a positive number");
-        const auto answer = [impedance = *impedance](TRunContext& context, const TInput& input) {
+        const auto answer = [impedance](TRunContext& context, const TInput& input) {
             return AnswerLevel(context, input, impedance);
         };
         if (ReadsStandardInput(options->inputs)) {

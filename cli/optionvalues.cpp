@@ -1,5 +1,6 @@
 #include "cli/optionvalues.h"
 
+#include "core/analysis/ipv4toipv6forms.h"
 #include "core/prefixes/nat64.h"
 #include "core/prefixes/prefixreader.h"
 
@@ -25,10 +26,10 @@ TIPv4Address IPv4OptionValue(std::string_view option, const std::string& text)
 
 std::uint16_t PortOptionValue(std::string_view option, const std::string& text)
 {
-    const std::int32_t port = TextToIntDef(text, -1);
-    if (port < 0 || port > 65535)
+    const auto port = ReadPort(text);
+    if (!port)
         Refuse(option, text, "a port from 0 to 65535");
-    return static_cast<std::uint16_t>(port);
+    return *port;
 }
 
 TIPv6Prefix Nat64PrefixOptionValue(std::string_view option, const std::string& text)

@@ -4,10 +4,10 @@
 #include "cli/inputs.h"
 #include "cli/jsonanswer.h"
 #include "cli/prefixanswer.h"
+#include "core/analysis/ipv4subnetanalysis.h"
 #include "core/kvstruct/ipv4subnettable.h"
 #include "core/prefixes/prefixreader.h"
 #include "core/prefixes/prefixtext.h"
-#include "core/prefixes/split.h"
 
 #include <CLI/CLI.hpp>
 
@@ -19,15 +19,6 @@
 
 namespace kavlo::cli {
 namespace {
-
-// The smallest CIDR block that holds the range; none when it runs backwards.
-std::optional<TIPv4Prefix> CoveringBlock(TIPv4Address first, TIPv4Address last)
-{
-    if (last < first)
-        return std::nullopt;
-    const auto length = static_cast<std::uint8_t>(CommonPrefixLength(first, last));
-    return Network(TIPv4Prefix{first, length});
-}
 
 struct TSubnetsOptions {
     std::string first;
@@ -43,12 +34,17 @@ std::string Share(double percent)
     return text;
 }
 
-void WriteTable(TRunContext& context, TIPv4Prefix block)
+TIPv4Prefix AsPrefix(const TIPv4CoveringBlock& block)
+{
+    return {block.network, static_cast<std::uint8_t>(block.prefixLength)};
+}
+
+void WriteTable(TRunContext& context, const TIPv4CoveringBlock& block)
 {
     std::vector<TIPv4SubnetRow> rows;
-    for (int length = block.length; length <= kFinestSubnetPrefixLength; ++length)
-        rows.push_back(SubnetTableRow(block.length, length));
-    const std::string blockText(IPv4PrefixToText(block).View());
+    for (int index = 0; index < SubnetRowCount(block); ++index)
+        rows.push_back(SubnetRow(block, index));
+    const std::string blockText(IPv4PrefixToText(AsPrefix(block)).View());
     if (context.json) {
         nlohmann::ordered_json answer;
         answer["block"] = blockText;
@@ -91,14 +87,14 @@ void WriteTable(TRunContext& context, TIPv4Prefix block)
     }
 }
 
-void WriteSubnetLine(TRunContext& context, TIPv4Prefix subnet)
+void WriteSubnetLine(TRunContext& context, const TIPv4Subnet& parts, std::uint8_t length)
 {
+    const TIPv4Prefix subnet{parts.network, length};
     if (context.json) {
         WritePrefixAnswer(context, IPv4PrefixToText(subnet).View());
         return;
     }
     // The page's list: the subnet, its host range and its broadcast address.
-    const TIPv4Subnet parts = SubnetOf(subnet.address, PrefixToMask(subnet.length));
     OutputWriter& out = context.out;
     out.Write(IPv4PrefixToText(subnet).View());
     out.Write('\t');
@@ -136,16 +132,16 @@ void AddSubnetsCommand(CLI::App& app, TRunContext& context)
             WriteTable(context, *block);
             return;
         }
-        if (options->prefix < block->length)
-            throw CLI::ValidationError("--prefix", "the block is a /" + std::to_string(block->length)
-                                                       + "; its rows run from /" + std::to_string(block->length)
+        const int row = options->prefix - block->prefixLength;
+        if (row < 0 || row >= SubnetRowCount(*block))
+            throw CLI::ValidationError("--prefix", "the block is a /" + std::to_string(block->prefixLength)
+                                                       + "; its rows run from /" + std::to_string(block->prefixLength)
                                                        + " to /30");
-        auto subnets = Split(*block, static_cast<std::uint8_t>(options->prefix));
-        for (std::uint64_t written = 0; subnets && written < options->limit && context.out.Good(); ++written) {
-            const auto next = subnets->Next();
-            if (!next)
+        std::uint64_t written = 0;
+        for (const TIPv4Subnet& subnet : SubnetsOf(*block, SubnetRow(*block, row))) {
+            if (written++ == options->limit || !context.out.Good())
                 break;
-            WriteSubnetLine(context, *next);
+            WriteSubnetLine(context, subnet, static_cast<std::uint8_t>(options->prefix));
         }
     });
 }
