@@ -1,11 +1,13 @@
 #include "app/translation.h"
 
-#include "app/cataloguesearch.h"
+#include "core/catalogue/cataloguesearch.h"
 #include "core/languagecode.h"
+#include "core/messages.h"
 #include "pagekit/utf8text.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QLocale>
 
 bool LoadTranslation(int argc, const char* const* argv, const QStringList& folders, std::string_view systemLanguage)
@@ -13,12 +15,14 @@ bool LoadTranslation(int argc, const char* const* argv, const QStringList& folde
     const QByteArray environment = qgetenv("LANG");
     const kavlo::TLanguageCode language = kavlo::ChooseLanguage(kavlo::LanguageArgument(argc, argv),
         std::string_view(environment.constData(), size_t(environment.size())), systemLanguage);
-    std::optional<kavlo::TranslationTable> table;
-    if (language.kind == kavlo::lkLanguage)
-        table = FindCatalogue(folders, language.code);
-    const bool found = table.has_value();
-    kavlo::InstallTranslations(found ? std::move(*table) : kavlo::TranslationTable{});
-    return found;
+    if (language.kind != kavlo::lkLanguage) {
+        kavlo::InstallTranslations({});
+        return false;
+    }
+    std::vector<std::string> folderNames;
+    for (const QString& folder : folders)
+        folderNames.push_back(QFile::encodeName(folder).toStdString());
+    return kavlo::LoadCatalogue(language.code, folderNames);
 }
 
 void LoadStartupTranslation(int argc, char** argv)

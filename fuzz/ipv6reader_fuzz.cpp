@@ -1,7 +1,9 @@
-// The IPv6 reader: no crash, pure, the check and the reader agree, and every
-// notation of an accepted address reads back to it.
+// The IPv6 reader: no crash, pure, the check and the reader agree with the
+// slow reference reader, and every notation of an accepted address reads
+// back to it.
 #include "core/kvstruct/ipv6address.h"
 #include "core/kvstruct/ipv6notation.h"
+#include "tests/reference/ipv6reference.h"
 
 #include <cstdlib>
 
@@ -22,8 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const TIPv6Address value = TextToIPv6(text);
     if (IsIPv6Text(text) != accepted || TextToIPv6(text) != value)
         std::abort();
-    // A rejected text reads as "::".
-    if (!accepted && value != TIPv6Address{})
+    const auto expected = reference::ReadIPv6(text);
+    if (accepted != expected.has_value() || value.bytes != expected.value_or(std::array<std::uint8_t, 16>{}))
         std::abort();
     // The reader works on slices of the text; the written-out expansion must read the same.
     if (!text.empty() && !IsTrimmedByte(text.front()) && !IsTrimmedByte(text.back())

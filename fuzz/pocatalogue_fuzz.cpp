@@ -1,62 +1,32 @@
-// The catalogue loader on any bytes: no crash, leak or hang, the same file
-// read twice gives the same entries, and a catalogue it takes is whole.
-#include "app/pocatalogue.h"
+// The catalogue loader on any bytes: no crash, leak or hang, the same bytes
+// read twice give the same entries, and what it takes is what the input
+// spells out under each context, as clean UTF-8 within the length limit, by
+// a reader and a check written apart from the loader.
+#include "core/catalogue/pocatalogue.h"
+#include "tests/reference/poreference.h"
+#include "tests/reference/utf8reference.h"
 
-#include <QFile>
-#include <QString>
-
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace {
 
-// One regular file, rewritten for every input; the reader takes only absolute names.
-const QString& FuzzFilePath()
-{
-    static const QString path = [] {
-        char name[] = "/tmp/kavlo-catalogue-fuzz-XXXXXX";
-        const int file = ::mkstemp(name);
-        if (file < 0)
-            std::abort();
-        ::close(file);
-        std::atexit([] { ::unlink(QFile::encodeName(FuzzFilePath()).constData()); });
-        return QFile::decodeName(name);
-    }();
-    return path;
-}
-
-void WriteFuzzFile(const std::uint8_t* data, std::size_t size)
-{
-    const int file = ::open(QFile::encodeName(FuzzFilePath()).constData(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-    if (file < 0)
-        std::abort();
-    std::size_t written = 0;
-    while (written < size) {
-        const ssize_t count = ::write(file, data + written, size - written);
-        if (count <= 0)
-            std::abort();
-        written += static_cast<std::size_t>(count);
-    }
-    ::close(file);
-}
-
-bool SameEntries(const std::optional<std::vector<PoEntry>>& a, const std::optional<std::vector<PoEntry>>& b)
+bool SameEntries(
+    const std::optional<std::vector<kavlo::TPoEntry>>& a, const std::optional<std::vector<kavlo::TPoEntry>>& b)
 {
     if (a.has_value() != b.has_value())
         return false;
     if (!a)
         return true;
-    if (a->size() != b->size())
-        return false;
-    for (std::size_t i = 0; i < a->size(); ++i) {
-        const PoEntry& x = (*a)[i];
-        const PoEntry& y = (*b)[i];
-        if (x.context != y.context || x.original != y.original || x.translation != y.translation)
-            return false;
-    }
-    return true;
+    return std::equal(a->begin(), a->end(), b->begin(), b->end(), [](const auto& x, const auto& y) {
+        return x.context == y.context && x.original == y.original && x.translation == y.translation;
+    });
+}
+
+bool IsCleanText(const std::string& text)
+{
+    return text.find('\0') == std::string::npos && reference::IsUtf8(text);
 }
 
 } // namespace
@@ -79,24 +49,29 @@ extern "C" const char* __lsan_default_suppressions()
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    WriteFuzzFile(data, size);
-    const std::optional<std::vector<PoEntry>> entries = ReadPoEntries(FuzzFilePath());
-    if (!SameEntries(ReadPoEntries(FuzzFilePath()), entries))
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const std::optional<std::vector<kavlo::TPoEntry>> entries = kavlo::ParsePoCatalogue(bytes);
+    if (!SameEntries(kavlo::ParsePoCatalogue(bytes), entries))
         std::abort();
-    if (entries) {
-        // Too large, or a NUL that would cut a text short: never taken.
-        if (static_cast<long long>(size) > kMaxCatalogueBytes || std::memchr(data, 0, size))
+    if (!entries)
+        return 0;
+    // Bytes that are not UTF-8, or a typed NUL, are never taken.
+    if (!reference::IsUtf8(bytes) || std::memchr(data, 0, size))
+        std::abort();
+    const std::vector<reference::PoMessage> spelledOut = reference::ReadPoMessages(bytes);
+    for (const kavlo::TPoEntry& entry : *entries) {
+        if (entry.original.empty() || entry.translation.empty())
             std::abort();
-        for (const PoEntry& entry : *entries)
-            if (entry.original.empty() || entry.translation.empty())
-                std::abort();
-        // Every context taken is a key of the table.
-        const std::optional<kavlo::TranslationTable> table = ReadPoCatalogue(FuzzFilePath());
-        if (!table || table->size() > entries->size())
+        if (!IsCleanText(entry.context) || !IsCleanText(entry.original) || !IsCleanText(entry.translation))
             std::abort();
-        for (const PoEntry& entry : *entries)
-            if (!table->contains(entry.context))
-                std::abort();
+        if (reference::CharacterCount(entry.translation) > kavlo::kMaxTranslationCharacters)
+            std::abort();
+        // Cut short, read from a comment or under the wrong context: not in the input as such.
+        const bool found = std::any_of(spelledOut.begin(), spelledOut.end(), [&](const reference::PoMessage& m) {
+            return m.context == entry.context && m.original == entry.original && m.translation == entry.translation;
+        });
+        if (!found)
+            std::abort();
     }
     return 0;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/messages.h"
+#include "tests/core/catalogue_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,8 +27,7 @@ inline bool WriteFile(const QString& path, const QByteArray& bytes)
 
 inline QByteArray MinimalCatalogue(const char* context, const char* original, const char* translation)
 {
-    return QByteArray("msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n\nmsgctxt \"") + context
-           + "\"\nmsgid \"" + original + "\"\nmsgstr \"" + translation + "\"\n";
+    return QByteArray::fromStdString(testfiles::MinimalCatalogue(context, original, translation));
 }
 
 // Sets LANG for one test and puts it and the default texts back afterwards.

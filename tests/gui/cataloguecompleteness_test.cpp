@@ -1,5 +1,6 @@
 #include "app/kvmain.h"
-#include "app/pocatalogue.h"
+#include "core/catalogue/cataloguefile.h"
+#include "core/catalogue/pocatalogue.h"
 #include "core/kvlang.h"
 #include "core/kvstruct/ipv4blocks.h"
 #include "core/kvstruct/ipv6blocks.h"
@@ -16,8 +17,9 @@ namespace {
 std::map<std::string, std::string> GermanOriginals()
 {
     std::map<std::string, std::string> originals;
-    if (const auto entries = ReadPoEntries(QStringLiteral(KAVLO_SOURCE_DIR "/translations/kavlo.de.po")))
-        for (const PoEntry& entry : *entries)
+    const auto bytes = kavlo::ReadCatalogueFile(KAVLO_SOURCE_DIR "/translations", "kavlo.de.po");
+    if (const auto entries = bytes ? kavlo::ParsePoCatalogue(*bytes) : std::nullopt)
+        for (const kavlo::TPoEntry& entry : *entries)
             originals.emplace(entry.context, entry.original);
     return originals;
 }

@@ -195,3 +195,16 @@ TEST_F(StartupTranslation, PartialCatalogueLeavesTheRestAtDefaults)
     EXPECT_EQ(shown.invalidInput, "< invalid input >");
     EXPECT_EQ(shown.limitedTo, "Limited to 7");
 }
+
+// A caption of 900 KB made every repaint of its tab bar take most of a second.
+TEST_F(StartupTranslation, OverlongTranslationLeavesItsEnglishText)
+{
+    const QByteArray huge(900 * 1024, 'x');
+    ASSERT_TRUE(WriteFile(CataloguePath(),
+        MinimalCatalogue("kvlang.rs_incorrect_data", "Incorrect data", "Ungültige Daten")
+            + "\nmsgctxt \"tfkvmain.tsipv4analyze.caption\"\nmsgid \"Analyze\"\nmsgstr \"" + huge + "\"\n"));
+    const LanguageEnvironment environment("de_DE.UTF-8");
+    EXPECT_TRUE(Load({}));
+    EXPECT_EQ(Shown().analyzeSheet, "Analyze");
+    EXPECT_EQ(kavlo::Text(kvlang::rs_incorrect_data), "Ungültige Daten");
+}

@@ -1,15 +1,19 @@
-#include "app/cataloguesearch.h"
-#include "catalogue_files.h"
+#include "core/catalogue/cataloguesearch.h"
+#include "tests/core/catalogue_files.h"
 
 #include <gtest/gtest.h>
+
+using testfiles::MinimalCatalogue;
+using testfiles::TTemporaryFolder;
+using testfiles::WriteFile;
 
 namespace {
 
 // The program's folder is <root>/build, the installed data folder <root>/share.
-std::optional<std::string> FoundTranslation(const QTemporaryDir& root, std::string_view code)
+std::optional<std::string> FoundTranslation(const TTemporaryFolder& root, std::string_view code)
 {
     const std::optional<kavlo::TranslationTable> table =
-        FindCatalogue({root.filePath("build"), root.filePath("share")}, code);
+        kavlo::FindCatalogue({root.FilePath("build"), root.FilePath("share")}, code);
     if (!table || !table->count("probe"))
         return std::nullopt;
     return table->at("probe");
@@ -45,8 +49,8 @@ TEST(CatalogueSearch, FindsEachListedPlace)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.file) + " for " + c.code);
-        const QTemporaryDir root;
-        ASSERT_TRUE(WriteFile(root.filePath(c.file), MinimalCatalogue("probe", "Probe", "Sonde")));
+        const TTemporaryFolder root;
+        ASSERT_TRUE(WriteFile(root.FilePath(c.file), MinimalCatalogue("probe", "Probe", "Sonde")));
         EXPECT_EQ(FoundTranslation(root, c.code).has_value(), c.found);
     }
 }
@@ -64,17 +68,36 @@ TEST(CatalogueSearch, ProgramFolderAndFullCodeComeFirstAndBrokenOnesArePassedOve
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.expected);
-        const QTemporaryDir root;
+        const TTemporaryFolder root;
         for (const auto& [file, translation] : c.files)
-            ASSERT_TRUE(WriteFile(root.filePath(file),
-                *translation ? MinimalCatalogue("probe", "Probe", translation) : QByteArray("msgid \"broken")));
+            ASSERT_TRUE(WriteFile(root.FilePath(file),
+                *translation ? MinimalCatalogue("probe", "Probe", translation) : std::string("msgid \"broken")));
         EXPECT_EQ(FoundTranslation(root, "de_DE"), c.expected);
     }
 }
 
-TEST(CatalogueSearch, RelativeOrEmptyFoldersAreNotSearched)
+TEST(CatalogueSearch, OnlyAbsoluteFoldersAreSearchedAndEachOnce)
 {
-    EXPECT_TRUE(CatalogueCandidates({"", "build"}, "de").isEmpty());
-    for (const QString& candidate : CatalogueCandidates({"/opt/kavlo", "share"}, "de_DE"))
-        EXPECT_TRUE(candidate.startsWith("/opt/kavlo/")) << candidate.toStdString();
+    EXPECT_TRUE(kavlo::CatalogueCandidates({"", "build", "./share"}, "de").empty());
+    const std::vector<kavlo::TCatalogueCandidate> once = kavlo::CatalogueCandidates({"/opt/kavlo"}, "de_DE");
+    ASSERT_FALSE(once.empty());
+    for (const kavlo::TCatalogueCandidate& candidate : once)
+        EXPECT_EQ(candidate.folder, "/opt/kavlo");
+    EXPECT_EQ(
+        kavlo::CatalogueCandidates({"/opt/kavlo", "share", "/opt//kavlo/", "/opt/./kavlo/bin/.."}, "de_DE"), once);
+}
+
+// A front end without Qt: one call finds, reads and installs.
+TEST(CatalogueSearch, LoadCatalogueInstallsTheTextsOrTheDefaults)
+{
+    const TTemporaryFolder root;
+    ASSERT_TRUE(WriteFile(root.FilePath("languages/kavlo.de.po"), MinimalCatalogue("probe", "Probe", "Sonde")));
+    const kavlo::Message probe{"probe", "Probe"};
+    EXPECT_TRUE(kavlo::LoadCatalogue("de_DE.UTF-8", {root.Path()}));
+    EXPECT_EQ(kavlo::Text(probe), "Sonde");
+    EXPECT_FALSE(kavlo::LoadCatalogue("fr", {root.Path()}));
+    EXPECT_EQ(kavlo::Text(probe), "Probe");
+    EXPECT_TRUE(kavlo::LoadCatalogue("de", {root.Path()}));
+    EXPECT_FALSE(kavlo::LoadCatalogue("../de", {root.Path()}));
+    EXPECT_EQ(kavlo::Text(probe), "Probe");
 }
