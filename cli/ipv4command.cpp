@@ -57,59 +57,49 @@ TIPv4Facts IPv4Facts(TIPv4Prefix prefix)
     return facts;
 }
 
-void WriteKey(OutputWriter& out, std::string_view key)
-{
-    out.Write(",\"");
-    out.Write(key);
-    out.Write("\":");
-}
-
-void WriteAddressValue(OutputWriter& out, std::string_view key, TIPv4Address address)
-{
-    WriteKey(out, key);
-    out.Write('"');
-    out.Write(IPv4ToShortText(address).View());
-    out.Write('"');
-}
-
-// The hot path of a batch: written straight into the buffer, no JSON tree.
+// The hot path of a batch: written straight into the buffer, no JSON tree,
+// each key with its punctuation as one literal.
 void WriteJson(TRunContext& context, const TInput& input, const TIPv4Facts& facts)
 {
     OutputWriter& out = context.out;
     out.Write("{\"input\":");
     WriteJsonInput(context, input);
-    WriteAddressValue(out, "address", facts.prefix.address);
-    WriteKey(out, "prefix");
+    out.Write(",\"address\":\"");
+    out.WriteDotted(facts.prefix.address.value);
+    out.Write("\",\"prefix\":");
     out.WriteUnsigned(facts.prefix.length);
-    WriteAddressValue(out, "mask", facts.mask);
-    WriteAddressValue(out, "wildcard", WildcardMask(facts.prefix.length));
-    WriteAddressValue(out, "network", facts.network);
-    WriteAddressValue(out, "broadcast", facts.broadcast);
-    WriteKey(out, "addresses");
+    out.Write(",\"mask\":\"");
+    out.WriteDotted(facts.mask.value);
+    out.Write("\",\"wildcard\":\"");
+    out.WriteDotted(WildcardMask(facts.prefix.length).value);
+    out.Write("\",\"network\":\"");
+    out.WriteDotted(facts.network.value);
+    out.Write("\",\"broadcast\":\"");
+    out.WriteDotted(facts.broadcast.value);
+    out.Write("\",\"addresses\":");
     out.WriteUnsigned(facts.addresses);
-    WriteKey(out, "hosts");
+    out.Write(",\"hosts\":");
     out.WriteUnsigned(facts.hosts);
-    WriteAddressValue(out, "first_host", facts.firstHost);
-    WriteAddressValue(out, "last_host", facts.lastHost);
-    WriteKey(out, "subnets_30");
+    out.Write(",\"first_host\":\"");
+    out.WriteDotted(facts.firstHost.value);
+    out.Write("\",\"last_host\":\"");
+    out.WriteDotted(facts.lastHost.value);
+    out.Write("\",\"subnets_30\":");
     out.WriteUnsigned(static_cast<std::uint64_t>(facts.subnets30));
-    WriteKey(out, "class");
-    out.Write('"');
+    out.Write(",\"class\":\"");
     out.Write(facts.addressClass);
-    out.Write('"');
     const Message* block = IPv4BlockMessage(facts.block);
-    WriteKey(out, "block_id");
+    out.Write("\",\"block_id\":");
     if (block)
         WriteJsonString(out, block->id);
     else
         out.Write("null");
-    WriteKey(out, "block");
+    out.Write(",\"block\":");
     if (block)
         WriteJsonString(out, Text(*block));
     else
         out.Write("null");
-    WriteKey(out, "reverse_zones");
-    out.Write('[');
+    out.Write(",\"reverse_zones\":[");
     TReverseZones zones(facts.prefix);
     for (bool first = true; const auto zone = zones.Next(); first = false) {
         if (!first)

@@ -2,6 +2,7 @@
 
 #include "cli/linereader.h"
 
+#include <array>
 #include <cerrno>
 #include <unistd.h>
 
@@ -19,6 +20,42 @@ void OutputWriter::WriteUnsigned(std::uint64_t value)
         Flush();
     while (count > 0)
         FBuffer[FSize++] = digits[--count];
+}
+
+namespace {
+
+// Each octet's decimal digits, without leading zeros, and how many there are.
+struct OctetText {
+    char digits[3];
+    std::uint8_t size;
+};
+
+constexpr std::array<OctetText, 256> kOctetTexts = [] {
+    std::array<OctetText, 256> texts{};
+    for (unsigned value = 0; value < 256; ++value) {
+        OctetText& text = texts[value];
+        if (value >= 100)
+            text.digits[text.size++] = static_cast<char>('0' + value / 100);
+        if (value >= 10)
+            text.digits[text.size++] = static_cast<char>('0' + value / 10 % 10);
+        text.digits[text.size++] = static_cast<char>('0' + value % 10);
+    }
+    return texts;
+}();
+
+} // namespace
+
+void OutputWriter::WriteDotted(std::uint32_t address)
+{
+    if (sizeof FBuffer - FSize < 15)
+        Flush();
+    for (int shift = 24; shift >= 0; shift -= 8) {
+        const OctetText& octet = kOctetTexts[(address >> shift) & 0xFF];
+        std::memcpy(FBuffer + FSize, octet.digits, 3);
+        FSize += octet.size;
+        if (shift > 0)
+            FBuffer[FSize++] = '.';
+    }
 }
 
 void OutputWriter::Flush()

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 namespace kavlo::cli {
@@ -27,8 +28,17 @@ public:
                 return;
             }
         }
-        for (char c : text)
-            FBuffer[FSize++] = c;
+        std::memcpy(FBuffer + FSize, text.data(), text.size());
+        FSize += text.size();
+    }
+    // A literal: its length is known here, so the copy is inlined.
+    template <std::size_t N>
+    void Write(const char (&literal)[N])
+    {
+        if (N - 1 > sizeof FBuffer - FSize)
+            Flush();
+        std::memcpy(FBuffer + FSize, literal, N - 1);
+        FSize += N - 1;
     }
     void Write(char c)
     {
@@ -37,6 +47,8 @@ public:
         FBuffer[FSize++] = c;
     }
     void WriteUnsigned(std::uint64_t value);
+    // Dotted decimal, straight into the buffer: a batch writes millions.
+    void WriteDotted(std::uint32_t address);
     void Flush();
     // False once a write failed (a closed pipe, a full disk).
     bool Good() const { return FGood; }
