@@ -6,7 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 PACKAGES=(cmake ninja-build g++ qt6-base-dev libgettextpo-dev libgtest-dev libbenchmark-dev fonts-dejavu-core
-          clang-14 libclang-rt-14-dev clang-format desktop-file-utils appstream dpkg-dev strace)
+          clang-14 libclang-rt-14-dev clang-format desktop-file-utils appstream dpkg-dev strace
+          libcli11-dev nlohmann-json3-dev man-db sipcalc aggregate)
 
 install_missing_packages() {
   local missing=()
@@ -39,7 +40,7 @@ case "$command" in
   test)
     install_missing_packages
     # The tree keeps the style of .clang-format.
-    find app bench catv core fuzz pagekit pages tests tools \( -name '*.cpp' -o -name '*.h' \) -print0 \
+    find app bench catv cli core fuzz pagekit pages tests tools \( -name '*.cpp' -o -name '*.h' \) -print0 \
       | xargs -0 clang-format --dry-run --Werror
     build build
     ctest --test-dir build --output-on-failure -j "$(nproc)"
