@@ -5,13 +5,16 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-PACKAGES=(cmake ninja-build g++ qt6-base-dev libgettextpo-dev libgtest-dev libbenchmark-dev fonts-dejavu-core
-          clang-14 libclang-rt-14-dev clang-format desktop-file-utils appstream dpkg-dev strace
-          libcli11-dev nlohmann-json3-dev man-db sipcalc aggregate)
+# What building and starting the programs need (the window and kavlo-cli).
+RUN_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgettextpo-dev libcli11-dev nlohmann-json3-dev fonts-dejavu-core)
+# What the tests need on top: the test and benchmark libraries, the format
+# check, the fuzzers (clang with its runtime), the package checks and strace.
+TEST_PACKAGES=(libgtest-dev libbenchmark-dev clang-14 libclang-rt-14-dev clang-format desktop-file-utils appstream
+               dpkg-dev lintian strace python3 man-db sipcalc aggregate)
 
 install_missing_packages() {
   local missing=()
-  for package in "${PACKAGES[@]}"; do
+  for package in "$@"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
   done
   [ ${#missing[@]} -eq 0 ] && return
@@ -33,17 +36,20 @@ command=${1:-}
 shift || true
 case "$command" in
   run)
-    install_missing_packages
-    build build
+    install_missing_packages "${RUN_PACKAGES[@]}"
+    build build -DKAVLO_TESTS=OFF -DKAVLO_BENCH=OFF
     exec build/kavlo "$@"
     ;;
   test)
-    install_missing_packages
+    install_missing_packages "${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
     # The tree keeps the style of .clang-format.
     find app bench catv cli core fuzz pagekit pages tests tools \( -name '*.cpp' -o -name '*.h' \) -print0 \
       | xargs -0 clang-format --dry-run --Werror
-    build build
+    build build -DKAVLO_TESTS=ON -DKAVLO_BENCH=ON
     ctest --test-dir build --output-on-failure -j "$(nproc)"
+    # The core alone, with Qt out of reach: it needs none.
+    build build-core -DKAVLO_GUI=OFF -DCMAKE_DISABLE_FIND_PACKAGE_Qt6=ON -DKAVLO_BENCH=OFF
+    ctest --test-dir build-core --output-on-failure -j "$(nproc)"
     # The same suite again under AddressSanitizer (with its leak checker) and UBSan.
     build build-asan -DCMAKE_BUILD_TYPE=Debug -DKAVLO_BENCH=OFF \
       -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"

@@ -1,5 +1,7 @@
 #include "app/kavloapplication.h"
 
+#include "pagekit/guardedhandler.h"
+
 #include <utility>
 
 // The pictures are compiled into a static library, where nothing would pull
@@ -25,6 +27,7 @@ KavloApplication::KavloApplication(int& argc, char** argv)
     : QApplication(argc, argv)
 {
     LoadPictures();
+    SetEscapedExceptionHook(&KavloApplication::HandleException);
 }
 
 void KavloApplication::SetExceptionHandler(ExceptionHandler handler)

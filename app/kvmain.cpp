@@ -1,6 +1,7 @@
 #include "app/kvmain.h"
 
 #include "app/kavloapplication.h"
+#include "catv/kvsignalpowersheet.h"
 #include "pagekit/captions.h"
 #include "pages/kvcatvbandwidth.h"
 #include "pages/kvipv4analyzer.h"
@@ -81,7 +82,20 @@ void TfkvMain::FormCreate()
     FCATVBandwidth = CreatePageFrame<TfkvCATVBandwidth>(ui->tsCATVBandwidth);
 
     connect(FIPv4Analyzer, &TfkvIPv4Analyzer::OnShowSubnets, this, &TfkvMain::ShowSubnets);
-    ConnectSignalPower();
+    FSignalPower = std::make_unique<TkvSignalPowerSheet>(TkvSignalPowerFields{
+        .sheet = ui->TabSheet2,
+        .edmW = ui->edmW,
+        .edW = ui->edW,
+        .eddBm = ui->eddBm,
+        .eddBW = ui->eddBW,
+        .eddBuV = ui->eddBuV,
+        .eddBmV = ui->eddBmV,
+        .eddBV = ui->eddBV,
+        .eduV = ui->eduV,
+        .edmV = ui->edmV,
+        .edV = ui->edV,
+        .edZc = ui->edZc,
+    });
 }
 
 void TfkvMain::FormClose()
@@ -91,6 +105,11 @@ void TfkvMain::FormClose()
     Release(FIPv4Analyzer);
     Release(FIPv4Subnets);
     Release(FCATVBandwidth);
+}
+
+bool TfkvMain::IsSignalPowerUpdating() const
+{
+    return FSignalPower && FSignalPower->IsUpdating();
 }
 
 void TfkvMain::closeEvent(QCloseEvent* event)

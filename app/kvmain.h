@@ -13,7 +13,7 @@ class TfkvIPv4Subnets;
 class TfkvIPv4toIPv6Converter;
 class TfkvIPv6Analyzer;
 class TfkvCATVBandwidth;
-class QLineEdit;
+class TkvSignalPowerSheet;
 
 class TfkvMain : public QMainWindow {
     Q_OBJECT
@@ -28,7 +28,7 @@ public:
     void CatchException(QObject* Sender, std::exception_ptr error);
 
     // Whether a handler of the signal power sheet is writing into its fields right now.
-    bool IsSignalPowerUpdating() const { return FPowerUpdating || FVoltageUpdating; }
+    bool IsSignalPowerUpdating() const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -38,18 +38,13 @@ private:
     void FormClose();
     void ShowSubnets(QWidget* Sender);
 
-    // The signal power sheet lives on this window; its handlers are in catv/.
-    void ConnectSignalPower();
-    void CalcFrommW(QLineEdit* Sender);
-    void CalcFromV(QLineEdit* Sender);
-    void edZcChange(QLineEdit* Sender);
-
     std::unique_ptr<Ui::TfkvMain> ui;
     TfkvIPv4Analyzer* FIPv4Analyzer = nullptr;
     TfkvIPv4Subnets* FIPv4Subnets = nullptr;
     TfkvIPv4toIPv6Converter* FIPv4toIPv6Converter = nullptr;
     TfkvIPv6Analyzer* FIPv6Analyzer = nullptr;
     TfkvCATVBandwidth* FCATVBandwidth = nullptr;
-    bool FPowerUpdating = false;
-    bool FVoltageUpdating = false;
+    // The signal power sheet lives on this window; its handlers are in catv/.
+    // A member, so it is gone before the window deletes the fields.
+    std::unique_ptr<TkvSignalPowerSheet> FSignalPower;
 };

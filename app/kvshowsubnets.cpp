@@ -6,12 +6,10 @@
 #include "pages/kvipv4analyzer.h"
 #include "pages/kvipv4subnets.h"
 #include "ui_kvipv4analyzer.h"
-#include "ui_kvipv4subnets.h"
 #include "ui_kvmain.h"
 
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QTreeWidget>
 
 using namespace kavlo;
 
@@ -34,14 +32,7 @@ void TfkvMain::ShowSubnets(QWidget* Sender)
     const TIPv4Address mask = TextToIPv4(maskText);
 
     ui->PageControl2->setCurrentWidget(ui->tsIPv4Subnets);
-    Ui::TfkvIPv4Subnets& subnets = FIPv4Subnets->Controls();
-    subnets.edIPFrom->setText(ToQString(IPv4ToText(NetworkAddress(address, mask))));
-    subnets.edIPTo->setText(ToQString(IPv4ToText(BroadcastAddress(address, mask))));
-
-    QTreeWidget* prefixTable = subnets.ListView1;
-    if (prefixTable->topLevelItemCount() == 0)
-        return;
     // The subnet count asks for the finest division, the host count for the block itself.
-    const bool finest = Sender == analyzer.edOSubnets;
-    prefixTable->setCurrentItem(prefixTable->topLevelItem(finest ? prefixTable->topLevelItemCount() - 1 : 0));
+    FIPv4Subnets->ShowRange(NetworkAddress(address, mask), BroadcastAddress(address, mask),
+        Sender == analyzer.edOSubnets ? sdFinest : sdBlock);
 }

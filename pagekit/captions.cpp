@@ -4,6 +4,7 @@
 #include "pagekit/utf8text.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -44,6 +45,7 @@ public:
     void Root(QWidget* root) const
     {
         Visit(FClass + ".caption", root->windowTitle(), [root](const QString& text) { root->setWindowTitle(text); });
+        Actions(root);
         Descendants(root);
     }
 
@@ -56,6 +58,24 @@ private:
                 continue;
             Control(widget);
             Descendants(widget);
+        }
+    }
+
+    // A design's actions are children of its root.
+    void Actions(QWidget* root) const
+    {
+        for (QAction* action : root->findChildren<QAction*>(Qt::FindDirectChildrenOnly)) {
+            const QString name = action->objectName();
+            // Without a tooltip of its own an action answers its text.
+            if (name.isEmpty() || action->toolTip() == QString(action->text()).remove('&'))
+                continue;
+            // The shortcut shown after the text is no part of the caption.
+            QString text = action->toolTip();
+            const QString shown = ToolTipWithShortcut({}, action);
+            if (!shown.isEmpty() && text.endsWith(shown))
+                text.chop(shown.size());
+            Visit(Key(name, "tooltip"), text,
+                [action](const QString& translated) { action->setToolTip(ToolTipWithShortcut(translated, action)); });
         }
     }
 
@@ -72,6 +92,7 @@ private:
         }
         if (name.isEmpty())
             return;
+        Visit(Key(name, "tooltip"), widget->toolTip(), [widget](const QString& text) { widget->setToolTip(text); });
         if (auto* label = qobject_cast<QLabel*>(widget)) {
             Visit(Key(name, "caption"), label->text(), [label](const QString& text) {
                 label->setTextFormat(Qt::PlainText);
@@ -102,6 +123,13 @@ private:
 };
 
 } // namespace
+
+QString ToolTipWithShortcut(const QString& text, const QAction* action)
+{
+    if (action->shortcut().isEmpty())
+        return text;
+    return text + QStringLiteral(" (") + action->shortcut().toString(QKeySequence::NativeText) + ')';
+}
 
 void ForEachCaption(QWidget* root, const CaptionVisitor& visit)
 {

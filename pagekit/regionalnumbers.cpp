@@ -6,17 +6,10 @@
 #include <QLineEdit>
 #include <QLocale>
 
-#include <limits>
-
 TRegionalNumbers::TRegionalNumbers()
     : FDecimal(ToUtf8(QLocale().decimalPoint()))
     , FThousands(ToUtf8(QLocale().groupSeparator()))
 {
-}
-
-std::optional<double> TRegionalNumbers::Read(const QLineEdit* field) const
-{
-    return kavlo::TextToFloatDef(ToUtf8(field->text()), std::numeric_limits<double>::quiet_NaN(), Separators());
 }
 
 kavlo::TLevelNumber TRegionalNumbers::Number(const QLineEdit* field) const

@@ -15,9 +15,6 @@ class TRegionalNumbers {
 public:
     TRegionalNumbers();
 
-    // NaN when the field's text is not a number, empty when it lies beyond
-    // the double range: no text denotes NaN, so every number stays one.
-    std::optional<double> Read(const QLineEdit* field) const;
     // The number a field's text denotes, or which failure it is.
     kavlo::TLevelNumber Number(const QLineEdit* field) const;
 

@@ -3,6 +3,7 @@
 #include "catv/levels/channelanalysis.h"
 #include "core/kvlang.h"
 #include "pagekit/captions.h"
+#include "pagekit/copyresults.h"
 #include "pagekit/guardedhandler.h"
 #include "pagekit/regionalnumbers.h"
 #include "pagekit/validitycolour.h"
@@ -37,6 +38,7 @@ TfkvCATVBandwidth::TfkvCATVBandwidth(QWidget* parent)
             [this, input] { Guarded(input, [&] { edChannelWidthChange(input); }); });
     connect(ui->edConstellation, &QComboBox::currentIndexChanged, this,
         [this] { Guarded(ui->edConstellation, [&] { edChannelWidthChange(ui->edConstellation); }); });
+    InstallPageClipboard(this);
 }
 
 TfkvCATVBandwidth::~TfkvCATVBandwidth() = default;

@@ -4,7 +4,11 @@
 #include "core/kvlang.h"
 #include "core/kvstruct.h"
 #include "pagekit/captions.h"
+#include "pagekit/copyresults.h"
+#include "pagekit/editclipboard.h"
 #include "pagekit/guardedhandler.h"
+#include "pagekit/pasteforms.h"
+#include "pagekit/sidebutton.h"
 #include "pagekit/utf8text.h"
 #include "pagekit/validitycolour.h"
 #include "ui_kvipv4analyzer.h"
@@ -47,9 +51,11 @@ TfkvIPv4Analyzer::TfkvIPv4Analyzer(QWidget* parent)
     ui->RadioGroup1Items->setId(ui->rbHEX, ntHEX);
     ui->RadioGroup1Items->setId(ui->rbBIN, ntBIN);
 
-    QAction* hostsButton =
-        ui->edOHosts->addAction(QIcon(QStringLiteral(":/icons/calculator.png")), QLineEdit::TrailingPosition);
-    QAction* subnetsButton = ui->edOSubnets->addAction(hostsButton->icon(), QLineEdit::TrailingPosition);
+    QAction* hostsButton = ui->acOHostsButton;
+    QAction* subnetsButton = ui->acOSubnetsButton;
+    const QIcon calculator(QStringLiteral(":/icons/calculator.png"));
+    AddSideButton(ui->edOHosts, hostsButton, calculator);
+    AddSideButton(ui->edOSubnets, subnetsButton, calculator);
 
     for (QLineEdit* input : {ui->edIP, ui->edMask, ui->edCIDR})
         connect(input, &QLineEdit::textChanged, this, [this, input] { Guarded(input, [&] { edIPChange(input); }); });
@@ -65,6 +71,10 @@ TfkvIPv4Analyzer::TfkvIPv4Analyzer(QWidget* parent)
     ui->edIP->setText(QStringLiteral("0.0.0.0"));
     ui->edMask->setText(QStringLiteral("0.0.0.0"));
     edIPChange(nullptr);
+
+    InstallPageClipboard(this);
+    OnPaste(
+        ui->edIP, [this](const QString& text) { return PasteIPv4WithMask(text, ui->edIP, ui->edMask, ui->edCIDR); });
 }
 
 TfkvIPv4Analyzer::~TfkvIPv4Analyzer() = default;

@@ -1,9 +1,12 @@
 #include "pages/kvipv4subnets.h"
 
-#include "core/kvlang.h"
 #include "core/analysis/ipv4subnetanalysis.h"
+#include "core/kvlang.h"
 #include "pagekit/captions.h"
+#include "pagekit/copyresults.h"
+#include "pagekit/editclipboard.h"
 #include "pagekit/guardedhandler.h"
+#include "pagekit/pasteforms.h"
 #include "pagekit/reportlist.h"
 #include "pagekit/updatebracket.h"
 #include "pagekit/utf8text.h"
@@ -78,6 +81,12 @@ TfkvIPv4Subnets::TfkvIPv4Subnets(QWidget* parent)
     ui->edIPFrom->setText(QStringLiteral("0.0.0.0"));
     ui->edIPTo->setText(QStringLiteral("0.0.0.0"));
     edIPFromChange(nullptr);
+
+    // The subnet list drives nothing: any rows of it may be picked for copying.
+    ui->ListView2->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    InstallPageClipboard(this);
+    for (QLineEdit* end : {ui->edIPFrom, ui->edIPTo})
+        OnPaste(end, [this](const QString& text) { return PasteIPv4Range(text, ui->edIPFrom, ui->edIPTo); });
 }
 
 TfkvIPv4Subnets::~TfkvIPv4Subnets() = default;
@@ -107,6 +116,18 @@ void TfkvIPv4Subnets::edIPFromChange(QObject* Sender)
     }
     FillPrefixTable(*block);
     FTableValid = true;
+}
+
+void TfkvIPv4Subnets::ShowRange(TIPv4Address first, TIPv4Address last, TSubnetDivision division)
+{
+    ui->edIPFrom->setText(ToQString(IPv4ToText(first)));
+    ui->edIPTo->setText(ToQString(IPv4ToText(last)));
+
+    QTreeWidget* prefixTable = ui->ListView1;
+    if (prefixTable->topLevelItemCount() == 0)
+        return;
+    prefixTable->setCurrentItem(
+        prefixTable->topLevelItem(division == sdFinest ? prefixTable->topLevelItemCount() - 1 : 0));
 }
 
 void TfkvIPv4Subnets::ClearLists()

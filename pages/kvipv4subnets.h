@@ -16,6 +16,10 @@ namespace Ui {
 class TfkvIPv4Subnets;
 }
 
+// Which row of the prefix table a range shown from elsewhere chooses: the
+// block itself, or its finest division.
+enum TSubnetDivision { sdBlock, sdFinest };
+
 // IPv4 / Subnets: the smallest block holding a range, how it divides into
 // equal subnets, and the subnets of the chosen division.
 class TfkvIPv4Subnets : public QWidget {
@@ -25,8 +29,9 @@ public:
     explicit TfkvIPv4Subnets(QWidget* parent = nullptr);
     ~TfkvIPv4Subnets() override;
 
-    // The controls of the stored design, for the main window.
-    Ui::TfkvIPv4Subnets& Controls() { return *ui; }
+    // Writes the range into the inputs, as if typed, then chooses the row of
+    // `division`; a range without a table chooses none.
+    void ShowRange(kavlo::TIPv4Address first, kavlo::TIPv4Address last, TSubnetDivision division);
 
     // Change of either range input; Sender is the input, or null at creation.
     void edIPFromChange(QObject* Sender);

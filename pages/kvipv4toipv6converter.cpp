@@ -4,6 +4,7 @@
 #include "core/kvlang.h"
 #include "core/kvstruct.h"
 #include "pagekit/captions.h"
+#include "pagekit/copyresults.h"
 #include "pagekit/guardedhandler.h"
 #include "pagekit/utf8text.h"
 #include "pagekit/validitycolour.h"
@@ -21,6 +22,7 @@ TfkvIPv4toIPv6Converter::TfkvIPv4toIPv6Converter(QWidget* parent)
     for (QLineEdit* input : {ui->edIIPv4Host, ui->edIIPv4Server, ui->edIIPv4Port})
         connect(
             input, &QLineEdit::textChanged, this, [this, input] { Guarded(input, [&] { edIIPv4HostChange(input); }); });
+    InstallPageClipboard(this);
 }
 
 TfkvIPv4toIPv6Converter::~TfkvIPv4toIPv6Converter() = default;

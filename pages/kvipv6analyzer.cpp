@@ -4,7 +4,10 @@
 #include "core/kvlang.h"
 #include "core/kvstruct.h"
 #include "pagekit/captions.h"
+#include "pagekit/copyresults.h"
+#include "pagekit/editclipboard.h"
 #include "pagekit/guardedhandler.h"
+#include "pagekit/pasteforms.h"
 #include "pagekit/utf8text.h"
 #include "pagekit/validitycolour.h"
 #include "ui_kvipv6analyzer.h"
@@ -46,6 +49,9 @@ TfkvIPv6Analyzer::TfkvIPv6Analyzer(QWidget* parent)
 
     ui->edIP->setText(QStringLiteral("::1"));
     ui->edMask->setText(QStringLiteral("128"));
+
+    InstallPageClipboard(this);
+    OnPaste(ui->edIP, [this](const QString& text) { return PasteIPv6WithPrefix(text, ui->edIP, ui->edMask); });
 }
 
 TfkvIPv6Analyzer::~TfkvIPv6Analyzer() = default;

@@ -9,7 +9,8 @@ std::optional<TIPv4CoveringBlock> CoveringBlock(TIPv4Address from, TIPv4Address 
     if (!(from <= to))
         return std::nullopt;
     const int prefixLength = CommonPrefixLength(from, to);
-    return TIPv4CoveringBlock{NetworkAddress(from, PrefixToMask(static_cast<std::uint8_t>(prefixLength))), prefixLength};
+    return TIPv4CoveringBlock{
+        NetworkAddress(from, PrefixToMask(static_cast<std::uint8_t>(prefixLength))), prefixLength};
 }
 
 int SubnetRowCount(const TIPv4CoveringBlock& block)

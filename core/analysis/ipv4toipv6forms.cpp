@@ -6,10 +6,7 @@ namespace kavlo {
 
 std::optional<std::uint16_t> ReadPort(std::string_view text)
 {
-    const std::optional<std::int32_t> value = ReadInteger(text);
-    if (!value || *value < 0 || *value > 65535)
-        return std::nullopt;
-    return static_cast<std::uint16_t>(*value);
+    return ReadIntegerBetween(text, 0, 65535);
 }
 
 TIPv4ToIPv6Forms IPv4ToIPv6Forms(

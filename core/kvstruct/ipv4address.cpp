@@ -139,12 +139,17 @@ std::optional<TIPv4Address> ReadIPv4Mask(std::string_view text)
     return mask;
 }
 
-std::optional<std::uint8_t> ReadPrefixLength(std::string_view text)
+std::optional<std::int32_t> ReadIntegerBetween(std::string_view text, std::int32_t lowest, std::int32_t highest)
 {
     const std::optional<std::int32_t> value = ReadInteger(text);
-    if (!value || *value < 0 || *value > 32)
+    if (!value || *value < lowest || *value > highest)
         return std::nullopt;
-    return static_cast<std::uint8_t>(*value);
+    return value;
+}
+
+std::optional<std::uint8_t> ReadPrefixLength(std::string_view text)
+{
+    return ReadIntegerBetween(text, 0, 32);
 }
 
 bool IsIPv4Text(std::string_view text)

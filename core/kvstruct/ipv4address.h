@@ -34,6 +34,8 @@ constexpr TIPv4Address Predecessor(TIPv4Address a)
 // the digits. Empty for any other text and for a number beyond 32 bits.
 std::optional<std::int32_t> ReadInteger(std::string_view text);
 std::int32_t TextToIntDef(std::string_view text, std::int32_t defaultValue);
+// A whole number from `lowest` to `highest`, as the integer reader takes it.
+std::optional<std::int32_t> ReadIntegerBetween(std::string_view text, std::int32_t lowest, std::int32_t highest);
 
 // Four dotted octets, each as the integer reader takes it.
 std::optional<TIPv4Address> ReadIPv4(std::string_view text);

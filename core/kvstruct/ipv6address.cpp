@@ -192,10 +192,7 @@ std::optional<TIPv6Address> ReadIPv6(std::string_view text)
 
 std::optional<std::uint8_t> ReadIPv6PrefixLength(std::string_view text)
 {
-    const std::optional<std::int32_t> value = ReadInteger(text);
-    if (!value || *value < 0 || *value > 128)
-        return std::nullopt;
-    return static_cast<std::uint8_t>(*value);
+    return ReadIntegerBetween(text, 0, 128);
 }
 
 bool IsIPv6Text(std::string_view text)

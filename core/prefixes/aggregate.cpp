@@ -70,7 +70,7 @@ IPv6Key KeyOf(const TIPv6Address& address)
 std::size_t Aggregate(std::span<TIPv4Prefix> prefixes)
 {
     for (TIPv4Prefix& prefix : prefixes)
-        prefix = Network(prefix);
+        prefix = Network({prefix.address, std::min<std::uint8_t>(prefix.length, 32)});
     std::sort(prefixes.begin(), prefixes.end());
     return Collapse<TIPv4Prefix, std::uint32_t, 32>(
         prefixes,

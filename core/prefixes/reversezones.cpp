@@ -1,5 +1,7 @@
 #include "core/prefixes/reversezones.h"
 
+#include <algorithm>
+
 namespace kavlo {
 namespace {
 
@@ -21,20 +23,21 @@ void AppendLabel(TShortText& text, unsigned value, unsigned unitBits)
 } // namespace
 
 TReverseZones::TReverseZones(TIPv4Prefix prefix)
-    : network_(FirstAddress(prefix).value)
-    , width_(32)
-    , unitBits_(8)
-    , units_((prefix.length + 7u) / 8)
-    , count_(1u << (units_ * 8 - prefix.length))
+    : TReverseZones(std::min<unsigned>(prefix.length, 32), FirstAddress(prefix).value, 32, 8)
 {
 }
 
 TReverseZones::TReverseZones(const TIPv6Prefix& prefix)
-    : network_(IPv6ToUInt128(FirstAddress(prefix)))
-    , width_(128)
-    , unitBits_(4)
-    , units_((prefix.length + 3u) / 4)
-    , count_(1u << (units_ * 4 - prefix.length))
+    : TReverseZones(std::min<unsigned>(prefix.length, 128), IPv6ToUInt128(FirstAddress(prefix)), 128, 4)
+{
+}
+
+TReverseZones::TReverseZones(unsigned length, TUInt128 network, unsigned width, unsigned unitBits)
+    : network_(network)
+    , width_(width)
+    , unitBits_(unitBits)
+    , units_((length + unitBits - 1) / unitBits)
+    , count_(1u << (units_ * unitBits - length))
 {
 }
 

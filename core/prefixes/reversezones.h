@@ -13,6 +13,7 @@ namespace kavlo {
 // ip6.arpa), else the zones one boundary down (four for an IPv4 /22).
 class TReverseZones {
 public:
+    // A length beyond the family's width counts as the width.
     explicit TReverseZones(TIPv4Prefix prefix);
     explicit TReverseZones(const TIPv6Prefix& prefix);
 
@@ -21,6 +22,8 @@ public:
     std::optional<TShortText> Next();
 
 private:
+    TReverseZones(unsigned length, TUInt128 network, unsigned width, unsigned unitBits);
+
     TUInt128 network_; // in the low bits of the family's width
     unsigned width_; // 32 or 128
     unsigned unitBits_; // 8 or 4

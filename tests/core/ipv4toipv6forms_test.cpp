@@ -34,8 +34,15 @@ TEST(IPv4ToIPv6Forms, TeredoOnlyWithServerAndPort)
 TEST(ReadPort, FromZeroTo65535InAnyFormOfTheIntegerReader)
 {
     const std::pair<const char*, std::optional<int>> cases[] = {
-        {"0", 0}, {"65535", 65535}, {"$FFFF", 65535}, {" 40000", 40000}, {"+1", 1},
-        {"65536", std::nullopt}, {"-1", std::nullopt}, {"", std::nullopt}, {"80 ", std::nullopt},
+        {"0", 0},
+        {"65535", 65535},
+        {"$FFFF", 65535},
+        {" 40000", 40000},
+        {"+1", 1},
+        {"65536", std::nullopt},
+        {"-1", std::nullopt},
+        {"", std::nullopt},
+        {"80 ", std::nullopt},
         {"http", std::nullopt},
     };
     for (const auto& [text, port] : cases) {

@@ -50,8 +50,16 @@ TEST(IPv6Readers, AddressAndPrefixLength)
     }
 
     const std::pair<const char*, std::optional<int>> lengths[] = {
-        {"0", 0}, {"128", 128}, {" 64", 64}, {"$80", 128}, {"0x80", 128},
-        {"129", std::nullopt}, {"-1", std::nullopt}, {"", std::nullopt}, {"64 ", std::nullopt}, {"300", std::nullopt},
+        {"0", 0},
+        {"128", 128},
+        {" 64", 64},
+        {"$80", 128},
+        {"0x80", 128},
+        {"129", std::nullopt},
+        {"-1", std::nullopt},
+        {"", std::nullopt},
+        {"64 ", std::nullopt},
+        {"300", std::nullopt},
     };
     for (const auto& [text, length] : lengths) {
         SCOPED_TRACE(std::string("\"") + text + "\"");

@@ -1,6 +1,7 @@
 #include "core/messages.h"
 #include "pagekit/captions.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -32,7 +33,14 @@ public:
         setWindowTitle("Design");
         auto* label = new QLabel("Label", this);
         label->setObjectName("lbILabel");
-        (new QPushButton("Push", this))->setObjectName("btPush");
+        auto* push = new QPushButton("Push", this);
+        push->setObjectName("btPush");
+        push->setToolTip("Pushes");
+        // An action's tooltip shows its shortcut, which is not translated.
+        go = new QAction(this);
+        go->setObjectName("acGo");
+        go->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+        go->setToolTip(ToolTipWithShortcut("Goes", go));
         auto* group = new QGroupBox("Group", this);
         group->setObjectName("gbGroup");
         (new QRadioButton("Radio", group))->setObjectName("rbRadio");
@@ -55,6 +63,7 @@ public:
         unnamed = new QLabel("No name", this);
     }
     QLabel* unnamed;
+    QAction* go;
 };
 
 } // namespace
@@ -65,6 +74,8 @@ TEST(Captions, EachKindOfControlIsTranslatedUnderItsKey)
         {"captiondesign.caption", "Entwurf"},
         {"captiondesign.lbilabel.caption", "<b>Beschriftung</b>"},
         {"captiondesign.btpush.caption", "Drücken"},
+        {"captiondesign.btpush.tooltip", "Drückt"},
+        {"captiondesign.acgo.tooltip", "Geht"},
         {"captiondesign.gbgroup.caption", "Gruppe"},
         {"captiondesign.rbradio.caption", "Funk"},
         {"captiondesign.tssheet.caption", "Blatt"},
@@ -84,6 +95,8 @@ TEST(Captions, EachKindOfControlIsTranslatedUnderItsKey)
     EXPECT_EQ(label->text(), "<b>Beschriftung</b>");
     EXPECT_EQ(label->textFormat(), Qt::PlainText);
     EXPECT_EQ(design.findChild<QPushButton*>("btPush")->text(), "Drücken");
+    EXPECT_EQ(design.findChild<QPushButton*>("btPush")->toolTip(), "Drückt");
+    EXPECT_EQ(design.go->toolTip(), "Geht (Ctrl+G)");
     EXPECT_EQ(design.findChild<QGroupBox*>("gbGroup")->title(), "Gruppe");
     EXPECT_EQ(design.findChild<QRadioButton*>("rbRadio")->text(), "Funk");
     EXPECT_EQ(design.findChild<QTabWidget*>("PageControl1")->tabText(0), "Blatt");

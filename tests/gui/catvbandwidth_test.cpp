@@ -1,7 +1,9 @@
+#include "pagekit/validitycolour.h"
 #include "pages/kvcatvbandwidth.h"
 #include "tests/gui/typing.h"
 
 #include "catv/levels/constellations.h"
+#include "tests/gui/mnemonics.h"
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -47,7 +49,11 @@ protected:
     }
 
     QString Text(const char* name) { return Edit(name)->text(); }
-    bool IsRed(const char* name) { return Edit(name)->palette().color(QPalette::Text) == QColor(Qt::red); }
+    bool IsRed(const char* name)
+    {
+        const QPalette palette = Edit(name)->palette();
+        return palette.color(QPalette::Text) == InvalidTextColour(palette.color(QPalette::Base));
+    }
 
     QStringList Rates() { return {Text("edSymbolRate"), Text("edDataRate"), Text("edInfoRate")}; }
     QStringList Channel() { return {Text("edChannelWidth"), Text("edSymbolRate"), Text("edDataRate")}; }
@@ -81,7 +87,7 @@ TEST_F(CATVBandwidthPage, DesignStartsEmptyWithSixteenQam)
         const auto* widget = page.findChild<QLabel*>(label.name);
         ASSERT_NE(widget, nullptr);
         EXPECT_EQ(widget->pos(), label.position);
-        EXPECT_EQ(widget->text(), label.caption);
+        EXPECT_EQ(ShownCaption(widget->text()), label.caption);
     }
     EXPECT_TRUE(page.findChild<QLabel*>("Label1")->font().bold());
     EXPECT_TRUE(page.findChild<QLabel*>("Label5")->font().bold());
@@ -263,4 +269,27 @@ TEST_F(CATVBandwidthPage, GermanSettingsUseTheComma)
 
     Type("edInfoRate", "51,287298");
     EXPECT_EQ(Channel(), QStringList({"16,000000", "13,913044", "55,652174"}));
+}
+
+TEST_F(CATVBandwidthPage, CommaSettingsThatDoNotGroupWithAPointTakeNoPoint)
+{
+    // The point is no thousands separator here, so only the decimal rule refuses it.
+    for (const QLocale& locale :
+        {QLocale(QLocale::French, QLocale::France), QLocale(QLocale::Swedish, QLocale::Sweden)}) {
+        SCOPED_TRACE(locale.name().toStdString());
+        QLocale::setDefault(locale);
+        ASSERT_EQ(locale.decimalPoint(), ",");
+        ASSERT_NE(locale.groupSeparator(), ".");
+
+        Type("edChannelWidth", "1.5");
+        EXPECT_TRUE(IsRed("edChannelWidth"));
+        EXPECT_EQ(Rates(), QStringList({kInvalid, kInvalid, kInvalid}));
+        Type("edInfoRate", "1.5");
+        EXPECT_TRUE(IsRed("edInfoRate"));
+        EXPECT_EQ(Channel(), QStringList({kInvalid, kInvalid, kInvalid}));
+
+        Type("edChannelWidth", "1,5");
+        EXPECT_FALSE(IsRed("edChannelWidth"));
+        EXPECT_EQ(Rates(), QStringList({"1,304348", "5,217391", "4,808184"}));
+    }
 }

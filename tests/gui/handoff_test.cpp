@@ -202,3 +202,73 @@ TEST_F(HandOff, RefusesWhatItCannotDivide)
         }
     }
 }
+
+TEST_F(HandOff, ButtonsWorkFromTheKeyboard)
+{
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    struct Case {
+        const char* how;
+        const char* focused; // the edit that has the focus
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int selectedRow; // -1 for the last
+    };
+    const Case cases[] = {
+        {"Enter in the subnet count", "edOSubnets", Qt::Key_Return, Qt::NoModifier, -1},
+        {"keypad Enter in the host count", "edOHosts", Qt::Key_Enter, Qt::KeypadModifier, 0},
+        {"Space in the host count", "edOHosts", Qt::Key_Space, Qt::NoModifier, 0},
+        {"Space in the subnet count", "edOSubnets", Qt::Key_Space, Qt::NoModifier, -1},
+        {"the subnet button's shortcut from the address", "edIP", Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier,
+            -1},
+        {"the host button's shortcut from the mask", "edMask", Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        EnterNetwork("rbIP", "192.168.1.10", "24");
+        QLineEdit* focused = AnalyzerEdit(c.focused);
+        focused->setFocus();
+        ASSERT_TRUE(focused->hasFocus());
+        QTest::keyClick(focused, c.key, c.modifiers);
+        EXPECT_EQ(ShownSheet(), "tsIPv4Subnets");
+        EXPECT_EQ(SelectedRow(), c.selectedRow < 0 ? subnets.ListView1->topLevelItemCount() - 1 : c.selectedRow);
+    }
+    EXPECT_TRUE(boxes.TakeShown().empty());
+
+    // The shortcuts belong to the analyzer: on another sheet they do nothing.
+    Retype(subnets.edIPFrom, "10.0.0.0");
+    QTest::keyClick(subnets.edIPFrom, Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(subnets.edIPFrom->text(), "10.0.0.0");
+    EXPECT_TRUE(boxes.TakeShown().empty());
+}
+
+TEST_F(HandOff, CountsAreReadOnlyTabStopsWhoseButtonsSayWhatTheyDo)
+{
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    EnterNetwork("rbIP", "192.168.1.10", "24");
+    QLineEdit* broadcast = AnalyzerEdit("edOBroadcast");
+    broadcast->setFocus();
+    QTest::keyClick(broadcast, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), AnalyzerEdit("edOHosts"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), AnalyzerEdit("edOSubnets"));
+
+    const struct {
+        const char* edit;
+        const char* shortcut;
+        const char* count;
+    } buttons[] = {{"edOHosts", "Ctrl+Shift+H", "254"}, {"edOSubnets", "Ctrl+Shift+S", "64"}};
+    for (const auto& button : buttons) {
+        SCOPED_TRACE(button.edit);
+        QLineEdit* edit = AnalyzerEdit(button.edit);
+        EXPECT_TRUE(edit->isReadOnly());
+        Retype(edit, "1");
+        EXPECT_EQ(edit->text(), button.count);
+        auto* side = edit->findChild<QToolButton*>();
+        ASSERT_NE(side, nullptr);
+        const QString tip = side->toolTip();
+        EXPECT_TRUE(tip.contains("subnet table")) << tip.toStdString();
+        EXPECT_TRUE(tip.endsWith(QStringLiteral(" (%1)").arg(button.shortcut))) << tip.toStdString();
+    }
+}

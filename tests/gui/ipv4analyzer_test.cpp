@@ -1,5 +1,7 @@
 #include "app/kvmain.h"
+#include "pagekit/validitycolour.h"
 #include "pages/kvipv4analyzer.h"
+#include "tests/gui/mnemonics.h"
 #include "tests/gui/qtprinters.h"
 #include "tests/gui/typing.h"
 
@@ -13,7 +15,8 @@
 
 namespace {
 
-const QColor kRed(255, 0, 0);
+// The invalid red on the white base of the default light palette.
+const QColor kRed = InvalidTextColour(Qt::white);
 const QColor kBlack(0, 0, 0);
 const QString kInvalid = QStringLiteral("< invalid input >");
 
@@ -90,15 +93,16 @@ TEST_F(IPv4AnalyzerTest, ControlsCaptionsAndTabOrder)
     for (const auto& [name, caption] : labels) {
         const auto* label = page.findChild<QLabel*>(name);
         ASSERT_NE(label, nullptr) << name;
-        EXPECT_EQ(label->text(), caption) << name;
+        EXPECT_EQ(ShownCaption(label->text()), caption) << name;
         EXPECT_EQ(label->textFormat(), Qt::PlainText) << name;
     }
     EXPECT_TRUE(page.findChild<QLabel*>("edOPrivate1")->font().bold());
     EXPECT_EQ(page.findChild<QGroupBox*>("RadioGroup1")->title(), "Output format");
 
-    for (const char* name : {"edOIP", "edOMask", "edONetwork", "edOBroadcast", "edOHostMin", "edOHostMax"})
+    // Every output is read-only, the two with side buttons too.
+    for (const char* name : kOutputs)
         EXPECT_TRUE(Edit(name)->isReadOnly()) << name;
-    for (const char* name : {"edIP", "edMask", "edCIDR", "edOHosts", "edOSubnets"})
+    for (const char* name : {"edIP", "edMask", "edCIDR"})
         EXPECT_FALSE(Edit(name)->isReadOnly()) << name;
 
     const QStringList expected = {"edIP", "edMask", "edCIDR", "edOIP", "edOMask", "edONetwork", "edOBroadcast",
@@ -113,7 +117,7 @@ TEST_F(IPv4AnalyzerTest, ControlsCaptionsAndTabOrder)
     EXPECT_EQ(chain, expected);
     QStringList radioCaptions;
     for (const char* name : {"rbIP", "rbDEC", "rbHEX", "rbBIN"})
-        radioCaptions << page.findChild<QRadioButton*>(name)->text();
+        radioCaptions << ShownCaption(page.findChild<QRadioButton*>(name)->text());
     EXPECT_EQ(radioCaptions, QStringList({"IP", "DEC", "HEX", "BIN"}));
 }
 

@@ -6,6 +6,8 @@
 #include <QLocale>
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 using namespace subnetlists;
 
 namespace {
@@ -52,11 +54,12 @@ TEST_F(SubnetPage, StartsWithEmptyListsAndBlackInputs)
 
 TEST_F(SubnetPage, ListsAreReportViewsWithVisibleRowSelection)
 {
-    const std::pair<QTreeWidget*, QStringList> lists[] = {
-        {ui.ListView1, {"Mask", "CIDR", "Host/Net", "Subnets", "Hosts", "%"}},
-        {ui.ListView2, {"Subnet", "Range", "Broadcast"}},
+    // One row of the prefix table drives the subnet list; of that list any rows may be picked to copy.
+    const std::tuple<QTreeWidget*, QStringList, QAbstractItemView::SelectionMode> lists[] = {
+        {ui.ListView1, {"Mask", "CIDR", "Host/Net", "Subnets", "Hosts", "%"}, QAbstractItemView::SingleSelection},
+        {ui.ListView2, {"Subnet", "Range", "Broadcast"}, QAbstractItemView::ExtendedSelection},
     };
-    for (const auto& [list, captions] : lists) {
+    for (const auto& [list, captions, selectionMode] : lists) {
         SCOPED_TRACE(list->objectName().toStdString());
         QStringList shown;
         for (int column = 0; column < list->columnCount(); ++column)
@@ -64,7 +67,7 @@ TEST_F(SubnetPage, ListsAreReportViewsWithVisibleRowSelection)
         EXPECT_EQ(shown, captions);
         EXPECT_FALSE(list->rootIsDecorated());
         EXPECT_EQ(list->selectionBehavior(), QAbstractItemView::SelectRows);
-        EXPECT_EQ(list->selectionMode(), QAbstractItemView::SingleSelection);
+        EXPECT_EQ(list->selectionMode(), selectionMode);
         EXPECT_EQ(list->editTriggers(), QAbstractItemView::NoEditTriggers);
         for (const auto role : {QPalette::Highlight, QPalette::HighlightedText})
             EXPECT_EQ(list->palette().color(QPalette::Inactive, role), list->palette().color(QPalette::Active, role));

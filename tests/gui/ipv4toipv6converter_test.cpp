@@ -1,5 +1,7 @@
 #include "app/kvmain.h"
+#include "pagekit/validitycolour.h"
 #include "pages/kvipv4toipv6converter.h"
+#include "tests/gui/mnemonics.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -12,7 +14,8 @@
 
 namespace {
 
-const QColor kRed(255, 0, 0);
+// The invalid red on the white base of the default light palette.
+const QColor kRed = InvalidTextColour(Qt::white);
 const QColor kBlack(0, 0, 0);
 const QString kInvalid = "< invalid input >";
 
@@ -73,7 +76,7 @@ TEST_F(Converter, ControlsCarryTheirCaptions)
         SCOPED_TRACE(name);
         const auto* label = page.findChild<QLabel*>(name);
         ASSERT_NE(label, nullptr);
-        EXPECT_EQ(label->text(), caption);
+        EXPECT_EQ(ShownCaption(label->text()), caption);
         EXPECT_EQ(label->textFormat(), Qt::PlainText);
     }
     EXPECT_TRUE(page.findChild<QLabel*>("edOPrivate1")->font().bold());
@@ -244,7 +247,7 @@ TEST(ConverterInMainWindow, EveryLabelAndAddressShowsWhole)
     const QRect sheet = page->parentWidget()->rect();
     for (const QLabel* label : page->findChildren<QLabel*>()) {
         SCOPED_TRACE(label->objectName().toStdString());
-        EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()));
+        EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(ShownCaption(label->text())));
         EXPECT_TRUE(sheet.contains(QRect(label->mapTo(page->parentWidget(), QPoint()), label->size())));
     }
     for (const QLineEdit* edit : page->findChildren<QLineEdit*>()) {

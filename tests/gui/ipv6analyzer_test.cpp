@@ -1,4 +1,6 @@
+#include "pagekit/validitycolour.h"
 #include "pages/kvipv6analyzer.h"
+#include "tests/gui/mnemonics.h"
 #include "tests/gui/typing.h"
 
 #include <QApplication>
@@ -19,7 +21,8 @@ static void PrintTo(const QString& text, std::ostream* out)
 
 namespace {
 
-const QColor kRed(255, 0, 0);
+// The invalid red on the white base of the default light palette.
+const QColor kRed = InvalidTextColour(Qt::white);
 const QColor kBlack(0, 0, 0);
 const QString kInvalid = QStringLiteral("< invalid input >");
 const QString kLoopbackExpanded = QStringLiteral("0000:0000:0000:0000:0000:0000:0000:0001");
@@ -93,13 +96,13 @@ TEST_F(IPv6AnalyzerTest, CaptionsOfTheDesign)
     for (const auto& label : labels) {
         const auto* control = page.findChild<QLabel*>(label.name);
         ASSERT_NE(control, nullptr) << label.name;
-        EXPECT_EQ(control->text(), label.caption);
+        EXPECT_EQ(ShownCaption(control->text()), label.caption);
     }
     EXPECT_TRUE(page.findChild<QLabel*>("edOPrivate1")->font().bold());
     EXPECT_EQ(page.findChild<QGroupBox*>("RadioGroup1")->title(), "Output format");
-    EXPECT_EQ(page.findChild<QRadioButton*>("rbExpanded")->text(), "Expanded");
-    EXPECT_EQ(page.findChild<QRadioButton*>("rbAlternative")->text(), "Alternative");
-    EXPECT_EQ(page.findChild<QRadioButton*>("rbCompressed")->text(), "Compressed");
+    EXPECT_EQ(ShownCaption(page.findChild<QRadioButton*>("rbExpanded")->text()), "Expanded");
+    EXPECT_EQ(ShownCaption(page.findChild<QRadioButton*>("rbAlternative")->text()), "Alternative");
+    EXPECT_EQ(ShownCaption(page.findChild<QRadioButton*>("rbCompressed")->text()), "Compressed");
 }
 
 TEST_F(IPv6AnalyzerTest, TabMovesThroughInputsOutputsAndNotation)

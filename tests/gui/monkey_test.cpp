@@ -1,6 +1,7 @@
-// A seeded random user on the whole window: keystrokes into every input and
-// clicks on every list, tab and choice, with the window's invariants checked
-// after each event. A failure names its seed and event; run again with
+// A seeded random user on the whole window: typing, editing keys, selection,
+// undo, paste and long texts in every input, and clicks on every list, tab and
+// choice; after each event every page is compared with the core's analysis of
+// its inputs. A failure names its seed and event; run again with
 // KAVLO_MONKEY_SEED=<seed> to replay it (KAVLO_MONKEY_EVENTS sets the length).
 #include "app/kavloapplication.h"
 #include "app/kvmain.h"
@@ -8,14 +9,16 @@
 #include "core/kvstruct.h"
 #include "pages/kvcatvbandwidth.h"
 #include "pages/kvipv4analyzer.h"
+#include "pages/kvipv4subnets.h"
+#include "tests/gui/pagechecks.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRadioButton>
-#include <QSet>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
@@ -195,51 +198,83 @@ private:
     std::vector<QString> FSeen;
 };
 
-// --- What the analyzer must show, from the core alone ------------------------
+// --- What the analyzer's hand-off accepts ----------------------------------
 
 QString FromCore(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-const char* const kAnalyzerOutputs[] = {
-    "edOIP", "edOMask", "edONetwork", "edOBroadcast", "edOHosts", "edOSubnets", "edOHostMin", "edOHostMax"};
-
-// In the order of kAnalyzerOutputs.
-std::vector<QString> ExpectedAnalyzerOutputs(const QString& ip, const QString& mask, const QString& cidr, int notation)
-{
-    const std::string ipText = ip.toStdString();
-    const std::string maskText = mask.toStdString();
-    const std::int32_t prefixLength = TextToIntDef(cidr.toStdString(), -1);
-    if (!IsIPv4Text(ipText) || !IsIPv4MaskText(maskText) || prefixLength < 0 || prefixLength > 32)
-        return std::vector<QString>(std::size(kAnalyzerOutputs), FromCore(Text(kvlang::rs_invalid_input)));
-
-    const TIPv4Address a = TextToIPv4(ipText);
-    const TIPv4Address m = TextToIPv4(maskText);
-    const auto shown = [notation](TIPv4Address value) { return FromCore(FormatIPv4(value, notation)); };
-    const std::int64_t hosts = HostCount(m);
-    QString hostsText = FromCore(FormatIPv4Count(hosts, notation));
-    QString firstHost = shown(FirstHostAddress(a, m));
-    QString lastHost = shown(LastHostAddress(a, m));
-    if (hosts == kHostCountSingleHost || hosts == kHostCountPointToPoint) {
-        hostsText = FromCore(Text(hosts == kHostCountSingleHost ? kvlang::rs_single_host : kvlang::rs_point_to_point));
-        firstHost = lastHost = QStringLiteral("-");
-    }
-    return {shown(a), shown(m), shown(NetworkAddress(a, m)), shown(BroadcastAddress(a, m)), hostsText,
-        FromCore(FormatIPv4Count(SubnetCount(m), notation)), firstHost, lastHost};
-}
-
 // Whether the analyzer's side buttons must refuse the current inputs with a box.
 bool HandOffRefuses(const QString& ip, const QString& mask, const QString& cidr)
 {
-    const std::int32_t prefixLength = TextToIntDef(cidr.toStdString(), -1);
-    return !IsIPv4Text(ip.toStdString()) || !IsIPv4MaskText(mask.toStdString()) || prefixLength < 0
-           || prefixLength > 31;
+    const std::optional<std::uint8_t> prefixLength = ReadPrefixLength(cidr.toStdString());
+    return !ReadIPv4(ip.toStdString()) || !ReadIPv4Mask(mask.toStdString()) || !prefixLength || *prefixLength > 31;
 }
 
 // --- The monkey -------------------------------------------------------------
 
+// The characters that make up addresses and numbers, the most often typed.
 const char kKeys[] = "0123456789abcdefABCDEF.:$%&-+xe, ";
+// Beyond ASCII: separators of other regional settings, units, a character
+// outside the basic plane.
+const char* const kOtherCharacters[] = {"\u00A0", "\u202F", "\u00B5", "\u03A9", "\u00E4", "\u20AC", "\U0001F600"};
+
+// One key as the monkey presses it; a key with a text types that text.
+struct TKey {
+    Qt::Key key = Qt::Key_unknown;
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+    QString text;
+    const char* name = "";
+};
+
+const TKey kBackspace{Qt::Key_Backspace, Qt::NoModifier, {}, "backspace"};
+const TKey kPaste{Qt::Key_V, Qt::ControlModifier, {}, "paste"};
+const TKey kSelectAll{Qt::Key_A, Qt::ControlModifier, {}, "select all"};
+const TKey kTab{Qt::Key_Tab, Qt::NoModifier, {}, "tab"};
+// Moving, selecting, deleting and undoing, as a user edits a text.
+const TKey kEditingKeys[] = {
+    kBackspace,
+    {Qt::Key_Delete, Qt::NoModifier, {}, "delete"},
+    {Qt::Key_Home, Qt::NoModifier, {}, "home"},
+    {Qt::Key_End, Qt::NoModifier, {}, "end"},
+    {Qt::Key_Left, Qt::NoModifier, {}, "left"},
+    {Qt::Key_Right, Qt::NoModifier, {}, "right"},
+    {Qt::Key_Left, Qt::ShiftModifier, {}, "shift+left"},
+    {Qt::Key_Right, Qt::ShiftModifier, {}, "shift+right"},
+    {Qt::Key_Home, Qt::ShiftModifier, {}, "shift+home"},
+    {Qt::Key_End, Qt::ShiftModifier, {}, "shift+end"},
+    kSelectAll,
+    {Qt::Key_Z, Qt::ControlModifier, {}, "undo"},
+    {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, {}, "redo"},
+    {Qt::Key_X, Qt::ControlModifier, {}, "cut"},
+    {Qt::Key_C, Qt::ControlModifier, {}, "copy"},
+    kPaste,
+    {Qt::Key_Return, Qt::NoModifier, {}, "enter"},
+    kTab,
+};
+
+TKey Typed(const QString& text)
+{
+    return {Qt::Key_unknown, Qt::NoModifier, text, ""};
+}
+
+void Press(QLineEdit* target, const TKey& key)
+{
+    if (key.text.isEmpty())
+        QTest::keyClick(target, key.key, key.modifiers);
+    else if (key.text.size() == 1 && key.text[0].unicode() < 0x80)
+        QTest::keyClick(target, key.text[0].toLatin1());
+    else
+        QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, key.text, Qt::NoModifier);
+}
+
+std::string Describe(const TKey& key)
+{
+    if (key.text.isEmpty())
+        return key.name;
+    return "key '" + key.text.toStdString() + "'";
+}
 
 class TMonkey {
 public:
@@ -248,7 +283,9 @@ public:
         , FRandom(seed)
         , FAnalyzer(window.findChild<TfkvIPv4Analyzer*>())
         , FBandwidth(window.findChild<TfkvCATVBandwidth*>())
+        , FSubnets(window.findChild<TfkvIPv4Subnets*>())
         , FHandledAtStart(KavloApplication::HandledExceptionCount())
+        , FPages(window)
     {
         for (QLineEdit* edit : window.findChildren<QLineEdit*>())
             if (!edit->objectName().isEmpty() && !edit->isReadOnly())
@@ -264,13 +301,12 @@ public:
             return;
         for (const char* name : {"edOHosts", "edOSubnets"})
             FSideButtons.push_back(FAnalyzer->findChild<QLineEdit*>(name)->findChild<QToolButton*>());
-        FAnalyzerInputs = AnalyzerInputs();
     }
 
     // Whether every control the monkey plays with was found.
     std::optional<std::string> MissingControl() const
     {
-        if (!FAnalyzer || !FBandwidth || !FConstellation)
+        if (!FAnalyzer || !FBandwidth || !FSubnets || !FConstellation)
             return "a page or the constellation list";
         if (FInputs.size() < 20)
             return "inputs: only " + std::to_string(FInputs.size());
@@ -284,16 +320,22 @@ public:
                 return "a list";
         if (FSideButtons.size() != 2 || !FSideButtons[0] || !FSideButtons[1])
             return "a side button";
-        return std::nullopt;
+        return FPages.MissingControl();
     }
 
     // Performs one random event and describes it.
     std::string Act()
     {
         FExpectBox = false;
+        FEdited = nullptr;
         // Per thousand events. Clicks cost more than keystrokes (buttons and
         // tabs repaint at once, the box runs its own loop), so they are fewer.
         const int kind = Below(1000);
+        // Who has typed a range looks at its subnets next.
+        if (FTarget && FPlanned.empty() && !FErasing && FTarget->parentWidget() == FSubnets && Below(2)) {
+            FFocused = false;
+            return ClickRow(FLists[Below(3) ? 0 : 1]);
+        }
         if (kind < 870)
             return Keystroke();
         FFocused = false;
@@ -340,7 +382,7 @@ public:
             return "the bandwidth page's FUpdating stays set";
         if (FWindow.IsSignalPowerUpdating())
             return "a signal power re-entry flag stays set";
-        return AnalyzerOutputFault();
+        return FPages.Fault(FEdited);
     }
 
 private:
@@ -400,6 +442,14 @@ private:
             return number(131);
         if (input == "TfkvIPv4toIPv6Converter.edIIPv4Port")
             return number(Below(2) ? 70000 : 100);
+        if (input.starts_with("TfkvIPv4Subnets.") && Below(2)) {
+            // A range within a small block: the other end with its last bits changed.
+            const char* other = input.ends_with("edIPFrom") ? "edIPTo" : "edIPFrom";
+            if (const auto end = ReadIPv4(FSubnets->findChild<QLineEdit*>(other)->text().toStdString())) {
+                const std::uint32_t changed = static_cast<std::uint32_t>(FRandom()) >> (8 + Below(24));
+                return IPv4ToText(TIPv4Address{end->value ^ changed});
+            }
+        }
         if (input == "TfkvIPv4Analyzer.edIP" || input.starts_with("TfkvIPv4Subnets.")
             || input.starts_with("TfkvIPv4toIPv6Converter."))
             return octet() + "." + octet() + "." + octet() + "." + octet();
@@ -425,19 +475,64 @@ private:
         return text;
     }
 
+    // Any character a keyboard may send, the usual ones most often.
+    TKey AnyKey()
+    {
+        const int kind = Below(20);
+        if (kind < 12)
+            return Typed(QString(QChar(kKeys[Below(static_cast<int>(sizeof kKeys - 1))])));
+        if (kind < 15)
+            return Typed(QString(QChar(' ' + Below(95))));
+        if (kind < 16)
+            return Typed(QString::fromUtf8(kOtherCharacters[Below(static_cast<int>(std::size(kOtherCharacters)))]));
+        return kEditingKeys[Below(static_cast<int>(std::size(kEditingKeys)))];
+    }
+
+    // A text for the clipboard: a phrase, a long run of one, or of anything.
+    QString PasteText(const std::string& input)
+    {
+        const int kind = Below(9);
+        if (kind < 6)
+            return QString::fromStdString(Phrase(input));
+        const int length = 200 + Below(3000);
+        QString text;
+        text.reserve(length);
+        if (kind < 8) {
+            const QString phrase = QString::fromStdString(Phrase(input));
+            while (text.size() < length)
+                text += phrase;
+            return text.left(length);
+        }
+        while (text.size() < length)
+            text += QChar(' ' + Below(95));
+        return text;
+    }
+
     void Plan()
     {
-        if (Below(3) == 0) {
+        const int kind = Below(12);
+        if (kind < (FTarget->parentWidget() == FSubnets ? 1 : 4)) {
             // A stretch of random keys wherever the cursor stands.
             for (int key = 1 + Below(30); key > 0; --key)
-                FPlanned.push_back(Below(4) ? kKeys[Below(static_cast<int>(sizeof kKeys - 1))] : '\b');
+                FPlanned.push_back(Below(4) ? AnyKey() : kBackspace);
+            return;
+        }
+        if (kind < 5) {
+            // Paste over all of it, or where the cursor stands.
+            FClipboard = PasteText(NameOf(FTarget));
+            if (Below(4))
+                FPlanned.push_back(kSelectAll);
+            FPlanned.push_back(kPaste);
             return;
         }
         // Replace the whole text: erase it from its end, then type the
         // phrase with the odd slip of the finger.
         FErasing = true;
+        // A range must have two valid ends before it shows anything: fewer slips there.
+        const int slipEvery = FTarget->parentWidget() == FSubnets ? 60 : 20;
         for (const char key : Phrase(NameOf(FTarget)))
-            FPlanned.push_back(Below(20) ? key : kKeys[Below(static_cast<int>(sizeof kKeys - 1))]);
+            FPlanned.push_back(
+                Typed(QString(QChar(Below(slipEvery) ? key : kKeys[Below(static_cast<int>(sizeof kKeys - 1))]))));
     }
 
     std::string Keystroke()
@@ -452,10 +547,18 @@ private:
         if (FErasing && FTarget->text().isEmpty())
             FErasing = false;
 
+        // A long text is erased as a user would: select it all, then one backspace.
+        if (FErasing && FTarget->text().size() > 40 && FTarget->selectedText() != FTarget->text()) {
+            ShowSheetOf(FTarget);
+            Press(FTarget, kSelectAll);
+            FFocused = true;
+            return "select all in " + NameOf(FTarget);
+        }
         std::string description;
         // A click behind a long text in a narrow field lands inside it; the
         // eraser clicks again until the cursor is at the end.
-        const bool toTheEnd = FErasing && FTarget->cursorPosition() != FTarget->text().size();
+        const bool toTheEnd =
+            FErasing && FTarget->cursorPosition() != FTarget->text().size() && !FTarget->hasSelectedText();
         if (!FFocused || !FTarget->isVisible() || toTheEnd) {
             ShowSheetOf(FTarget);
             // A click into the text places the cursor there.
@@ -464,23 +567,31 @@ private:
             FFocused = true;
             description = "click into " + NameOf(FTarget) + " at " + std::to_string(where.x()) + ", then ";
         }
-        if (FErasing && FTarget->cursorPosition() == 0) {
+        if (FErasing && FTarget->cursorPosition() == 0 && !FTarget->hasSelectedText()) {
             // Nothing before the cursor to erase; type over what stands.
             FErasing = false;
         }
-        char key = '\b';
+        TKey key = kBackspace;
         if (!FErasing && !FPlanned.empty()) {
             key = FPlanned.front();
             FPlanned.erase(FPlanned.begin());
         }
-        if (key == '\b')
-            QTest::keyClick(FTarget, Qt::Key_Backspace);
-        else
-            QTest::keyClick(FTarget, key);
+        if (key.key == kPaste.key && key.modifiers == kPaste.modifiers && key.text.isEmpty()) {
+            if (FClipboard.isEmpty())
+                FClipboard = PasteText(NameOf(FTarget));
+            QApplication::clipboard()->setText(FClipboard);
+            description += "paste of " + std::to_string(FClipboard.size()) + " characters \""
+                           + FClipboard.left(40).toStdString() + "\" then ";
+            FClipboard.clear();
+        }
+        Press(FTarget, key);
+        FEdited = FTarget;
+        // Tab takes the focus elsewhere; the next key clicks back in.
+        if (key.key == Qt::Key_Tab)
+            FFocused = false;
         if (FTarget->parentWidget() == FAnalyzer && FTarget->objectName().startsWith(QLatin1String("edO")))
-            FTypedOver.insert(FTarget->objectName());
-        return description + (key == '\b' ? std::string("backspace") : std::string("key '") + key + "'") + " in "
-               + NameOf(FTarget);
+            FPages.TypedInto(FTarget);
+        return description + Describe(key) + " in " + NameOf(FTarget);
     }
 
     std::string ClickRadio()
@@ -544,47 +655,11 @@ private:
 
     QString AnalyzerText(const char* name) const { return FAnalyzer->findChild<QLineEdit*>(name)->text(); }
 
-    int AnalyzerNotation() const
-    {
-        const std::pair<const char*, int> items[] = {
-            {"rbIP", ntIP}, {"rbDEC", ntDEC}, {"rbHEX", ntHEX}, {"rbBIN", ntBIN}};
-        for (const auto& [name, value] : items)
-            if (FAnalyzer->findChild<QRadioButton*>(name)->isChecked())
-                return value;
-        return -1;
-    }
-
-    QStringList AnalyzerInputs() const
-    {
-        return {
-            AnalyzerText("edIP"), AnalyzerText("edMask"), AnalyzerText("edCIDR"), QString::number(AnalyzerNotation())};
-    }
-
-    std::optional<std::string> AnalyzerOutputFault()
-    {
-        // The host and subnet counts may be typed into; what the user typed
-        // stands until the inputs change.
-        const QStringList inputs = AnalyzerInputs();
-        if (inputs != FAnalyzerInputs)
-            FTypedOver.clear();
-        FAnalyzerInputs = inputs;
-        const int notation = AnalyzerNotation();
-        const std::vector<QString> expected = ExpectedAnalyzerOutputs(inputs[0], inputs[1], inputs[2], notation);
-        for (std::size_t i = 0; i < expected.size(); ++i) {
-            const QString shown = AnalyzerText(kAnalyzerOutputs[i]);
-            if (!FTypedOver.contains(QLatin1String(kAnalyzerOutputs[i])) && shown != expected[i])
-                return std::string("the analyzer's ") + kAnalyzerOutputs[i] + " shows \"" + shown.toStdString()
-                       + "\", expected \"" + expected[i].toStdString() + "\" for edIP \"" + inputs[0].toStdString()
-                       + "\", edMask \"" + inputs[1].toStdString() + "\", edCIDR \"" + inputs[2].toStdString()
-                       + "\", notation " + std::to_string(notation);
-        }
-        return std::nullopt;
-    }
-
     TfkvMain& FWindow;
     std::mt19937_64 FRandom;
     TfkvIPv4Analyzer* FAnalyzer;
     TfkvCATVBandwidth* FBandwidth;
+    TfkvIPv4Subnets* FSubnets;
     const std::size_t FHandledAtStart;
     std::vector<QLineEdit*> FInputs;
     std::vector<QRadioButton*> FRadios;
@@ -593,17 +668,19 @@ private:
     std::vector<QToolButton*> FSideButtons;
     QComboBox* FConstellation = nullptr;
     QLineEdit* FTarget = nullptr;
-    // The keys still to come for FTarget; '\b' stands for backspace.
-    std::string FPlanned;
+    // The keys still to come for FTarget.
+    std::vector<TKey> FPlanned;
+    // What the next paste puts in, when it is planned with a text.
+    QString FClipboard;
+    // The input this event's keys went to, if any.
+    const QLineEdit* FEdited = nullptr;
     // Whether the planned phrase waits for the old text to be erased.
     bool FErasing = false;
     // Whether the last event clicked into FTarget, so keys go where the cursor is.
     bool FFocused = false;
     bool FExpectBox = false;
     int FEventsSincePaint = 0;
-    QStringList FAnalyzerInputs;
-    // The analyzer's outputs that hold the user's typing.
-    QSet<QString> FTypedOver;
+    TPageChecks FPages;
     TModalWatcher FModals;
 };
 

@@ -1,4 +1,5 @@
 #include "app/kvmain.h"
+#include "tests/gui/mnemonics.h"
 #include "tests/gui/typing.h"
 
 #include <QFile>
@@ -126,7 +127,7 @@ TEST_F(SignalPower, FieldsAndCaptionsAtTheirPlaces)
     }
     auto* impedance = sheet->findChild<QLabel*>("Label1");
     ASSERT_NE(impedance, nullptr);
-    EXPECT_EQ(impedance->text(), "Impedance");
+    EXPECT_EQ(ShownCaption(impedance->text()), "Impedance");
     EXPECT_EQ(impedance->pos(), QPoint(8, 79));
 }
 
@@ -322,5 +323,24 @@ TEST_F(SignalPower, EveryCaptionHasAGermanEntry)
         const QString key = "tfkvmain." + caption->objectName().toLower() + ".caption";
         ASSERT_TRUE(english.contains(key)) << key.toStdString();
         EXPECT_EQ(english.value(key), caption->text()) << key.toStdString();
+    }
+}
+
+TEST_F(SignalPower, CommaSettingsThatDoNotGroupWithAPointTakeNoPoint)
+{
+    // The point is no thousands separator here, so only the decimal rule refuses it.
+    for (const QLocale& locale :
+        {QLocale(QLocale::French, QLocale::France), QLocale(QLocale::Swedish, QLocale::Sweden)}) {
+        SCOPED_TRACE(locale.name().toStdString());
+        const DefaultLocaleScope settings(locale);
+        ASSERT_EQ(locale.decimalPoint(), ",");
+        ASSERT_NE(locale.groupSeparator(), ".");
+        Restart();
+        Type("edmW", "1.5");
+        ExpectTexts(Each(kPowerGroup, kInvalid, "edmW") + Each(kVoltageGroup, kInvalid));
+        Type("eddBuV", "1.5");
+        ExpectTexts(Each(kVoltageGroup, kInvalid, "eddBuV") + Each(kPowerGroup, kInvalid));
+        Type("edmW", "1,5");
+        ExpectTexts({{"edW", "0,001500"}, {"eddBm", "1,760913"}});
     }
 }

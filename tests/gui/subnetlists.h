@@ -2,6 +2,7 @@
 
 // Driving and reading the subnet page as a user would.
 
+#include "pagekit/validitycolour.h"
 #include "tests/gui/typing.h"
 
 #include <QLineEdit>
@@ -61,7 +62,8 @@ struct SubnetControls {
 
 inline bool IsRed(const QLineEdit* edit)
 {
-    return edit->palette().color(QPalette::Text) == QColor(Qt::red);
+    const QPalette palette = edit->palette();
+    return palette.color(QPalette::Text) == InvalidTextColour(palette.color(QPalette::Base));
 }
 
 } // namespace subnetlists

@@ -1,0 +1,68 @@
+// The prefix reader and the address tools on what it accepts: no crash, and
+// an accepted text is written as a prefix that reads back to the same value;
+// its network deaggregates and aggregates to itself.
+#include "core/prefixes/aggregate.h"
+#include "core/prefixes/deaggregate.h"
+#include "core/prefixes/ipv6decode.h"
+#include "core/prefixes/prefixreader.h"
+#include "core/prefixes/prefixtext.h"
+#include "core/prefixes/reversezones.h"
+#include "core/prefixes/split.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+using namespace kavlo;
+
+void Require(bool condition)
+{
+    if (!condition)
+        std::abort();
+}
+
+template <typename Prefix>
+void CheckTools(const Prefix& prefix)
+{
+    const Prefix network = Network(prefix);
+    auto blocks = Deaggregate(FirstAddress(prefix), LastAddress(prefix));
+    Require(blocks.has_value());
+    const auto block = blocks->Next();
+    Require(block && *block == network && !blocks->Next());
+
+    Prefix single[] = {prefix, network};
+    Require(Aggregate(std::span<Prefix>(single)) == 1 && single[0] == network);
+
+    TReverseZones zones(prefix);
+    unsigned names = 0;
+    while (zones.Next())
+        ++names;
+    Require(names == zones.Count());
+
+    const auto length = static_cast<std::uint8_t>(std::min<int>(prefix.length + 3, sizeof(prefix.address) * 8));
+    auto subnets = Split(prefix, length);
+    Require(subnets.has_value());
+    int count = 0;
+    while (const auto subnet = subnets->Next())
+        Require(++count <= 8 && subnet->length == length);
+    Require(count == 1 << (length - prefix.length));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const TPrefixRead<TIPPrefix> read = ReadIPPrefix(text);
+    Require(ReadIPPrefix(text).error == read.error);
+    if (!read)
+        return 0;
+    const TShortText written = IPPrefixToText(read.value);
+    const TPrefixRead<TIPPrefix> again = ReadIPPrefix(written.View());
+    Require(again && again.value == read.value);
+    std::visit([](const auto& prefix) { CheckTools(prefix); }, read.value);
+    if (const auto* ipv6 = std::get_if<TIPv6Prefix>(&read.value))
+        DecodeIPv6(ipv6->address, *ipv6);
+    return 0;
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// A page's inputs and outputs as "Caption: value" lines, top to bottom, as
+// the page shows them now (its language, its notation), then its lists as
+// tables. A field's caption is the label whose buddy it is, else the label
+// named like it ("lbX" for "edX"), else the label just before it on its row;
+// a label just after it is its unit. A field without a caption of its own
+// joins the one before it on its row ("Mask: 255.255.255.0 / 24"); a row of
+// labels alone reads as caption and value. A radio group gives its title
+// and the chosen item.
+QString ResultsText(const QWidget* page);

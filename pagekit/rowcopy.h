@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+class QTreeWidget;
+class QTreeWidgetItem;
+
+// The column captions, then one line per row, cells separated by tabs: what
+// a spreadsheet or a ticket takes as a table.
+QString RowsText(const QTreeWidget* list, const QList<QTreeWidgetItem*>& rows);
+
+// Every row of `list`, in the order shown, as RowsText writes them.
+QString AllRowsText(const QTreeWidget* list);
+
+// Ctrl+C puts the selected rows of `list` on the clipboard, as RowsText
+// writes them, instead of the one cell an item view copies; its context
+// menu offers "Copy" and "Copy all rows", followed by the list's own actions.
+void InstallRowCopy(QTreeWidget* list);
