@@ -9,10 +9,10 @@ void Answer(TRunContext& context, const TInput& input, const AnswerFunction& ans
 {
     if (input.problem != lpNone || !answer(context, input))
         ReportInvalid(context, input);
-    if (context.interactive) {
+    if (context.outIsTerminal)
         context.out.Flush();
+    if (context.errIsTerminal)
         context.err.Flush();
-    }
 }
 
 } // namespace

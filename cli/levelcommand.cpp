@@ -181,7 +181,7 @@ void AddLevelCommand(CLI::App& app, TRunContext& context)
             return;
         }
         if (options->inputs.empty())
-            throw CLI::RequiredError("a VALUE and a UNIT (or - to read levels from standard input)");
+            throw CLI::RequiredError("a level as VALUE UNIT (or - to read levels from standard input)");
         // The value and unit come as one argument or as two.
         std::string joined;
         for (const std::string& part : options->inputs)

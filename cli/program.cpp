@@ -41,7 +41,8 @@ bool IsUnknownCommand(const CLI::App& app, const char* word)
 int RunProgram(int argc, const char* const* argv)
 {
     TRunContext context;
-    context.interactive = ::isatty(1) || ::isatty(2);
+    context.outIsTerminal = ::isatty(1);
+    context.errIsTerminal = ::isatty(2);
     LoadCommandLineTranslation(argc, argv);
 
     CLI::App app("Kavlo's calculators for network and cable-television engineers.", "kavlo-cli");

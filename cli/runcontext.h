@@ -16,8 +16,10 @@ struct TRunContext {
     OutputWriter err{2};
     bool json = false;
     bool anyInvalid = false;
-    // A terminal sees each answer at once, in order with its errors.
-    bool interactive = false;
+    // A terminal sees each answer, and each error, at once; a file or a pipe
+    // gets them in large blocks.
+    bool outIsTerminal = false;
+    bool errIsTerminal = false;
     // Answers written as blocks so far, to set them apart by an empty line.
     long blocks = 0;
 };
