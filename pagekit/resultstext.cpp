@@ -108,7 +108,9 @@ public:
                     }
                 }
                 if (piece->column)
-                    caption += QStringLiteral(" (") + piece->column->text + QLatin1Char(')');
+                    caption = caption.isEmpty()
+                                  ? piece->column->text
+                                  : caption + QStringLiteral(" (") + piece->column->text + QLatin1Char(')');
                 QString value = piece->text;
                 if (unit && HasDigit(value))
                     value += QLatin1Char(' ') + unit->text;
