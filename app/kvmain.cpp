@@ -58,7 +58,17 @@ Page* CreatePageFrame(QWidget* sheet)
     }
     page->setParent(sheet);
     layout->addWidget(page);
+    // What was reserved for the page is a floor, never a squeeze.
+    sheet->setMinimumSize(sheet->minimumSize().expandedTo(page->minimumSize().expandedTo(page->minimumSizeHint())));
     return page;
+}
+
+// The room a page built after the first frame will need, reserved before it
+// so that the window does not grow once the page exists.
+template <typename Page>
+void ReserveRoom(QWidget* sheet)
+{
+    sheet->setMinimumSize(Page::NeededRoom());
 }
 
 template <typename Page>
@@ -99,6 +109,15 @@ void TfkvMain::FormCreate(TPageBuild build)
     ui->PageControl2->setCurrentWidget(ui->tsIPv4Analyze);
     ui->PageControl3->setCurrentWidget(ui->tsIPv6Analyze);
     ui->PageControl4->setCurrentWidget(ui->tsCATVBandwidth);
+
+    // Reserved whenever the pages are built, so that the window has one size.
+    ReserveRoom<TfkvIPv4Subnets>(ui->tsIPv4Subnets);
+    ReserveRoom<TfkvIPv4toIPv6Converter>(ui->tsIPv4toIPv6);
+    ReserveRoom<TfkvIPv6Analyzer>(ui->tsIPv6Analyze);
+    ReserveRoom<TfkvCATVBandwidth>(ui->tsCATVBandwidth);
+    // The signal power controls belong to the window and exist already: the
+    // gaps before their next fields grow to hold their captions.
+    MakeRoomForText(ui->TabSheet2);
 
     FIPv4Analyzer = CreatePageFrame<TfkvIPv4Analyzer>(ui->tsIPv4Analyze);
     connect(FIPv4Analyzer, &TfkvIPv4Analyzer::OnShowSubnets, this, &TfkvMain::ShowSubnets);
