@@ -45,9 +45,19 @@ bool IsUserInput(const QEvent* event)
     }
 }
 
+// What was reserved for a page is a floor, never a squeeze. Answers whether
+// the page needed more.
+bool KeepRoomFor(QWidget* sheet, const QWidget* page)
+{
+    const QSize reserved = sheet->minimumSize();
+    sheet->setMinimumSize(reserved.expandedTo(page->minimumSize().expandedTo(page->minimumSizeHint())));
+    return sheet->minimumSize() != reserved;
+}
+
 // Builds a page with no owner, makes it fill the sheet, then puts it there.
+// Sets `outgrown` if the page needs more room than was reserved for it.
 template <typename Page>
-Page* CreatePageFrame(QWidget* sheet)
+Page* CreatePageFrame(QWidget* sheet, bool& outgrown)
 {
     auto* page = new Page(nullptr);
     PaintGroupFrames(page);
@@ -58,8 +68,8 @@ Page* CreatePageFrame(QWidget* sheet)
     }
     page->setParent(sheet);
     layout->addWidget(page);
-    // What was reserved for the page is a floor, never a squeeze.
-    sheet->setMinimumSize(sheet->minimumSize().expandedTo(page->minimumSize().expandedTo(page->minimumSizeHint())));
+    if (KeepRoomFor(sheet, page))
+        outgrown = true;
     return page;
 }
 
@@ -119,7 +129,8 @@ void TfkvMain::FormCreate(TPageBuild build)
     // gaps before their next fields grow to hold their captions.
     MakeRoomForText(ui->TabSheet2);
 
-    FIPv4Analyzer = CreatePageFrame<TfkvIPv4Analyzer>(ui->tsIPv4Analyze);
+    bool outgrown = false;
+    FIPv4Analyzer = CreatePageFrame<TfkvIPv4Analyzer>(ui->tsIPv4Analyze, outgrown);
     connect(FIPv4Analyzer, &TfkvIPv4Analyzer::OnShowSubnets, this, &TfkvMain::ShowSubnets);
     if (build == TPageBuild::WithWindow) {
         CreateHiddenPages();
@@ -131,15 +142,17 @@ void TfkvMain::FormCreate(TPageBuild build)
 }
 
 // The pages that do not show at start, in their order after the analyzer.
-void TfkvMain::CreateHiddenPages()
+// Answers whether one of them needs more room than was reserved for it.
+bool TfkvMain::CreateHiddenPages()
 {
     if (HasAllPages())
-        return;
+        return false;
     qApp->removeEventFilter(this);
-    FIPv4Subnets = CreatePageFrame<TfkvIPv4Subnets>(ui->tsIPv4Subnets);
-    FIPv4toIPv6Converter = CreatePageFrame<TfkvIPv4toIPv6Converter>(ui->tsIPv4toIPv6);
-    FIPv6Analyzer = CreatePageFrame<TfkvIPv6Analyzer>(ui->tsIPv6Analyze);
-    FCATVBandwidth = CreatePageFrame<TfkvCATVBandwidth>(ui->tsCATVBandwidth);
+    bool outgrown = false;
+    FIPv4Subnets = CreatePageFrame<TfkvIPv4Subnets>(ui->tsIPv4Subnets, outgrown);
+    FIPv4toIPv6Converter = CreatePageFrame<TfkvIPv4toIPv6Converter>(ui->tsIPv4toIPv6, outgrown);
+    FIPv6Analyzer = CreatePageFrame<TfkvIPv6Analyzer>(ui->tsIPv6Analyze, outgrown);
+    FCATVBandwidth = CreatePageFrame<TfkvCATVBandwidth>(ui->tsCATVBandwidth, outgrown);
     FSignalPower = std::make_unique<TkvSignalPowerSheet>(TkvSignalPowerFields{
         .sheet = ui->TabSheet2,
         .edmW = ui->edmW,
@@ -154,6 +167,7 @@ void TfkvMain::CreateHiddenPages()
         .edV = ui->edV,
         .edZc = ui->edZc,
     });
+    return outgrown;
 }
 
 void TfkvMain::FitToPages()
@@ -182,10 +196,10 @@ bool TfkvMain::event(QEvent* event)
     if (event->type() == QEvent::Paint && !HasAllPages())
         QCoreApplication::postEvent(this, new QEvent(kCreateHiddenPages));
     if (event->type() == kCreateHiddenPages) {
-        if (!HasAllPages() && isVisible()) {
-            CreateHiddenPages();
+        // Fitting again would repaint the whole window; only a page that
+        // outgrew its reserved room needs it.
+        if (!HasAllPages() && isVisible() && CreateHiddenPages())
             FitToPages();
-        }
         return true;
     }
     return QMainWindow::event(event);
@@ -193,10 +207,8 @@ bool TfkvMain::event(QEvent* event)
 
 bool TfkvMain::eventFilter(QObject* watched, QEvent* event)
 {
-    if (IsUserInput(event) && !HasAllPages()) {
-        CreateHiddenPages();
+    if (IsUserInput(event) && !HasAllPages() && CreateHiddenPages())
         FitToPages();
-    }
     return QMainWindow::eventFilter(watched, event);
 }
 

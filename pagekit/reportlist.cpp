@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QStyle>
-#include <QStyleOptionHeader>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -11,16 +10,11 @@
 
 namespace {
 
-// As a header sizes a section for its caption, which it measures in bold.
+// A caption inside the margins a header leaves on both sides of it.
 int CaptionWidth(const QFont& font, const QString& caption)
 {
-    QFont bold = font;
-    bold.setBold(true);
-    QStyleOptionHeader option;
-    option.fontMetrics = QFontMetrics(bold);
-    option.text = caption;
-    option.orientation = Qt::Horizontal;
-    return QApplication::style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), nullptr).width();
+    const int margin = QApplication::style()->pixelMetric(QStyle::PM_HeaderMargin);
+    return static_cast<int>(std::ceil(QFontMetricsF(font).horizontalAdvance(caption))) + 2 * margin;
 }
 
 int FittedColumnWidth(const QFont& font, const TColumnFit& column, const QString& caption)
