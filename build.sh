@@ -10,7 +10,7 @@ RUN_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgettextpo-dev libcli11-dev n
 # What the tests need on top: the test and benchmark libraries, the format
 # check, the fuzzers (clang with its runtime), the package checks and strace.
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev clang-14 libclang-rt-14-dev clang-format desktop-file-utils appstream
-               dpkg-dev lintian strace python3)
+               dpkg-dev lintian strace python3 man-db sipcalc aggregate)
 
 install_missing_packages() {
   local missing=()
@@ -43,7 +43,7 @@ case "$command" in
   test)
     install_missing_packages "${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
     # The tree keeps the style of .clang-format.
-    find app bench catv core fuzz pagekit pages tests tools \( -name '*.cpp' -o -name '*.h' \) -print0 \
+    find app bench catv cli core fuzz pagekit pages tests tools \( -name '*.cpp' -o -name '*.h' \) -print0 \
       | xargs -0 clang-format --dry-run --Werror
     build build -DKAVLO_TESTS=ON -DKAVLO_BENCH=ON
     ctest --test-dir build --output-on-failure -j "$(nproc)"

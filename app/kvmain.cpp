@@ -6,6 +6,9 @@
 #include "pagekit/groupframes.h"
 #include "pagekit/textroom.h"
 #include "pages/kvcatvbandwidth.h"
+#include "pages/kvcatvcable.h"
+#include "pages/kvcatvload.h"
+#include "pages/kvcatvnoise.h"
 #include "pages/kvipv4analyzer.h"
 #include "pages/kvipv4subnets.h"
 #include "pages/kvipv4toipv6converter.h"
@@ -125,6 +128,9 @@ void TfkvMain::FormCreate(TPageBuild build)
     ReserveRoom<TfkvIPv4toIPv6Converter>(ui->tsIPv4toIPv6);
     ReserveRoom<TfkvIPv6Analyzer>(ui->tsIPv6Analyze);
     ReserveRoom<TfkvCATVBandwidth>(ui->tsCATVBandwidth);
+    ReserveRoom<TfkvCATVCable>(ui->tsCATVCable);
+    ReserveRoom<TfkvCATVNoise>(ui->tsCATVNoise);
+    ReserveRoom<TfkvCATVLoad>(ui->tsCATVLoad);
     // The signal power controls belong to the window and exist already: the
     // gaps before their next fields grow to hold their captions.
     MakeRoomForText(ui->TabSheet2);
@@ -153,6 +159,9 @@ bool TfkvMain::CreateHiddenPages()
     FIPv4toIPv6Converter = CreatePageFrame<TfkvIPv4toIPv6Converter>(ui->tsIPv4toIPv6, outgrown);
     FIPv6Analyzer = CreatePageFrame<TfkvIPv6Analyzer>(ui->tsIPv6Analyze, outgrown);
     FCATVBandwidth = CreatePageFrame<TfkvCATVBandwidth>(ui->tsCATVBandwidth, outgrown);
+    FCATVCable = CreatePageFrame<TfkvCATVCable>(ui->tsCATVCable, outgrown);
+    FCATVNoise = CreatePageFrame<TfkvCATVNoise>(ui->tsCATVNoise, outgrown);
+    FCATVLoad = CreatePageFrame<TfkvCATVLoad>(ui->tsCATVLoad, outgrown);
     FSignalPower = std::make_unique<TkvSignalPowerSheet>(TkvSignalPowerFields{
         .sheet = ui->TabSheet2,
         .edmW = ui->edmW,
@@ -219,6 +228,9 @@ void TfkvMain::FormClose()
     Release(FIPv4Analyzer);
     Release(FIPv4Subnets);
     Release(FCATVBandwidth);
+    Release(FCATVCable);
+    Release(FCATVNoise);
+    Release(FCATVLoad);
 }
 
 bool TfkvMain::IsSignalPowerUpdating() const

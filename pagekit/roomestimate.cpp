@@ -26,10 +26,13 @@ QString ShownCaption(const TDesignCaption& caption)
 
 int ExtraLabelWidth(int designWidth, std::span<const TDesignCaption> labels)
 {
+    QFont boldFont = QApplication::font("QLabel");
+    boldFont.setBold(true);
     const QFontMetrics metrics(QApplication::font("QLabel"));
+    const QFontMetrics boldMetrics(boldFont);
     int widest = 0;
     for (const TDesignCaption& label : labels)
-        widest = std::max(widest, metrics.horizontalAdvance(ShownCaption(label)));
+        widest = std::max(widest, (label.bold ? boldMetrics : metrics).horizontalAdvance(ShownCaption(label)));
     return std::max(0, widest - designWidth);
 }
 
@@ -68,4 +71,12 @@ QSize RadioRowRoom(const TDesignCaption& title, std::span<const TDesignCaption> 
             titleMetrics.height()},
         nullptr);
     return row.grownBy(frame).expandedTo(titled);
+}
+
+int FieldGrowth(int fieldHeight, int gapBelow)
+{
+    // A line inside a frame of two pixels and a pixel of margin, as the
+    // fields are grown; two pixels stay between rows.
+    const int needed = QFontMetrics(QApplication::font("QLineEdit")).height() + 6;
+    return std::max(0, needed - fieldHeight - std::max(0, gapBelow - 2));
 }

@@ -32,11 +32,11 @@ void Show(const TRegionalNumbers& numbers, QLineEdit* output, const std::optiona
 // and how far across its rows reach with their margins.
 constexpr int kCaptionWidth = 121;
 constexpr TDesignCaption kCaptions[] = {
-    {"tfkvcatvbandwidth.label1.caption", "&Channel width"},
-    {"tfkvcatvbandwidth.label5.caption", "C&onstellation"},
+    {"tfkvcatvbandwidth.label1.caption", "&Channel width", true},
+    {"tfkvcatvbandwidth.label5.caption", "C&onstellation", true},
     {"tfkvcatvbandwidth.label6.caption", "&Symbol rate"},
     {"tfkvcatvbandwidth.label7.caption", "&Data rate"},
-    {"tfkvcatvbandwidth.label2.caption", "&Info rate"},
+    {"tfkvcatvbandwidth.label2.caption", "&Info rate", true},
 };
 constexpr int kUnitWidth = 81;
 constexpr TDesignCaption kUnits[] = {

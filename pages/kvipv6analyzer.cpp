@@ -29,7 +29,7 @@ constexpr int kLabelWidth = 96;
 constexpr TDesignCaption kLabels[] = {
     {"tfkvipv6analyzer.lbiip.caption", "&IP address"},
     {"tfkvipv6analyzer.lbimask.caption", "&Mask"},
-    {"tfkvipv6analyzer.edoprivate1.caption", "Result"},
+    {"tfkvipv6analyzer.edoprivate1.caption", "Result", true},
     {"tfkvipv6analyzer.lbonetworkstart.caption", "Network &start"},
     {"tfkvipv6analyzer.lbonetworkend.caption", "Network &end"},
 };

@@ -1,6 +1,7 @@
 #include "core/kvstruct/ipv4blocks.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 
 namespace kavlo {
@@ -37,6 +38,18 @@ constexpr const Message* kIPv4BlockNames[] = {
     &kvstruct::rs_ip4_bt_sas,
 };
 
+// The rows' networks, read once: a batch tests the blocks for every answer.
+const std::array<TIPv4Address, std::size(kIPv4Blocks)>& BlockNetworks()
+{
+    static const auto networks = [] {
+        std::array<TIPv4Address, std::size(kIPv4Blocks)> read{};
+        for (std::size_t i = 0; i < read.size(); ++i)
+            read[i] = TextToIPv4(kIPv4Blocks[i].network);
+        return read;
+    }();
+    return networks;
+}
+
 } // namespace
 
 char AddressClass(TIPv4Address address)
@@ -50,8 +63,9 @@ char AddressClass(TIPv4Address address)
 TIPv4BlockType IPv4BlockType(TIPv4Address address, TIPv4Address mask)
 {
     const std::uint8_t prefixLength = MaskToPrefix(mask);
-    for (const IPv4Block& block : kIPv4Blocks) {
-        const TIPv4Address network = TextToIPv4(block.network);
+    for (std::size_t i = 0; i < std::size(kIPv4Blocks); ++i) {
+        const IPv4Block& block = kIPv4Blocks[i];
+        const TIPv4Address network = BlockNetworks()[i];
         const TIPv4Address blockMask = PrefixToMask(block.prefixLength);
         if (NetworkAddress(network, blockMask) <= address && address <= BroadcastAddress(network, blockMask)
             && prefixLength >= block.prefixLength)

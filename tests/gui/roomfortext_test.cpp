@@ -2,6 +2,9 @@
 #include "app/translation.h"
 #include "catalogue_files.h"
 #include "pages/kvcatvbandwidth.h"
+#include "pages/kvcatvcable.h"
+#include "pages/kvcatvload.h"
+#include "pages/kvcatvnoise.h"
 #include "pages/kvipv4subnets.h"
 #include "pages/kvipv4toipv6converter.h"
 #include "pages/kvipv6analyzer.h"
@@ -210,6 +213,9 @@ TEST_P(RoomForText, PagesBuiltLaterNeedNoMoreThanTheySaid)
     ExpectRoomReserved<TfkvIPv4toIPv6Converter>("converter");
     ExpectRoomReserved<TfkvIPv6Analyzer>("IPv6 analyzer");
     ExpectRoomReserved<TfkvCATVBandwidth>("bandwidth");
+    ExpectRoomReserved<TfkvCATVCable>("cable");
+    ExpectRoomReserved<TfkvCATVNoise>("noise");
+    ExpectRoomReserved<TfkvCATVLoad>("load");
 }
 
 // The pages built after the first frame must not make the window grow: a

@@ -1,0 +1,114 @@
+// kavlo-cli as whole processes against the tools an engineer would use instead.
+#include "bench/cli/inputs.h"
+#include "bench/cli/processrun.h"
+#include "bench/ratio.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string kCli = KAVLO_CLI_PATH;
+const std::string kPython = "/usr/bin/python3";
+const std::string kScripts = KAVLO_BENCH_SCRIPTS_DIR;
+
+void Run(benchmark::State& state, const std::vector<std::string>& argv, const std::string& input)
+{
+    if (RunProcess(argv, input).status != 0)
+        state.SkipWithError((argv[0] + " failed").c_str());
+}
+
+// Batch ipv4 --json over a million lines, against Python's ipaddress printing the same fields.
+void BM_BatchIPv4JsonAgainstPython(benchmark::State& state)
+{
+    const std::string& lines = IPv4BatchLines();
+    CompareWithBaseline(
+        state, 1.0 / 30,
+        [&] {
+            Run(state, {kCli, "--json", "ipv4"}, lines);
+        },
+        [&] {
+            Run(state, {kPython, kScripts + "/ipv4_batch.py"}, lines);
+        });
+}
+BENCHMARK(BM_BatchIPv4JsonAgainstPython)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
+
+// The same against the floor: reading and parsing the lines, nothing answered.
+void BM_BatchIPv4JsonAgainstReadingAndParsing(benchmark::State& state)
+{
+    const std::string& lines = IPv4BatchLines();
+    CompareWithBaseline(
+        state, 3.0,
+        [&] {
+            Run(state, {kCli, "--json", "ipv4"}, lines);
+        },
+        [&] { Run(state, {KAVLO_BATCH_FLOOR_PATH}, lines); });
+}
+BENCHMARK(BM_BatchIPv4JsonAgainstReadingAndParsing)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+void BM_AggregateIPv4AgainstAggregateTool(benchmark::State& state)
+{
+    const std::string& prefixes = FewIPv4Prefixes();
+    state.counters["prefixes"] = kFewPrefixes;
+    CompareWithBaseline(
+        state, 0.5,
+        [&] {
+            Run(state, {kCli, "aggregate"}, prefixes);
+        },
+        [&] {
+            Run(state, {"aggregate", "-q", "-t"}, prefixes);
+        });
+}
+BENCHMARK(BM_AggregateIPv4AgainstAggregateTool)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+void BM_AggregateIPv4AgainstCollapseAddresses(benchmark::State& state)
+{
+    const std::string& prefixes = IPv4Prefixes();
+    CompareWithBaseline(
+        state, 1.0 / 20,
+        [&] {
+            Run(state, {kCli, "aggregate"}, prefixes);
+        },
+        [&] {
+            Run(state, {kPython, kScripts + "/collapse.py"}, prefixes);
+        });
+}
+BENCHMARK(BM_AggregateIPv4AgainstCollapseAddresses)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
+
+void BM_AggregateIPv6AgainstCollapseAddresses(benchmark::State& state)
+{
+    const std::string& prefixes = IPv6Prefixes();
+    CompareWithBaseline(
+        state, 1.0 / 20,
+        [&] {
+            Run(state, {kCli, "aggregate"}, prefixes);
+        },
+        [&] {
+            Run(state, {kPython, kScripts + "/collapse.py"}, prefixes);
+        });
+}
+BENCHMARK(BM_AggregateIPv6AgainstCollapseAddresses)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
+
+// One small question as a whole process: start-up and peak memory against sipcalc.
+void BM_StartupAgainstSipcalc(benchmark::State& state)
+{
+    long oursPeak = 0;
+    long sipcalcPeak = 0;
+    CompareWithBaseline(
+        state, 1.5,
+        [&] {
+            oursPeak = std::max(oursPeak, RunProcess({kCli, "ipv4", "192.168.1.10/24"}).peakKiB);
+        },
+        [&] {
+            sipcalcPeak = std::max(sipcalcPeak, RunProcess({"sipcalc", "192.168.1.10/24"}).peakKiB);
+        });
+    state.counters["peak_kib"] = static_cast<double>(oursPeak);
+    state.counters["baseline_peak_kib"] = static_cast<double>(sipcalcPeak);
+    state.counters["peak_ratio"] =
+        sipcalcPeak > 0 ? static_cast<double>(oursPeak) / static_cast<double>(sipcalcPeak) : 0;
+    state.counters["peak_target"] = 1.5;
+}
+BENCHMARK(BM_StartupAgainstSipcalc)->UseManualTime()->Iterations(200)->Unit(benchmark::kMicrosecond);
+
+} // namespace

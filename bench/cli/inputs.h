@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+// Files of a million seeded random lines, written once per run into the
+// build folder: the same input for ours and for every baseline.
+const std::string& IPv4BatchLines();
+const std::string& IPv4Prefixes();
+const std::string& IPv6Prefixes();
+
+// Debian's aggregate tool takes time quadratic in its input (100,000 prefixes
+// already take minutes), so the comparison with it runs on fewer.
+inline constexpr int kFewPrefixes = 20'000;
+const std::string& FewIPv4Prefixes();

@@ -1,0 +1,138 @@
+#include "cli/outputwriter.h"
+
+#include "cli/linereader.h"
+
+#include <array>
+#include <cerrno>
+#include <unistd.h>
+
+namespace kavlo::cli {
+
+void OutputWriter::WriteUnsigned(std::uint64_t value)
+{
+    char digits[20];
+    int count = 0;
+    do {
+        digits[count++] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    } while (value != 0);
+    if (sizeof FBuffer - FSize < static_cast<std::size_t>(count))
+        Flush();
+    while (count > 0)
+        FBuffer[FSize++] = digits[--count];
+}
+
+namespace {
+
+// Each octet's decimal digits, without leading zeros, and how many there are.
+struct OctetText {
+    char digits[3];
+    std::uint8_t size;
+};
+
+constexpr std::array<OctetText, 256> kOctetTexts = [] {
+    std::array<OctetText, 256> texts{};
+    for (unsigned value = 0; value < 256; ++value) {
+        OctetText& text = texts[value];
+        if (value >= 100)
+            text.digits[text.size++] = static_cast<char>('0' + value / 100);
+        if (value >= 10)
+            text.digits[text.size++] = static_cast<char>('0' + value / 10 % 10);
+        text.digits[text.size++] = static_cast<char>('0' + value % 10);
+    }
+    return texts;
+}();
+
+} // namespace
+
+void OutputWriter::WriteDotted(std::uint32_t address)
+{
+    if (sizeof FBuffer - FSize < 15)
+        Flush();
+    for (int shift = 24; shift >= 0; shift -= 8) {
+        const OctetText& octet = kOctetTexts[(address >> shift) & 0xFF];
+        std::memcpy(FBuffer + FSize, octet.digits, 3);
+        FSize += octet.size;
+        if (shift > 0)
+            FBuffer[FSize++] = '.';
+    }
+}
+
+void OutputWriter::Flush()
+{
+    WriteAll(std::string_view(FBuffer, FSize));
+    FSize = 0;
+}
+
+void OutputWriter::WriteAll(std::string_view text)
+{
+    while (FGood && !text.empty()) {
+        const ssize_t written = ::write(FFd, text.data(), text.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0) {
+            FGood = false;
+            return;
+        }
+        text.remove_prefix(static_cast<std::size_t>(written));
+    }
+}
+
+namespace {
+
+// The length of the valid UTF-8 sequence at the start of `text`, or 0.
+std::size_t ValidSequenceLength(std::string_view text)
+{
+    const auto lead = static_cast<unsigned char>(text[0]);
+    const std::size_t length = lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    if (length > text.size())
+        return 0;
+    return IsValidUtf8(text.substr(0, length)) ? length : 0;
+}
+
+} // namespace
+
+void WriteJsonString(OutputWriter& out, std::string_view text)
+{
+    static constexpr char kHex[] = "0123456789abcdef";
+    out.Write('"');
+    std::size_t plainStart = 0;
+    std::size_t i = 0;
+    const auto flushPlain = [&] { out.Write(text.substr(plainStart, i - plainStart)); };
+    while (i < text.size()) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x20 && c != '"' && c != '\\' && c < 0x80) {
+            ++i;
+            continue;
+        }
+        if (c >= 0x80) {
+            if (const std::size_t length = ValidSequenceLength(text.substr(i))) {
+                i += length;
+                continue;
+            }
+        }
+        flushPlain();
+        if (c == '"' || c == '\\') {
+            out.Write('\\');
+            out.Write(static_cast<char>(c));
+        } else if (c >= 0x80) {
+            out.Write("\xEF\xBF\xBD");
+        } else if (c == '\n') {
+            out.Write("\\n");
+        } else if (c == '\t') {
+            out.Write("\\t");
+        } else if (c == '\r') {
+            out.Write("\\r");
+        } else {
+            out.Write("\\u00");
+            out.Write(kHex[c >> 4]);
+            out.Write(kHex[c & 0xF]);
+        }
+        ++i;
+        plainStart = i;
+    }
+    flushPlain();
+    out.Write('"');
+}
+
+} // namespace kavlo::cli

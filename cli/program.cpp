@@ -1,0 +1,112 @@
+#include "cli/program.h"
+
+#include "cli/commands.h"
+#include "cli/translationseam.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cstring>
+#include <unistd.h>
+
+#ifndef KAVLO_VERSION
+#error "KAVLO_VERSION comes from the project version"
+#endif
+
+namespace kavlo::cli {
+namespace {
+
+constexpr int kExitUsage = 2;
+
+void WriteError(TRunContext& context, std::string_view text)
+{
+    context.err.Write("kavlo-cli: ");
+    context.err.Write(text);
+    context.err.Write("\nTry 'kavlo-cli --help' for more information.\n");
+}
+
+// CLI11's own message for an unknown word names every argument it did not
+// take; a mistyped command deserves a plain sentence of its own.
+bool IsUnknownCommand(const CLI::App& app, const char* word)
+{
+    if (word == nullptr || word[0] == '-')
+        return false;
+    for (const CLI::App* command : app.get_subcommands([](const CLI::App*) { return true; }))
+        if (command->check_name(word))
+            return false;
+    return true;
+}
+
+} // namespace
+
+int RunProgram(int argc, const char* const* argv)
+{
+    TRunContext context;
+    context.outIsTerminal = ::isatty(1);
+    context.errIsTerminal = ::isatty(2);
+    LoadCommandLineTranslation(argc, argv);
+
+    CLI::App app("Kavlo's calculators for network and cable-television engineers.", "kavlo-cli");
+    app.set_version_flag("--version", "kavlo-cli " KAVLO_VERSION);
+    app.add_flag("--json", context.json, "One JSON object per input (JSON Lines)");
+    std::string language;
+    app.add_option("--lang", language, "Language of the texts, e.g. de (else LANG)");
+    app.require_subcommand(1);
+    app.footer("Inputs: a.b.c.d/nn, a.b.c.d/m.m.m.m or a.b.c.d m.m.m.m; an IPv6 address with /nn.\n"
+               "Exit status: 0 when every input was valid, 1 when any was not, 2 for a usage error.\n"
+               "See kavlo-cli(1) for every command.");
+
+    AddIPv4Command(app, context);
+    AddSubnetsCommand(app, context);
+    AddIPv6Command(app, context);
+    AddFormsCommand(app, context);
+    AddDecodeCommand(app, context);
+    AddSplitCommand(app, context);
+    AddDeaggregateCommand(app, context);
+    AddAggregateCommand(app, context);
+    AddReverseCommand(app, context);
+    AddLevelCommand(app, context);
+    AddBandwidthCommand(app, context);
+    AddCableCommand(app, context);
+    AddNoiseCommand(app, context);
+    AddCascadeCommand(app, context);
+    AddLoadCommand(app, context);
+    for (CLI::App* command : app.get_subcommands([](const CLI::App*) { return true; }))
+        command->fallthrough();
+
+    // The first word that is not an option (nor the value of --lang) names the command.
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--lang") == 0) {
+            ++i;
+            continue;
+        }
+        if (argv[i][0] == '-')
+            continue;
+        if (IsUnknownCommand(app, argv[i])) {
+            WriteError(context, std::string("'") + argv[i] + "' is not a command");
+            return kExitUsage;
+        }
+        break;
+    }
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        context.out.Write(app.help());
+        return 0;
+    } catch (const CLI::CallForAllHelp&) {
+        context.out.Write(app.help("", CLI::AppFormatMode::All));
+        return 0;
+    } catch (const CLI::CallForVersion&) {
+        context.out.Write("kavlo-cli " KAVLO_VERSION "\n");
+        return 0;
+    } catch (const CLI::ParseError& error) {
+        WriteError(context, error.what());
+        return kExitUsage;
+    }
+    context.out.Flush();
+    if (!context.out.Good())
+        return 1;
+    return context.anyInvalid ? 1 : 0;
+}
+
+} // namespace kavlo::cli

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace kavlo::cli {
+
+// Parses the command line, answers every input and gives the exit status:
+// 0 when every input was valid, 1 when any was not, 2 for a usage error.
+int RunProgram(int argc, const char* const* argv);
+
+} // namespace kavlo::cli

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "cli/linereader.h"
+#include "cli/outputwriter.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kavlo::cli {
+
+// What every command writes to and how it answers: text for people or JSON
+// lines, and whether any input so far was not valid (exit status 1).
+struct TRunContext {
+    OutputWriter out{1};
+    OutputWriter err{2};
+    bool json = false;
+    bool anyInvalid = false;
+    // A terminal sees each answer, and each error, at once; a file or a pipe
+    // gets them in large blocks.
+    bool outIsTerminal = false;
+    bool errIsTerminal = false;
+    // Answers written as blocks so far, to set them apart by an empty line.
+    long blocks = 0;
+};
+
+class TextBlock;
+
+// Where an input came from: an argument (line 0) or line N of standard input.
+struct TInput {
+    std::string_view text;
+    long line = 0;
+    TLineProblem problem = lpNone;
+};
+
+// Answers an input that is not valid: the error object on standard output in
+// JSON mode; in text mode the reason on standard error.
+void ReportInvalid(TRunContext& context, const TInput& input);
+
+// The input as a JSON string; null for a line too long to have been kept.
+void WriteJsonInput(TRunContext& context, const TInput& input);
+
+// The labelled block for an argument, the values on one line in a batch.
+void WriteAnswer(TRunContext& context, const TInput& input, const TextBlock& block);
+
+} // namespace kavlo::cli

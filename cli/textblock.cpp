@@ -1,0 +1,65 @@
+#include "cli/textblock.h"
+
+#include <algorithm>
+
+namespace kavlo::cli {
+
+std::size_t CharacterCount(std::string_view text)
+{
+    return static_cast<std::size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+void TextBlock::Add(const Message& label, std::string_view value)
+{
+    Add(Text(label), value);
+}
+
+void TextBlock::Add(std::string_view label, std::string_view value)
+{
+    // Captions end in a blank or a colon on some pages; the block sets its own gap.
+    while (!label.empty() && (label.back() == ' ' || label.back() == ':'))
+        label.remove_suffix(1);
+    FRows.push_back({std::string(label), std::string(value)});
+}
+
+void TextBlock::AddList(const Message& label, const std::vector<std::string>& values, bool oneLine)
+{
+    if (oneLine || values.empty()) {
+        std::string joined;
+        for (const std::string& value : values)
+            joined.append(joined.empty() ? "" : " ").append(value);
+        Add(label, joined);
+        return;
+    }
+    for (std::size_t i = 0; i < values.size(); ++i)
+        Add(i == 0 ? Text(label) : std::string_view(), values[i]);
+}
+
+void TextBlock::Write(OutputWriter& out) const
+{
+    std::size_t width = 0;
+    for (const Row& row : FRows)
+        width = std::max(width, CharacterCount(row.label));
+    for (const Row& row : FRows) {
+        // An empty label continues the value of the row above.
+        out.Write(row.label);
+        out.Write(row.label.empty() ? ' ' : ':');
+        for (std::size_t pad = CharacterCount(row.label); pad < width + 2; ++pad)
+            out.Write(' ');
+        out.Write(row.value);
+        out.Write('\n');
+    }
+}
+
+void TextBlock::WriteLine(OutputWriter& out) const
+{
+    for (std::size_t i = 0; i < FRows.size(); ++i) {
+        if (i > 0)
+            out.Write('\t');
+        out.Write(FRows[i].value);
+    }
+    out.Write('\n');
+}
+
+} // namespace kavlo::cli

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QWidget>
+
+#include <memory>
+
+namespace Ui {
+class TfkvCATVCable;
+}
+class QLineEdit;
+
+// A cable's loss at two frequencies and its tilt, from one or two points of
+// its data sheet, a length and a temperature.
+class TfkvCATVCable : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TfkvCATVCable(QWidget* parent = nullptr);
+    ~TfkvCATVCable() override;
+
+    // What the page will need at the application's font and language, told
+    // before it is built: at least its design size.
+    static QSize NeededRoom();
+
+    Ui::TfkvCATVCable& Controls() { return *ui; }
+
+    // The change handler of every input; Sender is the input that changed.
+    void edCableChange(QLineEdit* Sender);
+
+private:
+    std::unique_ptr<Ui::TfkvCATVCable> ui;
+};

@@ -1,0 +1,82 @@
+#include "tests/cli/clirun.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+std::string TemporaryFile(const std::string& content)
+{
+    char path[] = "/tmp/kavlo-cli-test-XXXXXX";
+    const int fd = ::mkstemp(path);
+    std::size_t done = 0;
+    while (done < content.size()) {
+        const ssize_t written = ::write(fd, content.data() + done, content.size() - done);
+        if (written <= 0)
+            break;
+        done += static_cast<std::size_t>(written);
+    }
+    ::close(fd);
+    return path;
+}
+
+std::string ReadAndRemove(const std::string& path)
+{
+    std::string content;
+    if (FILE* file = std::fopen(path.c_str(), "rb")) {
+        char buffer[65536];
+        std::size_t got;
+        while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+            content.append(buffer, got);
+        std::fclose(file);
+    }
+    std::remove(path.c_str());
+    return content;
+}
+
+} // namespace
+
+CliRun RunCli(
+    const std::vector<std::string>& arguments, const std::optional<std::string>& input, const std::string& lang)
+{
+    const std::string inPath = TemporaryFile(input.value_or(""));
+    const std::string outPath = TemporaryFile("");
+    const std::string errPath = TemporaryFile("");
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::dup2(::open(inPath.c_str(), O_RDONLY), 0);
+        ::dup2(::open(outPath.c_str(), O_WRONLY | O_TRUNC), 1);
+        ::dup2(::open(errPath.c_str(), O_WRONLY | O_TRUNC), 2);
+        if (lang.empty())
+            ::unsetenv("LANG");
+        else
+            ::setenv("LANG", lang.c_str(), 1);
+        std::vector<char*> argv{const_cast<char*>(KAVLO_CLI_PATH)};
+        for (const std::string& argument : arguments)
+            argv.push_back(const_cast<char*>(argument.c_str()));
+        argv.push_back(nullptr);
+        ::execv(KAVLO_CLI_PATH, argv.data());
+        ::_exit(127);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    CliRun run;
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.out = ReadAndRemove(outPath);
+    run.err = ReadAndRemove(errPath);
+    std::remove(inPath.c_str());
+    return run;
+}
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);)
+        lines.push_back(line);
+    return lines;
+}

@@ -1,0 +1,248 @@
+// The commands other than ipv4, through the executable.
+#include "tests/cli/clirun.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+using nlohmann::json;
+using nlohmann::ordered_json;
+
+namespace {
+
+std::vector<json> JsonLines(const CliRun& run)
+{
+    std::vector<json> answers;
+    for (const std::string& line : Lines(run.out))
+        answers.push_back(json::parse(line));
+    return answers;
+}
+
+// Kept in the order written, so the key order can be checked.
+ordered_json OnlyAnswer(const std::vector<std::string>& arguments)
+{
+    const CliRun run = RunCli(arguments);
+    EXPECT_EQ(run.status, 0) << run.err;
+    const auto lines = Lines(run.out);
+    EXPECT_EQ(lines.size(), 1u) << run.out;
+    return lines.empty() ? ordered_json() : ordered_json::parse(lines.front());
+}
+
+std::vector<std::string> Keys(const ordered_json& object)
+{
+    std::vector<std::string> keys;
+    for (const auto& item : object.items())
+        keys.push_back(item.key());
+    return keys;
+}
+
+TEST(IPv6Command, AnswersWithExactCountsAndRfc5952Text)
+{
+    const ordered_json network = OnlyAnswer({"--json", "ipv6", "2001:DB8:0:0:1:0:0:1/48"});
+    EXPECT_EQ(Keys(network), (std::vector<std::string>{"input", "address", "prefix", "network", "last", "exploded",
+                                 "addresses", "subnets_64", "block_id", "block", "reverse_zones"}));
+    EXPECT_EQ(network["address"], "2001:db8::1:0:0:1");
+    EXPECT_EQ(network["network"], "2001:db8::");
+    EXPECT_EQ(network["last"], "2001:db8:0:ffff:ffff:ffff:ffff:ffff");
+    EXPECT_EQ(network["exploded"], "2001:0db8:0000:0000:0000:0000:0000:0000");
+    EXPECT_EQ(network["addresses"], "1208925819614629174706176");
+    EXPECT_EQ(network["subnets_64"], "65536");
+    EXPECT_EQ(network["block_id"], "kvstruct.rs_ip6_documentation");
+    EXPECT_EQ(network["reverse_zones"], json({"0.0.0.0.8.b.d.0.1.0.0.2.ip6.arpa"}));
+
+    const ordered_json everything = OnlyAnswer({"--json", "ipv6", "::/0"});
+    EXPECT_EQ(everything["addresses"], "340282366920938463463374607431768211456");
+    EXPECT_EQ(everything["subnets_64"], "18446744073709551616");
+    EXPECT_EQ(everything["reverse_zones"], json({"ip6.arpa"}));
+
+    // A mapped address stays in hexadecimal groups; a long prefix has no /64 count.
+    const ordered_json mapped = OnlyAnswer({"--json", "ipv6", "::ffff:192.0.2.1/126"});
+    EXPECT_EQ(mapped["address"], "::ffff:c000:201");
+    EXPECT_EQ(mapped["subnets_64"], nullptr);
+    EXPECT_EQ(mapped["block_id"], "kvstruct.rs_ip6_ipv4_mapped");
+    EXPECT_EQ(mapped["reverse_zones"].size(), 4u);
+}
+
+TEST(IPv6Command, WritesThePageNotationsOnRequest)
+{
+    const CliRun run = RunCli({"ipv6", "--notation", "expanded", "2001:db8::1/64"});
+    EXPECT_NE(run.out.find("Network start:  2001:0DB8:0000:0000:0000:0000:0000:0000"), std::string::npos) << run.out;
+    EXPECT_NE(RunCli({"ipv6", "--notation", "alternative", "2001:db8::1"}).out.find("2001:DB8:0:0:0:0:0:1"),
+        std::string::npos);
+    EXPECT_EQ(RunCli({"ipv6", "2001:db8::1/129"}).status, 1);
+    EXPECT_EQ(RunCli({"ipv6", "2001:db8:::1"}).status, 1);
+}
+
+TEST(FormsCommand, GivesTheConverterFormsAndNat64)
+{
+    const ordered_json forms = OnlyAnswer({"--json", "forms", "192.0.2.45", "--server", "65.54.227.120", "--port",
+        "40000", "--nat64-prefix", "2001:db8::/32"});
+    EXPECT_EQ(Keys(forms), (std::vector<std::string>{
+                               "input", "compatible", "mapped", "siit", "sixtofour", "sixover4", "teredo", "nat64"}));
+    EXPECT_EQ(forms["compatible"], "::c000:22d");
+    EXPECT_EQ(forms["mapped"], "::ffff:c000:22d");
+    EXPECT_EQ(forms["siit"], "::ffff:0:c000:22d");
+    EXPECT_EQ(forms["sixtofour"], "2002:c000:22d::");
+    EXPECT_EQ(forms["sixover4"], "fe80::c000:22d");
+    EXPECT_EQ(forms["teredo"], "2001:0:4136:e378:8000:63bf:3fff:fdd2");
+    EXPECT_EQ(forms["nat64"], "2001:db8:c000:22d::");
+    EXPECT_EQ(OnlyAnswer({"--json", "forms", "192.0.2.1"})["teredo"], nullptr);
+    EXPECT_EQ(OnlyAnswer({"--json", "forms", "192.0.2.1"})["nat64"], "64:ff9b::c000:201");
+}
+
+TEST(FormsCommand, RefusesBadOptionsAsUsageErrors)
+{
+    EXPECT_EQ(RunCli({"forms", "192.0.2.1", "--nat64-prefix", "2001:db8::/33"}).status, 2);
+    EXPECT_EQ(RunCli({"forms", "192.0.2.1", "--server", "65.54.227.120"}).status, 2);
+    EXPECT_EQ(RunCli({"forms", "192.0.2.1", "--server", "65.54.227.120", "--port", "65536"}).status, 2);
+    EXPECT_EQ(RunCli({"forms", "192.0.2.1/24"}).status, 1);
+}
+
+struct DecodeCase {
+    const char* address;
+    const char* key;
+    json value;
+};
+
+class DecodeCommand : public testing::TestWithParam<DecodeCase> { };
+
+TEST_P(DecodeCommand, FindsTheEmbeddedAddress)
+{
+    const ordered_json answer = OnlyAnswer({"--json", "decode", GetParam().address});
+    EXPECT_EQ(Keys(answer), (std::vector<std::string>{"input", "ipv4_mapped", "ipv4_compatible", "siit", "sixtofour",
+                                "teredo", "nat64", "isatap", "mac"}));
+    EXPECT_EQ(json(answer[GetParam().key]), GetParam().value) << answer.dump();
+}
+
+void PrintTo(const DecodeCase& c, std::ostream* os)
+{
+    *os << c.address;
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, DecodeCommand,
+    testing::Values(DecodeCase{"::ffff:c000:201", "ipv4_mapped", "192.0.2.1"},
+        DecodeCase{"::192.0.2.1", "ipv4_compatible", "192.0.2.1"}, DecodeCase{"::ffff:0:c000:201", "siit", "192.0.2.1"},
+        DecodeCase{"2002:c000:201::1", "sixtofour", "192.0.2.1"},
+        DecodeCase{"2001:0:4136:e378:8000:63bf:3fff:fdd2", "teredo",
+            json{{"server", "65.54.227.120"}, {"client", "192.0.2.45"}, {"port", 40000}, {"flags", 32768}}},
+        DecodeCase{"64:ff9b::c000:201", "nat64", "192.0.2.1"}, DecodeCase{"fe80::5efe:c000:201", "isatap", "192.0.2.1"},
+        DecodeCase{"fe80::21a:2bff:fe3c:4d5e", "mac", "00:1a:2b:3c:4d:5e"},
+        DecodeCase{"2001:db8::1", "ipv4_mapped", nullptr}));
+
+TEST(DecodeCommand, UsesTheGivenNat64PrefixAndRefusesANetwork)
+{
+    EXPECT_EQ(OnlyAnswer({"--json", "decode", "--nat64-prefix", "2001:db8::/32", "2001:db8:c000:201::"})["nat64"],
+        "192.0.2.1");
+    EXPECT_EQ(RunCli({"decode", "2001:db8::/32"}).status, 1);
+    const CliRun text = RunCli({"decode", "::ffff:192.0.2.1"});
+    EXPECT_NE(text.out.find("Mapped:      192.0.2.1"), std::string::npos) << text.out;
+}
+
+TEST(SplitCommand, StreamsTheSubnetsAfterTheirCount)
+{
+    EXPECT_EQ(
+        RunCli({"split", "10.0.0.0/22", "24"}).out, "Count: 4\n10.0.0.0/24\n10.0.1.0/24\n10.0.2.0/24\n10.0.3.0/24\n");
+    EXPECT_EQ(RunCli({"split", "--limit", "2", "2001:db8::/32", "64"}).out,
+        "Count: 4294967296\n2001:db8::/64\n2001:db8:0:1::/64\n");
+    const auto answers = JsonLines(RunCli({"--json", "split", "10.1.2.3/30", "31"}));
+    EXPECT_EQ(answers, (std::vector<json>{{{"prefix", "10.1.2.0/31"}}, {{"prefix", "10.1.2.2/31"}}}));
+    EXPECT_EQ(RunCli({"split", "10.0.0.0/24", "23"}).status, 1);
+    EXPECT_EQ(RunCli({"split", "10.0.0.0/24", "33"}).status, 1);
+    EXPECT_EQ(RunCli({"split", "10.0.0.0/24"}).status, 2);
+}
+
+TEST(DeaggregateCommand, CoversARangeExactly)
+{
+    EXPECT_EQ(RunCli({"deaggregate", "10.0.0.1", "10.0.0.10"}).out,
+        "10.0.0.1/32\n10.0.0.2/31\n10.0.0.4/30\n10.0.0.8/31\n10.0.0.10/32\n");
+    EXPECT_EQ(RunCli({"deaggregate", "0.0.0.0", "255.255.255.255"}).out, "0.0.0.0/0\n");
+    EXPECT_EQ(RunCli({"deaggregate", "2001:db8::", "2001:db8::2"}).out, "2001:db8::/127\n2001:db8::2/128\n");
+    EXPECT_EQ(JsonLines(RunCli({"--json", "deaggregate", "::", "::1"})), (std::vector<json>{{{"prefix", "::/127"}}}));
+    // Backwards, mixed families and networks are no range.
+    EXPECT_EQ(RunCli({"deaggregate", "10.0.0.10", "10.0.0.1"}).status, 1);
+    EXPECT_EQ(RunCli({"deaggregate", "10.0.0.1", "::1"}).status, 1);
+    EXPECT_EQ(RunCli({"deaggregate", "10.0.0.0/24", "10.0.1.0"}).status, 1);
+}
+
+TEST(AggregateCommand, MergesBothFamiliesFromArgumentsOrLines)
+{
+    EXPECT_EQ(
+        RunCli({"aggregate", "10.0.1.0/24", "2001:db8:8000::/33", "10.0.0.0/24", "10.0.0.7", "2001:db8::/33"}).out,
+        "10.0.0.0/23\n2001:db8::/32\n");
+    const CliRun lines = RunCli({"aggregate"}, "192.168.0.0/25\nnot a prefix\n192.168.0.128/25\n10.9.8.7/8\n");
+    EXPECT_EQ(lines.status, 1);
+    EXPECT_EQ(lines.out, "< invalid input >\n10.0.0.0/8\n192.168.0.0/24\n");
+    EXPECT_NE(lines.err.find("line 2: < invalid input >: not a prefix"), std::string::npos) << lines.err;
+    EXPECT_EQ(JsonLines(RunCli({"--json", "aggregate", "-"}, "::/1\n8000::/1\n"))[0], json({{"prefix", "::/0"}}));
+}
+
+TEST(ReverseCommand, NamesTheZonesOnBoundaries)
+{
+    EXPECT_EQ(RunCli({"reverse", "192.168.1.10"}).out, "Reverse zones:  10.1.168.192.in-addr.arpa\n");
+    EXPECT_EQ(RunCli({"reverse", "192.168.1.0/24"}).out, "Reverse zones:  1.168.192.in-addr.arpa\n");
+    EXPECT_EQ(OnlyAnswer({"--json", "reverse", "192.168.4.0/22"})["zones"],
+        json({"4.168.192.in-addr.arpa", "5.168.192.in-addr.arpa", "6.168.192.in-addr.arpa", "7.168.192.in-addr.arpa"}));
+    EXPECT_EQ(OnlyAnswer({"--json", "reverse", "2001:db8::/31"})["zones"],
+        json({"8.b.d.0.1.0.0.2.ip6.arpa", "9.b.d.0.1.0.0.2.ip6.arpa"}));
+    EXPECT_EQ(RunCli({"reverse", "192.168.1.0/33"}).status, 1);
+}
+
+TEST(LevelCommand, ConvertsIntoAllTenUnits)
+{
+    const ordered_json level = OnlyAnswer({"--json", "level", "0", "dBm"});
+    EXPECT_EQ(Keys(level), (std::vector<std::string>{
+                               "input", "impedance", "mW", "W", "dBm", "dBW", "uV", "mV", "V", "dBuV", "dBmV", "dBV"}));
+    EXPECT_DOUBLE_EQ(level["mW"].get<double>(), 1.0);
+    EXPECT_DOUBLE_EQ(level["dBW"].get<double>(), -30.0);
+    EXPECT_NEAR(level["dBuV"].get<double>(), 108.750613, 1e-6);
+    EXPECT_NEAR(
+        OnlyAnswer({"--json", "level", "60dB\xC2\xB5V", "--impedance", "50"})["dBm"].get<double>(), -46.9897, 1e-4);
+    const CliRun text = RunCli({"level", "-30", "dBm"});
+    EXPECT_EQ(Lines(text.out)[0], "mW:    0.001000") << text.out;
+    EXPECT_EQ(RunCli({"level", "1", "furlong"}).status, 1);
+    EXPECT_EQ(RunCli({"level", "1,5", "mW"}).status, 1);
+    EXPECT_EQ(RunCli({"level", "1", "mW", "--impedance", "0"}).status, 2);
+}
+
+TEST(BandwidthCommand, WorksFromAnyOneRate)
+{
+    const ordered_json fromWidth = OnlyAnswer({"--json", "bandwidth", "--constellation", "256-QAM", "--width", "8"});
+    EXPECT_NEAR(fromWidth["symbol_rate"].get<double>(), 6.956522, 1e-6);
+    EXPECT_NEAR(fromWidth["info_rate"].get<double>(), 51.287298, 1e-6);
+    const ordered_json fromInfo =
+        OnlyAnswer({"--json", "bandwidth", "--constellation", "qpsk", "--info-rate", "51.287298"});
+    EXPECT_NEAR(fromInfo["data_rate"].get<double>(), 55.652174, 1e-6);
+    const ordered_json fromSymbols =
+        OnlyAnswer({"--json", "bandwidth", "--constellation", "64qam", "--symbol-rate", "6.9"});
+    EXPECT_DOUBLE_EQ(fromSymbols["symbol_rate"].get<double>(), 6.9);
+    EXPECT_NEAR(fromSymbols["channel_width"].get<double>(), 7.935, 1e-9);
+    const ordered_json fromData =
+        OnlyAnswer({"--json", "bandwidth", "--constellation", "64 QAM", "--data-rate", "41.4"});
+    EXPECT_NEAR(fromData["symbol_rate"].get<double>(), 6.9, 1e-9);
+    EXPECT_EQ(RunCli({"bandwidth", "--constellation", "256-QAM", "--width", "eight"}).status, 1);
+    EXPECT_EQ(RunCli({"bandwidth", "--constellation", "257-QAM", "--width", "8"}).status, 2);
+    EXPECT_EQ(RunCli({"bandwidth", "--constellation", "256-QAM"}).status, 2);
+    EXPECT_EQ(RunCli({"bandwidth", "--constellation", "256-QAM", "--width", "8", "--info-rate", "5"}).status, 2);
+}
+
+TEST(SubnetsCommand, TablesEveryPrefixLengthOfTheCoveringBlock)
+{
+    const auto lines = Lines(RunCli({"subnets", "192.168.0.1", "192.168.3.200"}).out);
+    ASSERT_EQ(lines.size(), 11u);
+    EXPECT_EQ(lines[0], "Range: 192.168.0.0/22");
+    EXPECT_EQ(lines[2], "  255.255.252.0   /22      1022        1   1022  99.80");
+    EXPECT_EQ(lines[10], "255.255.255.252   /30         2      256    512  50.00");
+    const ordered_json table = OnlyAnswer({"--json", "subnets", "10.0.0.0", "10.0.0.255"});
+    EXPECT_EQ(table["block"], "10.0.0.0/24");
+    EXPECT_EQ(table["rows"].size(), 7u);
+    EXPECT_EQ(RunCli({"subnets", "10.0.0.9", "10.0.0.1"}).status, 1);
+}
+
+TEST(SubnetsCommand, ListsOneRowAndCutsItAtTheLimit)
+{
+    EXPECT_EQ(RunCli({"subnets", "10.0.0.0", "10.0.0.255", "--prefix", "26", "--limit", "2"}).out,
+        "10.0.0.0/26\t10.0.0.1 - 10.0.0.62\t10.0.0.63\n10.0.0.64/26\t10.0.0.65 - 10.0.0.126\t10.0.0.127\n");
+    EXPECT_EQ(JsonLines(RunCli({"--json", "subnets", "10.0.0.0", "10.0.0.7", "--prefix", "30"})).size(), 2u);
+    EXPECT_EQ(RunCli({"subnets", "10.0.0.0", "10.0.0.255", "--prefix", "23"}).status, 2);
+}
+
+} // namespace

@@ -1,0 +1,43 @@
+// The program's texts through the window's catalogues.
+#include "cli/captions.h"
+#include "core/catalogue/pocatalogue.h"
+#include "tests/cli/clirun.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+
+TEST(CliTranslation, GermanCatalogueCarriesEveryOwnLabel)
+{
+    const auto entries = kavlo::ParsePoFile(KAVLO_SOURCE_DIR "/translations/kavlo.de.po");
+    ASSERT_TRUE(entries.has_value());
+    std::map<std::string, std::string> originals;
+    for (const kavlo::TPoEntry& entry : *entries)
+        originals.emplace(entry.context, entry.original);
+    for (const kavlo::Message& message : kavlo::cli::captions::kOwnMessages) {
+        const auto found = originals.find(std::string(message.id));
+        ASSERT_NE(found, originals.end()) << message.id;
+        EXPECT_EQ(found->second, message.defaultText) << message.id;
+    }
+}
+
+TEST(CliTranslation, LangOptionAndVariableChooseTheTexts)
+{
+    const CliRun option = RunCli({"--lang", "de", "ipv4", "10.0.0.1/31"});
+    EXPECT_NE(option.out.find("Präfixlänge:"), std::string::npos) << option.out;
+    EXPECT_NE(option.out.find("2 (Punkt-zu-Punkt)"), std::string::npos) << option.out;
+
+    const CliRun variable = RunCli({"--json", "ipv4", "300.1.1.1"}, std::nullopt, "de_DE.UTF-8");
+    EXPECT_NE(variable.out.find("\"message\":\"< ungültig >\""), std::string::npos) << variable.out;
+    // Keys and identifiers are never translated.
+    EXPECT_NE(variable.out.find("\"error\":\"kvlang.rs_invalid_input\""), std::string::npos);
+
+    // A code that could leave the catalogue folders falls back to the English texts.
+    const CliRun unsafe = RunCli({"--lang", "../../etc", "ipv4", "10.0.0.1"});
+    EXPECT_EQ(unsafe.status, 0);
+    EXPECT_NE(unsafe.out.find("Prefix length:"), std::string::npos);
+}
+
+} // namespace
