@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -106,6 +107,14 @@ void ExpectTextsFit(const QWidget* control)
     } else if (qobject_cast<const QLineEdit*>(control) || qobject_cast<const QComboBox*>(control)) {
         // A line of text inside a frame of two pixels above and below.
         EXPECT_LE(metrics.height() + 4, control->height()) << Describe(control, {});
+        // A result shows whole: inside the frame, the edit's own margin of two
+        // pixels a side and each side button's room.
+        const auto* edit = qobject_cast<const QLineEdit*>(control);
+        if (edit && edit->isReadOnly() && !edit->text().isEmpty()) {
+            const int frame = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit);
+            const int room = edit->width() - 2 * frame - 4 - 22 * static_cast<int>(edit->actions().size());
+            EXPECT_LE(metrics.horizontalAdvance(edit->text()), room) << Describe(edit, edit->text());
+        }
     } else if (const auto* tabs = qobject_cast<const QTabWidget*>(control)) {
         const QTabBar* bar = tabs->tabBar();
         EXPECT_LE(bar->sizeHint().width(), bar->width()) << Describe(tabs, bar->tabText(0));
