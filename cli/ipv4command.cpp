@@ -105,7 +105,7 @@ void WriteJson(TRunContext& context, const TInput& input, const TIPv4Facts& fact
         if (!first)
             out.Write(',');
         out.Write('"');
-        out.Write(zone->View());
+        out.Write(*zone);
         out.Write('"');
     }
     out.Write("]}\n");
@@ -154,7 +154,7 @@ void WriteText(TRunContext& context, const TInput& input, const TIPv4Facts& fact
     std::vector<std::string> zones;
     TReverseZones reverse(facts.prefix);
     while (const auto zone = reverse.Next())
-        zones.push_back(zone->ToString());
+        zones.push_back(std::string(*zone));
     block.AddList(captions::kReverseZones, zones, input.line > 0);
     WriteAnswer(context, input, block);
 }

@@ -40,7 +40,7 @@ std::vector<std::string> ZoneNames(const TIPv6Prefix& prefix)
     std::vector<std::string> names;
     TReverseZones zones(prefix);
     while (const auto zone = zones.Next())
-        names.push_back(zone->ToString());
+        names.push_back(std::string(*zone));
     return names;
 }
 

@@ -21,7 +21,7 @@ std::vector<std::string> ZoneNames(const TIPPrefix& prefix)
     TReverseZones zones = std::visit([](const auto& family) { return TReverseZones(family); }, prefix);
     std::vector<std::string> names;
     while (const auto zone = zones.Next())
-        names.push_back(zone->ToString());
+        names.push_back(std::string(*zone));
     return names;
 }
 

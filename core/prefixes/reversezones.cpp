@@ -20,6 +20,21 @@ void AppendLabel(TShortText& text, unsigned value, unsigned unitBits)
     text.Append(static_cast<char>('0' + value % 10));
 }
 
+// Writes the label and its dot in front of `end`; gives where it begins.
+char* PrependLabel(char* end, unsigned value, unsigned unitBits)
+{
+    *--end = '.';
+    if (unitBits == 4) {
+        *--end = kLowerHexDigits[value];
+        return end;
+    }
+    do {
+        *--end = static_cast<char>('0' + value % 10);
+        value /= 10;
+    } while (value != 0);
+    return end;
+}
+
 } // namespace
 
 TReverseZones::TReverseZones(TIPv4Prefix prefix)
@@ -33,31 +48,37 @@ TReverseZones::TReverseZones(const TIPv6Prefix& prefix)
 }
 
 TReverseZones::TReverseZones(unsigned length, TUInt128 network, unsigned width, unsigned unitBits)
-    : network_(network)
-    , width_(width)
-    , unitBits_(unitBits)
-    , units_((length + unitBits - 1) / unitBits)
-    , count_(1u << (units_ * unitBits - length))
+    : unitBits_(unitBits)
+    , hasFirstLabel_(length > 0)
 {
+    const unsigned units = (length + unitBits - 1) / unitBits;
+    count_ = 1u << (units * unitBits - length);
+    const unsigned unitMask = (1u << unitBits) - 1;
+    const auto label = [&](unsigned unit) {
+        return static_cast<unsigned>(network >> (width - unit * unitBits)) & unitMask;
+    };
+    if (hasFirstLabel_)
+        firstLabel_ = label(units);
+    TShortText rest;
+    for (unsigned unit = units - (hasFirstLabel_ ? 1 : 0); unit > 0; --unit) {
+        AppendLabel(rest, label(unit), unitBits);
+        rest.Append('.');
+    }
+    rest.Append(width == 32 ? "in-addr.arpa" : "ip6.arpa");
+    restStart_ = sizeof name_ - rest.Size();
+    std::copy_n(rest.View().data(), rest.Size(), name_ + restStart_);
 }
 
-std::optional<TShortText> TReverseZones::Next()
+std::optional<std::string_view> TReverseZones::Next()
 {
     if (taken_ == count_)
         return std::nullopt;
-    const unsigned boundary = units_ * unitBits_;
-    // The zones below the boundary step by one unit at its last label.
-    const TUInt128 zone = network_ + (boundary == 0 ? 0 : TUInt128{taken_} << (width_ - boundary));
+    // The zones below the boundary step by one at its last label; the
+    // network's bits there are clear, so the step never carries.
+    char* const rest = name_ + restStart_;
+    const char* const start = hasFirstLabel_ ? PrependLabel(rest, firstLabel_ + taken_, unitBits_) : rest;
     ++taken_;
-    TShortText name;
-    const unsigned unitMask = (1u << unitBits_) - 1;
-    for (unsigned unit = units_; unit > 0; --unit) {
-        const unsigned shift = width_ - unit * unitBits_;
-        AppendLabel(name, static_cast<unsigned>(zone >> shift) & unitMask, unitBits_);
-        name.Append('.');
-    }
-    name.Append(width_ == 32 ? "in-addr.arpa" : "ip6.arpa");
-    return name;
+    return std::string_view(start, static_cast<std::size_t>(name_ + sizeof name_ - start));
 }
 
 } // namespace kavlo
