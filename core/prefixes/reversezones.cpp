@@ -1,38 +1,51 @@
 #include "core/prefixes/reversezones.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace kavlo {
 namespace {
 
 constexpr char kLowerHexDigits[] = "0123456789abcdef";
+constexpr std::string_view kIPv4Suffix = "in-addr.arpa";
+constexpr std::string_view kIPv6Suffix = "ip6.arpa";
 
-void AppendLabel(TShortText& text, unsigned value, unsigned unitBits)
-{
-    if (unitBits == 4) {
-        text.Append(kLowerHexDigits[value]);
-        return;
+// Each octet as a label with its dot, right-aligned in four bytes, and how
+// many of them it takes: a name grows leftwards by one fixed copy.
+struct TOctetLabel {
+    char bytes[4];
+    std::uint8_t size;
+};
+
+constexpr std::array<TOctetLabel, 256> kOctetLabels = [] {
+    std::array<TOctetLabel, 256> labels{};
+    for (unsigned value = 0; value < 256; ++value) {
+        TOctetLabel& label = labels[value];
+        label.bytes[3] = '.';
+        label.size = 1;
+        unsigned rest = value;
+        do {
+            label.bytes[3 - label.size++] = static_cast<char>('0' + rest % 10);
+            rest /= 10;
+        } while (rest != 0);
     }
-    if (value >= 100)
-        text.Append(static_cast<char>('0' + value / 100));
-    if (value >= 10)
-        text.Append(static_cast<char>('0' + value / 10 % 10));
-    text.Append(static_cast<char>('0' + value % 10));
-}
+    return labels;
+}();
 
-// Writes the label and its dot in front of `end`; gives where it begins.
+// Writes the label and its dot in front of `end`, which has at least four
+// bytes of room before it; gives where the label begins.
 char* PrependLabel(char* end, unsigned value, unsigned unitBits)
 {
-    *--end = '.';
     if (unitBits == 4) {
-        *--end = kLowerHexDigits[value];
-        return end;
+        end[-1] = '.';
+        end[-2] = kLowerHexDigits[value];
+        return end - 2;
     }
-    do {
-        *--end = static_cast<char>('0' + value % 10);
-        value /= 10;
-    } while (value != 0);
-    return end;
+    const TOctetLabel& label = kOctetLabels[value];
+    std::memcpy(end - 4, label.bytes, 4);
+    return end - label.size;
 }
 
 } // namespace
@@ -54,19 +67,20 @@ TReverseZones::TReverseZones(unsigned length, TUInt128 network, unsigned width, 
     const unsigned units = (length + unitBits - 1) / unitBits;
     count_ = 1u << (units * unitBits - length);
     const unsigned unitMask = (1u << unitBits) - 1;
+    // An IPv4 network is shifted as 32 bits, the cheaper shift.
     const auto label = [&](unsigned unit) {
-        return static_cast<unsigned>(network >> (width - unit * unitBits)) & unitMask;
+        const unsigned shift = width - unit * unitBits;
+        return (width == 32 ? static_cast<std::uint32_t>(network) >> shift : static_cast<unsigned>(network >> shift))
+               & unitMask;
     };
     if (hasFirstLabel_)
         firstLabel_ = label(units);
-    TShortText rest;
-    for (unsigned unit = units - (hasFirstLabel_ ? 1 : 0); unit > 0; --unit) {
-        AppendLabel(rest, label(unit), unitBits);
-        rest.Append('.');
-    }
-    rest.Append(width == 32 ? "in-addr.arpa" : "ip6.arpa");
-    restStart_ = sizeof name_ - rest.Size();
-    std::copy_n(rest.View().data(), rest.Size(), name_ + restStart_);
+    const std::string_view suffix = width == 32 ? kIPv4Suffix : kIPv6Suffix;
+    char* start = name_ + sizeof name_ - suffix.size();
+    std::memcpy(start, suffix.data(), suffix.size());
+    for (unsigned unit = 1; unit + (hasFirstLabel_ ? 1 : 0) <= units; ++unit)
+        start = PrependLabel(start, label(unit), unitBits);
+    restStart_ = static_cast<std::size_t>(start - name_);
 }
 
 std::optional<std::string_view> TReverseZones::Next()
