@@ -3,6 +3,7 @@
 #include "cli/linereader.h"
 #include "cli/uncheckedcursor.h"
 
+#include <array>
 #include <cerrno>
 #include <unistd.h>
 
@@ -17,7 +18,7 @@ void OutputWriter::WriteUnsigned(std::uint64_t value)
 
 void OutputWriter::WriteDotted(std::uint32_t address)
 {
-    UncheckedCursor cursor(Reserve(UncheckedCursor::kMaxDottedBytes));
+    UncheckedCursor cursor(Reserve(UncheckedCursor::kDottedRoomBytes));
     cursor.PutDotted(address);
     Commit(cursor.At());
 }
@@ -54,6 +55,15 @@ std::size_t ValidSequenceLength(std::string_view text)
     return IsValidUtf8(text.substr(0, length)) ? length : 0;
 }
 
+// The bytes a JSON string cannot hold as they are, and those that start a
+// UTF-8 sequence to check: one look-up a byte for the plain rest.
+constexpr std::array<bool, 256> kNeedsCare = [] {
+    std::array<bool, 256> care{};
+    for (unsigned c = 0; c < 256; ++c)
+        care[c] = c < 0x20 || c == '"' || c == '\\' || c >= 0x80;
+    return care;
+}();
+
 } // namespace
 
 void WriteJsonString(OutputWriter& out, std::string_view text)
@@ -65,7 +75,7 @@ void WriteJsonString(OutputWriter& out, std::string_view text)
     const auto flushPlain = [&] { out.Write(text.substr(plainStart, i - plainStart)); };
     while (i < text.size()) {
         const auto c = static_cast<unsigned char>(text[i]);
-        if (c >= 0x20 && c != '"' && c != '\\' && c < 0x80) {
+        if (!kNeedsCare[c]) {
             ++i;
             continue;
         }

@@ -24,20 +24,33 @@ public:
         FAt += N - 1;
     }
     void Put(char c) { *FAt++ = c; }
+    // A short text (a zone name, say) as two overlapping fixed moves: a
+    // call to memcpy for each would cost more than the copy.
     void Put(std::string_view text)
     {
-        std::memcpy(FAt, text.data(), text.size());
-        FAt += text.size();
+        const char* from = text.data();
+        const std::size_t size = text.size();
+        if (size >= 16 && size <= 32) {
+            std::memcpy(FAt, from, 16);
+            std::memcpy(FAt + size - 16, from + size - 16, 16);
+        } else if (size >= 8 && size < 16) {
+            std::memcpy(FAt, from, 8);
+            std::memcpy(FAt + size - 8, from + size - 8, 8);
+        } else {
+            std::memcpy(FAt, from, size);
+        }
+        FAt += size;
     }
     // At most kMaxUnsignedBytes.
     void PutUnsigned(std::uint64_t value);
-    // At most kMaxDottedBytes.
+    // Takes at most kDottedRoomBytes of room.
     void PutDotted(std::uint32_t address);
 
     char* At() const { return FAt; }
 
     static constexpr std::size_t kMaxUnsignedBytes = 20;
-    static constexpr std::size_t kMaxDottedBytes = 15;
+    // The longest address, and the byte after it that a fixed copy touches.
+    static constexpr std::size_t kDottedRoomBytes = 16;
 
 private:
     char* FAt;
@@ -45,10 +58,11 @@ private:
 
 namespace detail {
 
-// Each octet's decimal digits, without leading zeros, and how many there are.
+// Each octet's decimal digits and a dot after them, left-aligned in four
+// bytes, and how many digits there are: an octet is one fixed copy.
 struct OctetText {
-    char digits[3];
-    std::uint8_t size;
+    char bytes[4];
+    std::uint8_t digits;
 };
 
 inline constexpr std::array<OctetText, 256> kOctetTexts = [] {
@@ -56,10 +70,11 @@ inline constexpr std::array<OctetText, 256> kOctetTexts = [] {
     for (unsigned value = 0; value < 256; ++value) {
         OctetText& text = texts[value];
         if (value >= 100)
-            text.digits[text.size++] = static_cast<char>('0' + value / 100);
+            text.bytes[text.digits++] = static_cast<char>('0' + value / 100);
         if (value >= 10)
-            text.digits[text.size++] = static_cast<char>('0' + value / 10 % 10);
-        text.digits[text.size++] = static_cast<char>('0' + value % 10);
+            text.bytes[text.digits++] = static_cast<char>('0' + value / 10 % 10);
+        text.bytes[text.digits++] = static_cast<char>('0' + value % 10);
+        text.bytes[text.digits] = '.';
     }
     return texts;
 }();
@@ -68,13 +83,11 @@ inline constexpr std::array<OctetText, 256> kOctetTexts = [] {
 
 inline void UncheckedCursor::PutDotted(std::uint32_t address)
 {
+    // The last octet's dot lands past the text, in the room already made.
     for (int shift = 24; shift >= 0; shift -= 8) {
         const detail::OctetText& octet = detail::kOctetTexts[(address >> shift) & 0xFF];
-        // Three bytes copied whatever the size: the room is there, and a fixed copy is one move.
-        std::memcpy(FAt, octet.digits, 3);
-        FAt += octet.size;
-        if (shift > 0)
-            *FAt++ = '.';
+        std::memcpy(FAt, octet.bytes, 4);
+        FAt += octet.digits + (shift > 0 ? 1 : 0);
     }
 }
 
