@@ -182,6 +182,8 @@ void AddIPv4Command(CLI::App& app, TRunContext& context)
 {
     auto options = std::make_shared<TIPv4Options>();
     CLI::App* command = app.add_subcommand("ipv4", "Analyze an IPv4 address with its prefix length or mask");
+    if (!IsNamedCommand(context, *command))
+        return;
     command->add_option("address", options->inputs,
         "ADDRESS[/PREFIX or /MASK] [MASK]; - or no address reads one a line from standard input");
     command->add_option("--notation", options->notation, "How addresses and counts are written")

@@ -31,6 +31,8 @@ void AddReverseCommand(CLI::App& app, TRunContext& context)
 {
     auto inputs = std::make_shared<std::vector<std::string>>();
     CLI::App* command = app.add_subcommand("reverse", "The reverse-DNS zones of an address or a network");
+    if (!IsNamedCommand(context, *command))
+        return;
     command->add_option("prefix", *inputs, "IPv4 or IPv6 address or prefix; - or none reads one a line");
     command->callback([&context, inputs] {
         if (inputs->empty() && !ReadsStandardInput(*inputs))
