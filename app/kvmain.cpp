@@ -6,6 +6,9 @@
 #include "pagekit/groupframes.h"
 #include "pagekit/textroom.h"
 #include "pages/kvcatvbandwidth.h"
+#include "pages/kvcatvcable.h"
+#include "pages/kvcatvload.h"
+#include "pages/kvcatvnoise.h"
 #include "pages/kvipv4analyzer.h"
 #include "pages/kvipv4subnets.h"
 #include "pages/kvipv4toipv6converter.h"
@@ -121,6 +124,9 @@ void TfkvMain::CreateHiddenPages()
     FIPv4toIPv6Converter = CreatePageFrame<TfkvIPv4toIPv6Converter>(ui->tsIPv4toIPv6);
     FIPv6Analyzer = CreatePageFrame<TfkvIPv6Analyzer>(ui->tsIPv6Analyze);
     FCATVBandwidth = CreatePageFrame<TfkvCATVBandwidth>(ui->tsCATVBandwidth);
+    FCATVCable = CreatePageFrame<TfkvCATVCable>(ui->tsCATVCable);
+    FCATVNoise = CreatePageFrame<TfkvCATVNoise>(ui->tsCATVNoise);
+    FCATVLoad = CreatePageFrame<TfkvCATVLoad>(ui->tsCATVLoad);
     FSignalPower = std::make_unique<TkvSignalPowerSheet>(TkvSignalPowerFields{
         .sheet = ui->TabSheet2,
         .edmW = ui->edmW,
@@ -188,6 +194,9 @@ void TfkvMain::FormClose()
     Release(FIPv4Analyzer);
     Release(FIPv4Subnets);
     Release(FCATVBandwidth);
+    Release(FCATVCable);
+    Release(FCATVNoise);
+    Release(FCATVLoad);
 }
 
 bool TfkvMain::IsSignalPowerUpdating() const

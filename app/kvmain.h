@@ -13,6 +13,9 @@ class TfkvIPv4Subnets;
 class TfkvIPv4toIPv6Converter;
 class TfkvIPv6Analyzer;
 class TfkvCATVBandwidth;
+class TfkvCATVCable;
+class TfkvCATVNoise;
+class TfkvCATVLoad;
 class TkvSignalPowerSheet;
 
 // When the pages out of sight are built: with the window, or once its first
@@ -57,6 +60,9 @@ private:
     TfkvIPv4toIPv6Converter* FIPv4toIPv6Converter = nullptr;
     TfkvIPv6Analyzer* FIPv6Analyzer = nullptr;
     TfkvCATVBandwidth* FCATVBandwidth = nullptr;
+    TfkvCATVCable* FCATVCable = nullptr;
+    TfkvCATVNoise* FCATVNoise = nullptr;
+    TfkvCATVLoad* FCATVLoad = nullptr;
     // The signal power sheet lives on this window; its handlers are in catv/.
     // A member, so it is gone before the window deletes the fields.
     std::unique_ptr<TkvSignalPowerSheet> FSignalPower;

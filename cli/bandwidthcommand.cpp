@@ -10,45 +10,12 @@
 
 #include <CLI/CLI.hpp>
 
-#include <cmath>
+#include <cctype>
 #include <optional>
 #include <string>
 
 namespace kavlo::cli {
 namespace {
-
-enum TGiven { gWidth, gSymbolRate, gDataRate, gInfoRate };
-
-// The page works from the width or the information rate; a symbol or data
-// rate fixes the other rates directly, by the page's two constants.
-std::optional<TChannelRates> Rates(TGiven given, TLevelNumber value, int constellation)
-{
-    switch (given) {
-    case gWidth:
-        return AnalyzeChannel(rdFromChannelWidth, value, constellation);
-    case gInfoRate:
-        return AnalyzeChannel(rdFromInfoRate, value, constellation);
-    case gSymbolRate:
-    case gDataRate:
-        break;
-    }
-    const int bits = BitsPerSymbol(constellation);
-    if (!value.IsFinite() || bits <= 0)
-        return std::nullopt;
-    TChannelRates rates{};
-    if (given == gSymbolRate) {
-        rates.symbolRate = value.value;
-        rates.dataRate = static_cast<double>(bits * static_cast<long double>(rates.symbolRate));
-    } else {
-        rates.dataRate = value.value;
-        rates.symbolRate = static_cast<double>(rates.dataRate / static_cast<long double>(bits));
-    }
-    rates.channelWidth = static_cast<double>(rates.symbolRate * kChannelWidthFactor);
-    rates.infoRate = static_cast<double>(rates.dataRate * kCodeRate);
-    if (std::isinf(rates.channelWidth) || std::isinf(rates.dataRate) || std::isinf(rates.infoRate))
-        return std::nullopt;
-    return rates;
-}
 
 const TNumberSeparators kSeparators{".", ","};
 
@@ -60,15 +27,22 @@ struct TBandwidthOptions {
     std::string infoRate;
 };
 
+// "256-QAM", "256qam" and "256 QAM" all name the same modulation.
+std::string NameKey(std::string_view name)
+{
+    std::string key;
+    for (const char c : name)
+        if (c != '-' && c != ' ')
+            key += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return key;
+}
+
 std::optional<int> ConstellationIndex(const std::string& name)
 {
-    for (std::size_t i = 0; i < kConstellations.size(); ++i) {
-        const std::string_view known = kConstellations[i].name;
-        if (known.size() == name.size() && std::equal(known.begin(), known.end(), name.begin(), [](char a, char b) {
-                return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-            }))
+    const std::string wanted = NameKey(name);
+    for (std::size_t i = 0; i < kConstellations.size(); ++i)
+        if (NameKey(kConstellations[i].name) == wanted)
             return static_cast<int>(i);
-    }
     return std::nullopt;
 }
 
@@ -102,26 +76,26 @@ void AddBandwidthCommand(CLI::App& app, TRunContext& context)
             throw CLI::ValidationError("--constellation", "'" + options->constellation + "' is not one of " + "the "
                                                               + std::to_string(kConstellations.size())
                                                               + " modulations (see --help)");
-        TGiven given;
+        TRateDirection given;
         std::string text;
         if (width->count()) {
-            given = gWidth;
+            given = rdFromChannelWidth;
             text = options->width;
         } else if (symbol->count()) {
-            given = gSymbolRate;
+            given = rdFromSymbolRate;
             text = options->symbolRate;
         } else if (data->count()) {
-            given = gDataRate;
+            given = rdFromDataRate;
             text = options->dataRate;
         } else if (info->count()) {
-            given = gInfoRate;
+            given = rdFromInfoRate;
             text = options->infoRate;
         } else {
             throw CLI::RequiredError("one of --width, --symbol-rate, --data-rate or --info-rate");
         }
         const TInput input{text};
         const int bits = BitsPerSymbol(*index);
-        const auto rates = Rates(given, ReadLevelNumber(text, kSeparators), *index);
+        const auto rates = AnalyzeChannel(given, ReadLevelNumber(text, kSeparators), *index);
         if (!rates) {
             ReportInvalid(context, input);
             return;

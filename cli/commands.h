@@ -26,5 +26,9 @@ void AddAggregateCommand(CLI::App& app, TRunContext& context);
 void AddReverseCommand(CLI::App& app, TRunContext& context);
 void AddLevelCommand(CLI::App& app, TRunContext& context);
 void AddBandwidthCommand(CLI::App& app, TRunContext& context);
+void AddCableCommand(CLI::App& app, TRunContext& context);
+void AddNoiseCommand(CLI::App& app, TRunContext& context);
+void AddCascadeCommand(CLI::App& app, TRunContext& context);
+void AddLoadCommand(CLI::App& app, TRunContext& context);
 
 } // namespace kavlo::cli

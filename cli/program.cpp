@@ -88,6 +88,10 @@ int RunProgram(int argc, const char* const* argv)
     AddReverseCommand(app, context);
     AddLevelCommand(app, context);
     AddBandwidthCommand(app, context);
+    AddCableCommand(app, context);
+    AddNoiseCommand(app, context);
+    AddCascadeCommand(app, context);
+    AddLoadCommand(app, context);
     for (CLI::App* command : app.get_subcommands([](const CLI::App*) { return true; }))
         command->fallthrough();
 

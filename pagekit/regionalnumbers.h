@@ -24,9 +24,10 @@ public:
     // The invalid-input message for a failure; NaN shows as "Nan".
     QString Write(const kavlo::TLevelNumber& value) const;
 
-private:
+    // For readers of other shapes, as a list of numbers.
     kavlo::TNumberSeparators Separators() const { return {FDecimal, FThousands}; }
 
+private:
     std::string FDecimal;
     std::string FThousands;
 };

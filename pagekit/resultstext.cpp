@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTreeWidget>
 
@@ -122,6 +123,9 @@ private:
                     FPieces.push_back({widget, place, false, text});
             } else if (const auto* edit = qobject_cast<const QLineEdit*>(widget)) {
                 FPieces.push_back({widget, place, true, edit->text()});
+            } else if (const auto* lines = qobject_cast<const QPlainTextEdit*>(widget)) {
+                // A list typed one entry a line, kept on the one line of its caption.
+                FPieces.push_back({widget, place, true, lines->toPlainText().split(QLatin1Char('\n')).join("; ")});
             } else if (const auto* combo = qobject_cast<const QComboBox*>(widget)) {
                 FPieces.push_back({widget, place, true, combo->currentText()});
             } else if (qobject_cast<const QTreeWidget*>(widget)) {

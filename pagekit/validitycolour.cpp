@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QLineEdit>
 #include <QPalette>
+#include <QPlainTextEdit>
 
 #include <algorithm>
 #include <cmath>
@@ -49,7 +50,9 @@ QColor InvalidTextColour(const QColor& base)
     return ContrastRatio(Qt::black, base) >= ContrastRatio(Qt::white, base) ? QColor(Qt::black) : QColor(Qt::white);
 }
 
-void SetValidityColour(QLineEdit* edit, bool valid)
+namespace {
+
+void Recolour(QWidget* edit, bool valid)
 {
     if (valid) {
         // An empty palette inherits every role again, so a valid input follows
@@ -60,6 +63,18 @@ void SetValidityColour(QLineEdit* edit, bool valid)
     QPalette palette = edit->palette();
     palette.setColor(QPalette::Text, InvalidTextColour(palette.color(QPalette::Base)));
     edit->setPalette(palette);
+}
+
+} // namespace
+
+void SetValidityColour(QLineEdit* edit, bool valid)
+{
+    Recolour(edit, valid);
+}
+
+void SetValidityColour(QPlainTextEdit* edit, bool valid)
+{
+    Recolour(edit, valid);
 }
 
 void SetSenderValidityColour(const QObject* Sender, std::initializer_list<TInputValidity> inputs)

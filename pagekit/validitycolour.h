@@ -5,10 +5,13 @@
 class QColor;
 class QLineEdit;
 class QObject;
+class QPlainTextEdit;
 
 // Shows whether an input holds a valid value: the palette's own text colour
 // if so, a red that reads on the input's base colour if not.
 void SetValidityColour(QLineEdit* edit, bool valid);
+// The same for a text of several lines.
+void SetValidityColour(QPlainTextEdit* edit, bool valid);
 
 // An input of a page and whether its text is valid now.
 struct TInputValidity {

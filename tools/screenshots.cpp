@@ -12,6 +12,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QLocale>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTabWidget>
@@ -147,5 +149,39 @@ int main(int argc, char** argv)
     Show(&window, "PageControl1", "TabSheet1", "PageControl4", "TabSheet2");
     Type(&window, "edmW", "1");
     Save(&window, folder, "catv-signal-power");
+
+    // The link tools with the worked examples of a plant: numbers typed the
+    // regional way, so German pictures show commas.
+    const QString point = QLocale().decimalPoint();
+    Show(&window, "PageControl1", "TabSheet1", "PageControl4", "tsCATVCable");
+    Type(&window, "edFrequency1", "55");
+    Type(&window, "edAttenuation1", "5" + point + "25");
+    Type(&window, "edFrequency2", "1000");
+    Type(&window, "edAttenuation2", "20" + point + "5");
+    Type(&window, "edLength", "50");
+    Type(&window, "edFrequencyLow", "54");
+    Type(&window, "edFrequencyHigh", "862");
+    Save(&window, folder, "catv-cable");
+
+    Show(&window, "PageControl1", "TabSheet1", "PageControl4", "tsCATVNoise");
+    auto* noisePage = Find<QWidget>(&window, "tsCATVNoise");
+    Type(noisePage, "edLevel", "10");
+    Type(noisePage, "edNoiseFigure", "8");
+    if (auto* stages = Find<QPlainTextEdit>(noisePage, "edStages")) {
+        stages->setFocus();
+        QTest::keyClicks(stages, QStringLiteral("60"));
+        QTest::keyClick(stages, Qt::Key_Return);
+        QTest::keyClicks(stages, QStringLiteral("58;56"));
+    }
+    Type(noisePage, "edRepeats", "2");
+    Save(&window, folder, "catv-noise");
+
+    Show(&window, "PageControl1", "TabSheet1", "PageControl4", "tsCATVLoad");
+    auto* loadPage = Find<QWidget>(&window, "tsCATVLoad");
+    Type(loadPage, "edChannels", "100");
+    Type(loadPage, "edLowest", "10");
+    Type(loadPage, "edTilt", "12");
+    Type(loadPage, "edGivenTotal", "30");
+    Save(&window, folder, "catv-load");
     return gAllSaved ? 0 : 1;
 }

@@ -9,8 +9,17 @@ std::optional<TChannelRates> AnalyzeChannel(TRateDirection direction, TLevelNumb
     if (!entered.IsFinite())
         return std::nullopt;
     const int bitsPerSymbol = BitsPerSymbol(constellationIndex);
-    return direction == rdFromInfoRate ? RatesFromInfoRate(entered.value, bitsPerSymbol)
-                                       : RatesFromChannelWidth(entered.value, bitsPerSymbol);
+    switch (direction) {
+    case rdFromInfoRate:
+        return RatesFromInfoRate(entered.value, bitsPerSymbol);
+    case rdFromSymbolRate:
+        return RatesFromSymbolRate(entered.value, bitsPerSymbol);
+    case rdFromDataRate:
+        return RatesFromDataRate(entered.value, bitsPerSymbol);
+    case rdFromChannelWidth:
+        break;
+    }
+    return RatesFromChannelWidth(entered.value, bitsPerSymbol);
 }
 
 } // namespace kavlo

@@ -11,6 +11,8 @@ namespace kavlo {
 enum TRateDirection {
     rdFromChannelWidth, // the width or the constellation changed
     rdFromInfoRate,
+    rdFromSymbolRate, // the command line's other two directions
+    rdFromDataRate,
 };
 
 // The rates of the channel, from the number read in the field the direction

@@ -52,4 +52,28 @@ std::optional<TChannelRates> RatesFromInfoRate(double infoRate, int bitsPerSymbo
     return UnlessOverflowed(rates);
 }
 
+std::optional<TChannelRates> RatesFromSymbolRate(double symbolRate, int bitsPerSymbol)
+{
+    if (bitsPerSymbol <= 0)
+        return std::nullopt;
+    TChannelRates rates{};
+    rates.symbolRate = symbolRate;
+    rates.dataRate = Rounded(bitsPerSymbol * static_cast<long double>(symbolRate));
+    rates.channelWidth = Rounded(symbolRate * kChannelWidthFactor);
+    rates.infoRate = Rounded(rates.dataRate * kCodeRate);
+    return UnlessOverflowed(rates);
+}
+
+std::optional<TChannelRates> RatesFromDataRate(double dataRate, int bitsPerSymbol)
+{
+    if (bitsPerSymbol <= 0)
+        return std::nullopt;
+    TChannelRates rates{};
+    rates.dataRate = dataRate;
+    rates.symbolRate = Rounded(dataRate / static_cast<long double>(bitsPerSymbol));
+    rates.channelWidth = Rounded(rates.symbolRate * kChannelWidthFactor);
+    rates.infoRate = Rounded(dataRate * kCodeRate);
+    return UnlessOverflowed(rates);
+}
+
 } // namespace kavlo

@@ -26,4 +26,8 @@ std::optional<TChannelRates> RatesFromChannelWidth(double channelWidth, int bits
 // overflows the double range or `bitsPerSymbol` is not positive.
 std::optional<TChannelRates> RatesFromInfoRate(double infoRate, int bitsPerSymbol);
 
+// The channel of the given symbol rate, or of the given data rate. Empty as above.
+std::optional<TChannelRates> RatesFromSymbolRate(double symbolRate, int bitsPerSymbol);
+std::optional<TChannelRates> RatesFromDataRate(double dataRate, int bitsPerSymbol);
+
 } // namespace kavlo

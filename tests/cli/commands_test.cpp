@@ -212,11 +212,11 @@ TEST(BandwidthCommand, WorksFromAnyOneRate)
         OnlyAnswer({"--json", "bandwidth", "--constellation", "qpsk", "--info-rate", "51.287298"});
     EXPECT_NEAR(fromInfo["data_rate"].get<double>(), 55.652174, 1e-6);
     const ordered_json fromSymbols =
-        OnlyAnswer({"--json", "bandwidth", "--constellation", "64-QAM", "--symbol-rate", "6.9"});
+        OnlyAnswer({"--json", "bandwidth", "--constellation", "64qam", "--symbol-rate", "6.9"});
     EXPECT_DOUBLE_EQ(fromSymbols["symbol_rate"].get<double>(), 6.9);
     EXPECT_NEAR(fromSymbols["channel_width"].get<double>(), 7.935, 1e-9);
     const ordered_json fromData =
-        OnlyAnswer({"--json", "bandwidth", "--constellation", "64-QAM", "--data-rate", "41.4"});
+        OnlyAnswer({"--json", "bandwidth", "--constellation", "64 QAM", "--data-rate", "41.4"});
     EXPECT_NEAR(fromData["symbol_rate"].get<double>(), 6.9, 1e-9);
     EXPECT_EQ(RunCli({"bandwidth", "--constellation", "256-QAM", "--width", "eight"}).status, 1);
     EXPECT_EQ(RunCli({"bandwidth", "--constellation", "257-QAM", "--width", "8"}).status, 2);

@@ -5,6 +5,7 @@
 
 #include <limits>
 #include <string>
+#include <utility>
 
 using namespace kavlo;
 
@@ -59,6 +60,20 @@ TEST(ChannelAnalysis, BothDirectionsAndWhatGivesNoChannel)
     EXPECT_EQ(Six(fromInfo->symbolRate), "10.851064");
     EXPECT_EQ(Six(fromInfo->dataRate), "108.510638");
 
+    // The command line also starts from the symbol or the data rate: either
+    // gives back the channel that the width gave.
+    const auto fromWidth = AnalyzeChannel(rdFromChannelWidth, {8, lfNone}, 8);
+    ASSERT_TRUE(fromWidth.has_value());
+    for (const auto& [direction, entered] :
+        {std::pair{rdFromSymbolRate, fromWidth->symbolRate}, std::pair{rdFromDataRate, fromWidth->dataRate}}) {
+        const auto rates = AnalyzeChannel(direction, {entered, lfNone}, 8);
+        ASSERT_TRUE(rates.has_value());
+        EXPECT_EQ(Six(rates->channelWidth), "8.000000");
+        EXPECT_EQ(Six(rates->symbolRate), Six(fromWidth->symbolRate));
+        EXPECT_EQ(Six(rates->dataRate), Six(fromWidth->dataRate));
+        EXPECT_EQ(Six(rates->infoRate), Six(fromWidth->infoRate));
+    }
+
     const TLevelNumber noChannel[] = {
         {0, lfNotANumber},
         {0, lfOutOfRange},
@@ -67,6 +82,7 @@ TEST(ChannelAnalysis, BothDirectionsAndWhatGivesNoChannel)
     for (const TLevelNumber& entered : noChannel) {
         EXPECT_FALSE(AnalyzeChannel(rdFromChannelWidth, entered, 2).has_value());
         EXPECT_FALSE(AnalyzeChannel(rdFromInfoRate, entered, 2).has_value());
+        EXPECT_FALSE(AnalyzeChannel(rdFromSymbolRate, entered, 2).has_value());
     }
     // A list with nothing selected, and rates beyond the doubles.
     EXPECT_FALSE(AnalyzeChannel(rdFromChannelWidth, {8, lfNone}, -1).has_value());

@@ -162,6 +162,48 @@ INSTANTIATE_TEST_SUITE_P(EveryPage, CopyResultsOfPages,
             "Symbol rate: 6.956522 Mbaud\n"
             "Data rate: 55.652174 Mbit/s\n"
             "Info rate: 51.287298 Mbit/s\n"},
+        PageCase{"TfkvCATVCable",
+            Typing("TfkvCATVCable", {{"edFrequency1", "55"}, {"edAttenuation1", "5.25"}, {"edFrequency2", "1000"},
+                                        {"edAttenuation2", "20.5"}, {"edLength", "50"}, {"edFrequencyLow", "54"},
+                                        {"edFrequencyHigh", "862"}}),
+            "edOTilt",
+            "Point 1: Point 2\n"
+            "Frequency: 55 / 1000 MHz\n"
+            "Attenuation: 5.25 / 20.5 dB/100 m\n"
+            "Exponent n: 0.469655\n"
+            "Length: 50 m\n"
+            "Temperature: 20 °C\n"
+            "Coefficient: 0.200000 %/°C\n"
+            "Low: High\n"
+            "Frequency: 54 / 862 MHz\n"
+            "Loss per 100 m: 5.204951 / 19.118972 dB\n"
+            "Loss over length: 2.602476 / 9.559486 dB\n"
+            "Tilt: 6.957011 dB\n"},
+        // The floor's voltage levels have no caption of their own.
+        PageCase{"TfkvCATVNoise", Typing("TfkvCATVNoise", {{"edLevel", "10"}, {"edNoiseFigure", "8"}}), "edOCN",
+            "Bandwidth: 4 MHz\n"
+            "Temperature: 290 K\n"
+            "Impedance: 75 Ω\n"
+            "Noise floor: -107.954587 dBm\n"
+            "-59.203975 dBmV\n"
+            "0.796025 dBμV\n"
+            "Input level: 10 dBmV\n"
+            "Noise figure: 8 dB\n"
+            "C/N: 61.203975 dB\n"
+            "Stage C/N: \n"
+            "Identical stages: 1\n"
+            "Cascade C/N: < invalid input > dB\n"},
+        PageCase{"TfkvCATVLoad", Typing("TfkvCATVLoad", {{"edChannels", "2"}, {"edLowest", "0"}, {"edTilt", "3"}}),
+            "edOHighest",
+            "Channels: 2\n"
+            "Lowest channel: 0 dBmV\n"
+            "Tilt: 3 dB\n"
+            "Impedance: 75 Ω\n"
+            "Total power: 4.764349 dBmV\n"
+            "-43.986264 dBm\n"
+            "Highest channel: 3.000000 dBmV\n"
+            "Given total:  dBmV\n"
+            "Per channel: < invalid input > dBmV\n"},
         // The units stand after their fields; the impedance has its caption above.
         PageCase{"", Typing("", {{"edmW", "1"}}), "edV",
             "mW: 1\n"

@@ -53,7 +53,8 @@ TEST(MainWindow, PageTreeInOrderWithStartSelection)
         {"PageControl2", {"tsIPv4Analyze", "tsIPv4Subnets", "tsIPv4toIPv6"}, {"Analyze", "Subnets", "IPv4 to IPv6"},
             "tsIPv4Analyze"},
         {"PageControl3", {"tsIPv6Analyze"}, {"Analyze"}, "tsIPv6Analyze"},
-        {"PageControl4", {"tsCATVBandwidth", "TabSheet2"}, {"Bandwidth", "Signal power"}, "tsCATVBandwidth"},
+        {"PageControl4", {"tsCATVBandwidth", "TabSheet2", "tsCATVCable", "tsCATVNoise", "tsCATVLoad"},
+            {"Bandwidth", "Signal power", "Cable", "Noise", "Load"}, "tsCATVBandwidth"},
     };
     for (const auto& expected : table) {
         SCOPED_TRACE(expected.control);
@@ -74,6 +75,9 @@ TEST(MainWindow, EachPageFillsItsSheet)
         {"tsIPv4toIPv6", "TfkvIPv4toIPv6Converter"},
         {"tsIPv6Analyze", "TfkvIPv6Analyzer"},
         {"tsCATVBandwidth", "TfkvCATVBandwidth"},
+        {"tsCATVCable", "TfkvCATVCable"},
+        {"tsCATVNoise", "TfkvCATVNoise"},
+        {"tsCATVLoad", "TfkvCATVLoad"},
     };
     for (const auto& [sheet, pageClass] : pages) {
         SCOPED_TRACE(sheet);

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QWidget>
+
+#include <memory>
+
+namespace Ui {
+class TfkvCATVNoise;
+}
+
+// The thermal noise floor of a bandwidth, the C/N of a level into an
+// amplifier, and the C/N of stages in cascade.
+class TfkvCATVNoise : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TfkvCATVNoise(QWidget* parent = nullptr);
+    ~TfkvCATVNoise() override;
+
+    Ui::TfkvCATVNoise& Controls() { return *ui; }
+
+    // The change handler of every input; Sender is the input that changed.
+    void edNoiseChange(QWidget* Sender);
+
+private:
+    std::unique_ptr<Ui::TfkvCATVNoise> ui;
+};

@@ -1,0 +1,120 @@
+// The CATV link commands through the executable.
+#include "tests/cli/clirun.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+
+using nlohmann::ordered_json;
+
+namespace {
+
+ordered_json OnlyAnswer(const std::vector<std::string>& arguments)
+{
+    const CliRun run = RunCli(arguments);
+    EXPECT_EQ(run.status, 0) << run.err;
+    const auto lines = Lines(run.out);
+    EXPECT_EQ(lines.size(), 1u) << run.out;
+    return lines.empty() ? ordered_json() : ordered_json::parse(lines.front());
+}
+
+std::vector<std::string> Keys(const ordered_json& object)
+{
+    std::vector<std::string> keys;
+    for (const auto& item : object.items())
+        keys.push_back(item.key());
+    return keys;
+}
+
+// A full-precision value at the digits of a check value.
+std::string Rounded(const ordered_json& value, int decimals)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value.get<double>());
+    return text;
+}
+
+} // namespace
+
+TEST(LinkCommands, CableWithTwoPointsAndTemperature)
+{
+    const ordered_json cable = OnlyAnswer({"--json", "cable", "--point", "55:5.25", "--point", "1000:20.5", "--length",
+        "50", "--at", "54", "--at", "862"});
+    EXPECT_EQ(Keys(cable), (std::vector<std::string>{"c", "n", "at", "tilt_db"}));
+    EXPECT_EQ(Rounded(cable["n"], 6), "0.469655");
+    ASSERT_EQ(cable["at"].size(), 2u);
+    EXPECT_EQ(Keys(cable["at"][0]), (std::vector<std::string>{"frequency", "db_per_100m", "db"}));
+    EXPECT_EQ(Rounded(cable["at"][0]["db"], 2), "2.60");
+    EXPECT_EQ(Rounded(cable["at"][1]["db"], 2), "9.56");
+    EXPECT_EQ(Rounded(cable["tilt_db"], 2), "6.96");
+
+    const ordered_json warm = OnlyAnswer({"--json", "cable", "--point", "55:5.25", "--point", "1000:20.5", "--length",
+        "50", "--at", "54", "--at", "862", "--temperature", "40", "--coefficient", "0.2"});
+    EXPECT_EQ(Rounded(warm["at"][1]["db"], 2), "9.94");
+    EXPECT_EQ(Rounded(warm["tilt_db"], 2), "7.24");
+
+    const ordered_json single = OnlyAnswer({"--json", "cable", "--point", "55:5.25", "--length", "100", "--at", "862"});
+    EXPECT_EQ(Keys(single), (std::vector<std::string>{"c", "n", "at"}));
+    EXPECT_EQ(single["n"], 0.5);
+    EXPECT_EQ(Rounded(single["at"][0]["db_per_100m"], 2), "20.78");
+}
+
+TEST(LinkCommands, NoiseCascadeAndLoad)
+{
+    const ordered_json floor = OnlyAnswer({"--json", "noise"});
+    EXPECT_EQ(Keys(floor), (std::vector<std::string>{"dbm", "dbmv", "dbuv"}));
+    EXPECT_EQ(Rounded(floor["dbm"], 2), "-107.95");
+    EXPECT_EQ(Rounded(floor["dbmv"], 2), "-59.20");
+    EXPECT_EQ(Rounded(floor["dbuv"], 2), "0.80");
+    const ordered_json amplifier = OnlyAnswer({"--json", "noise", "--level", "10", "--nf", "8"});
+    EXPECT_EQ(Rounded(amplifier["cn_db"], 2), "61.20");
+
+    EXPECT_EQ(Rounded(OnlyAnswer({"--json", "cascade", "60", "60", "60", "60"})["cn_db"], 2), "53.98");
+
+    const ordered_json flat = OnlyAnswer({"--json", "load", "--channels", "100", "--level", "10"});
+    EXPECT_EQ(Keys(flat), (std::vector<std::string>{"total_dbmv", "total_dbm", "highest_dbmv"}));
+    EXPECT_EQ(flat["total_dbmv"], 30.0);
+    EXPECT_EQ(
+        Rounded(OnlyAnswer({"--json", "load", "--channels", "2", "--level", "0", "--tilt", "3"})["total_dbmv"], 2),
+        "4.76");
+    const ordered_json perChannel = OnlyAnswer({"--json", "load", "--channels", "100", "--total", "30"});
+    EXPECT_EQ(Keys(perChannel), (std::vector<std::string>{"per_channel_dbmv"}));
+    EXPECT_EQ(perChannel["per_channel_dbmv"], 10.0);
+
+    const CliRun text = RunCli({"cascade", "60", "60", "60", "60"});
+    EXPECT_EQ(text.status, 0);
+    EXPECT_NE(text.out.find("53.979400 dB"), std::string::npos) << text.out;
+}
+
+TEST(LinkCommands, InvalidInputIsExitOneAndUsageErrorsTwo)
+{
+    struct Case {
+        std::vector<std::string> arguments;
+        int status;
+    };
+    const Case cases[] = {
+        {{"cable", "--point", "55:x", "--length", "50", "--at", "54"}, 1},
+        {{"cable", "--point", "55:5.25", "--point", "55:6", "--length", "50", "--at", "54"}, 1},
+        {{"cable", "--point", "55:5.25", "--length", "-1", "--at", "54"}, 1},
+        {{"cable", "--point", "1:1", "--point", "2:2", "--point", "3:3", "--length", "1", "--at", "1"}, 2},
+        {{"cable", "--point", "55:5.25", "--at", "54"}, 2},
+        {{"noise", "--bandwidth", "0"}, 1},
+        {{"noise", "--level", "10"}, 2},
+        {{"cascade", "60", "abc"}, 1},
+        {{"load", "--channels", "0", "--level", "10"}, 1},
+        {{"load", "--channels", "2.5", "--total", "30"}, 1},
+        {{"load", "--channels", "2"}, 2},
+        {{"load", "--channels", "2", "--level", "0", "--total", "30"}, 2},
+    };
+    for (const auto& c : cases) {
+        std::string line;
+        for (const std::string& word : c.arguments)
+            line += word + ' ';
+        const CliRun run = RunCli(c.arguments);
+        EXPECT_EQ(run.status, c.status) << line << run.err;
+        if (c.status == 1) {
+            EXPECT_NE(run.err.find("< invalid input >"), std::string::npos) << line << run.err;
+        }
+    }
+}
