@@ -48,9 +48,19 @@ bool IsUserInput(const QEvent* event)
     }
 }
 
+// What was reserved for a page is a floor, never a squeeze. Answers whether
+// the page needed more.
+bool KeepRoomFor(QWidget* sheet, const QWidget* page)
+{
+    const QSize reserved = sheet->minimumSize();
+    sheet->setMinimumSize(reserved.expandedTo(page->minimumSize().expandedTo(page->minimumSizeHint())));
+    return sheet->minimumSize() != reserved;
+}
+
 // Builds a page with no owner, makes it fill the sheet, then puts it there.
+// Sets `outgrown` if the page needs more room than was reserved for it.
 template <typename Page>
-Page* CreatePageFrame(QWidget* sheet)
+Page* CreatePageFrame(QWidget* sheet, bool& outgrown)
 {
     auto* page = new Page(nullptr);
     PaintGroupFrames(page);
@@ -61,7 +71,17 @@ Page* CreatePageFrame(QWidget* sheet)
     }
     page->setParent(sheet);
     layout->addWidget(page);
+    if (KeepRoomFor(sheet, page))
+        outgrown = true;
     return page;
+}
+
+// The room a page built after the first frame will need, reserved before it
+// so that the window does not grow once the page exists.
+template <typename Page>
+void ReserveRoom(QWidget* sheet)
+{
+    sheet->setMinimumSize(Page::NeededRoom());
 }
 
 template <typename Page>
@@ -103,7 +123,20 @@ void TfkvMain::FormCreate(TPageBuild build)
     ui->PageControl3->setCurrentWidget(ui->tsIPv6Analyze);
     ui->PageControl4->setCurrentWidget(ui->tsCATVBandwidth);
 
-    FIPv4Analyzer = CreatePageFrame<TfkvIPv4Analyzer>(ui->tsIPv4Analyze);
+    // Reserved whenever the pages are built, so that the window has one size.
+    ReserveRoom<TfkvIPv4Subnets>(ui->tsIPv4Subnets);
+    ReserveRoom<TfkvIPv4toIPv6Converter>(ui->tsIPv4toIPv6);
+    ReserveRoom<TfkvIPv6Analyzer>(ui->tsIPv6Analyze);
+    ReserveRoom<TfkvCATVBandwidth>(ui->tsCATVBandwidth);
+    ReserveRoom<TfkvCATVCable>(ui->tsCATVCable);
+    ReserveRoom<TfkvCATVNoise>(ui->tsCATVNoise);
+    ReserveRoom<TfkvCATVLoad>(ui->tsCATVLoad);
+    // The signal power controls belong to the window and exist already: the
+    // gaps before their next fields grow to hold their captions.
+    MakeRoomForText(ui->TabSheet2);
+
+    bool outgrown = false;
+    FIPv4Analyzer = CreatePageFrame<TfkvIPv4Analyzer>(ui->tsIPv4Analyze, outgrown);
     connect(FIPv4Analyzer, &TfkvIPv4Analyzer::OnShowSubnets, this, &TfkvMain::ShowSubnets);
     if (build == TPageBuild::WithWindow) {
         CreateHiddenPages();
@@ -115,18 +148,20 @@ void TfkvMain::FormCreate(TPageBuild build)
 }
 
 // The pages that do not show at start, in their order after the analyzer.
-void TfkvMain::CreateHiddenPages()
+// Answers whether one of them needs more room than was reserved for it.
+bool TfkvMain::CreateHiddenPages()
 {
     if (HasAllPages())
-        return;
+        return false;
     qApp->removeEventFilter(this);
-    FIPv4Subnets = CreatePageFrame<TfkvIPv4Subnets>(ui->tsIPv4Subnets);
-    FIPv4toIPv6Converter = CreatePageFrame<TfkvIPv4toIPv6Converter>(ui->tsIPv4toIPv6);
-    FIPv6Analyzer = CreatePageFrame<TfkvIPv6Analyzer>(ui->tsIPv6Analyze);
-    FCATVBandwidth = CreatePageFrame<TfkvCATVBandwidth>(ui->tsCATVBandwidth);
-    FCATVCable = CreatePageFrame<TfkvCATVCable>(ui->tsCATVCable);
-    FCATVNoise = CreatePageFrame<TfkvCATVNoise>(ui->tsCATVNoise);
-    FCATVLoad = CreatePageFrame<TfkvCATVLoad>(ui->tsCATVLoad);
+    bool outgrown = false;
+    FIPv4Subnets = CreatePageFrame<TfkvIPv4Subnets>(ui->tsIPv4Subnets, outgrown);
+    FIPv4toIPv6Converter = CreatePageFrame<TfkvIPv4toIPv6Converter>(ui->tsIPv4toIPv6, outgrown);
+    FIPv6Analyzer = CreatePageFrame<TfkvIPv6Analyzer>(ui->tsIPv6Analyze, outgrown);
+    FCATVBandwidth = CreatePageFrame<TfkvCATVBandwidth>(ui->tsCATVBandwidth, outgrown);
+    FCATVCable = CreatePageFrame<TfkvCATVCable>(ui->tsCATVCable, outgrown);
+    FCATVNoise = CreatePageFrame<TfkvCATVNoise>(ui->tsCATVNoise, outgrown);
+    FCATVLoad = CreatePageFrame<TfkvCATVLoad>(ui->tsCATVLoad, outgrown);
     FSignalPower = std::make_unique<TkvSignalPowerSheet>(TkvSignalPowerFields{
         .sheet = ui->TabSheet2,
         .edmW = ui->edmW,
@@ -141,6 +176,7 @@ void TfkvMain::CreateHiddenPages()
         .edV = ui->edV,
         .edZc = ui->edZc,
     });
+    return outgrown;
 }
 
 void TfkvMain::FitToPages()
@@ -169,10 +205,10 @@ bool TfkvMain::event(QEvent* event)
     if (event->type() == QEvent::Paint && !HasAllPages())
         QCoreApplication::postEvent(this, new QEvent(kCreateHiddenPages));
     if (event->type() == kCreateHiddenPages) {
-        if (!HasAllPages() && isVisible()) {
-            CreateHiddenPages();
+        // Fitting again would repaint the whole window; only a page that
+        // outgrew its reserved room needs it.
+        if (!HasAllPages() && isVisible() && CreateHiddenPages())
             FitToPages();
-        }
         return true;
     }
     return QMainWindow::event(event);
@@ -180,10 +216,8 @@ bool TfkvMain::event(QEvent* event)
 
 bool TfkvMain::eventFilter(QObject* watched, QEvent* event)
 {
-    if (IsUserInput(event) && !HasAllPages()) {
-        CreateHiddenPages();
+    if (IsUserInput(event) && !HasAllPages() && CreateHiddenPages())
         FitToPages();
-    }
     return QMainWindow::eventFilter(watched, event);
 }
 

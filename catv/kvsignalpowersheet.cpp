@@ -52,9 +52,6 @@ TkvSignalPowerSheet::TkvSignalPowerSheet(const TkvSignalPowerFields& fields, QOb
     , FFields(fields)
 {
     const TkvSignalPowerFields& c = FFields;
-    // The captions sit in the gap before the next field; the gap grows to
-    // hold them.
-    MakeRoomForText(c.sheet);
     ShowStartOfOutputs(c.sheet);
     InstallPageClipboard(c.sheet);
 

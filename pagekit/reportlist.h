@@ -1,5 +1,9 @@
 #pragma once
 
+#include "pagekit/roomestimate.h"
+
+#include <QFont>
+
 #include <span>
 
 class QTreeWidget;
@@ -13,12 +17,19 @@ class QWidget;
 struct TColumnFit {
     int designWidth;
     const char* widestText;
+    TDesignCaption caption;
 };
 
 void FitColumns(QTreeWidget* list, std::span<const TColumnFit> columns);
+
+// What a list in `font` needs across to show its columns whole, with its
+// frame and its scroll bar: known before the list is built, and the same as
+// FitColumns gives it.
+int ListWidth(const QFont& font, std::span<const TColumnFit> columns);
 
 void KeepSelectionVisible(QWidget* list);
 
 // Six columns of ten-digit counts fit a page only in a font a point smaller
 // than the page's.
 void UseListFont(QTreeWidget* list);
+QFont ListFont(QFont pageFont);

@@ -11,6 +11,7 @@
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -31,6 +32,12 @@ bool IsJoiner(const QString& text)
     return std::none_of(text.begin(), text.end(), [](QChar c) { return c.isLetterOrNumber(); });
 }
 
+// A unit measures a number: an empty field or "< invalid input >" has none.
+bool HasDigit(const QString& text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
+}
+
 struct TPiece {
     const QWidget* widget;
     QRect place; // in the page's coordinates
@@ -38,8 +45,16 @@ struct TPiece {
     QString text; // a label's caption, a field's value
     const TPiece* caption = nullptr;
     const TPiece* unit = nullptr;
+    const TPiece* column = nullptr; // the header above a field's column
     bool claimed = false; // a label that names or measures a field
 };
+
+// Each stands over the other's middle: a header and the field of its column.
+bool StandsOver(const TPiece& header, const TPiece& field)
+{
+    const auto within = [](int x, const QRect& place) { return x >= place.left() && x <= place.right(); };
+    return within(header.place.center().x(), field.place) && within(field.place.center().x(), header.place);
+}
 
 const QAbstractButton* CheckedRadio(const QGroupBox* group)
 {
@@ -92,8 +107,12 @@ public:
                         caption = heading;
                     }
                 }
+                if (piece->column)
+                    caption = caption.isEmpty()
+                                  ? piece->column->text
+                                  : caption + QStringLiteral(" (") + piece->column->text + QLatin1Char(')');
                 QString value = piece->text;
-                if (unit)
+                if (unit && HasDigit(value))
                     value += QLatin1Char(' ') + unit->text;
                 if (caption.isEmpty() && !lines.isEmpty() && i > 0 && FieldBefore(row, i)) {
                     lines.back() += Joiner(row, i) + value;
@@ -200,6 +219,65 @@ private:
                     field->unit = row[i + 1];
                     row[i + 1]->claimed = true;
                 }
+            }
+        }
+        PairColumns();
+        ContinueCaptions();
+    }
+
+    // A row of labels alone, each over a field of the row below, heads
+    // columns: the fields under them, down to the first row that leaves a
+    // column empty, share their row's caption and unit and add the header
+    // ("Frequency (Point 1): 55 MHz").
+    void PairColumns()
+    {
+        for (std::size_t r = 0; r + 1 < FRows.size(); ++r) {
+            const std::vector<TPiece*>& row = FRows[r];
+            if (std::any_of(row.begin(), row.end(), [](const TPiece* p) { return p->isField; }))
+                continue;
+            std::vector<TPiece*> headers;
+            std::copy_if(row.begin(), row.end(), std::back_inserter(headers), IsFreeLabel);
+            if (headers.size() < 2)
+                continue;
+            for (std::size_t below = r + 1; below < FRows.size(); ++below) {
+                std::vector<TPiece*> fields;
+                for (const TPiece* header : headers)
+                    for (TPiece* piece : FRows[below])
+                        if (piece->isField && StandsOver(*header, *piece))
+                            fields.push_back(piece);
+                if (fields.size() != headers.size())
+                    break;
+                const TPiece* caption = nullptr;
+                const TPiece* unit = nullptr;
+                for (const TPiece* field : fields) {
+                    caption = caption ? caption : field->caption;
+                    unit = unit ? unit : field->unit;
+                }
+                for (std::size_t c = 0; c < fields.size(); ++c) {
+                    fields[c]->column = headers[c];
+                    fields[c]->caption = caption;
+                    fields[c]->unit = unit;
+                    headers[c]->claimed = true;
+                }
+            }
+        }
+    }
+
+    // A field first on its row with nothing to name it, under a captioned
+    // field, continues that caption (the floor in dBm, then in dBmV).
+    void ContinueCaptions()
+    {
+        for (std::size_t r = 1; r < FRows.size(); ++r) {
+            for (TPiece* field : FRows[r]) {
+                if (!field->isField)
+                    continue;
+                if (field->caption)
+                    break;
+                for (const TPiece* above : FRows[r - 1])
+                    if (above->isField && above->caption && above->caption->place.left() < above->place.left()
+                        && std::abs(above->place.left() - field->place.left()) <= 8)
+                        field->caption = above->caption;
+                break;
             }
         }
     }

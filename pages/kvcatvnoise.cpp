@@ -7,6 +7,7 @@
 #include "pagekit/fieldrules.h"
 #include "pagekit/guardedhandler.h"
 #include "pagekit/regionalnumbers.h"
+#include "pagekit/roomestimate.h"
 #include "pagekit/textroom.h"
 #include "pagekit/utf8text.h"
 #include "pagekit/validitycolour.h"
@@ -35,6 +36,25 @@ std::optional<double> Value(const std::optional<TNoiseFloor>& floor, double TNoi
     return floor ? std::optional<double>((*floor).*value) : std::nullopt;
 }
 
+// The design's column of captions before the fields, its rows of fields,
+// and how far its rows reach with their margins.
+constexpr QSize kDesignSize{429, 378};
+constexpr int kCaptionWidth = 124;
+constexpr TDesignCaption kCaptions[] = {
+    {"tfkvcatvnoise.lbbandwidth.caption", "&Bandwidth", true},
+    {"tfkvcatvnoise.lbtemperature.caption", "&Temperature", true},
+    {"tfkvcatvnoise.lbimpedance.caption", "&Impedance", true},
+    {"tfkvcatvnoise.lbnoisefloor.caption", "Noise floor"},
+    {"tfkvcatvnoise.lblevel.caption", "Input &level", true},
+    {"tfkvcatvnoise.lbnoisefigure.caption", "&Noise figure", true},
+    {"tfkvcatvnoise.lbcn.caption", "C/N"},
+    {"tfkvcatvnoise.lbstages.caption", "&Stage C/N", true},
+    {"tfkvcatvnoise.lbrepeats.caption", "I&dentical stages", true},
+    {"tfkvcatvnoise.lbcascade.caption", "Cascade C/N"},
+};
+constexpr QSize kRowsExtent{8 + 426, 8 + 341};
+constexpr int kFieldRows = 11;
+
 } // namespace
 
 TfkvCATVNoise::TfkvCATVNoise(QWidget* parent)
@@ -56,6 +76,15 @@ TfkvCATVNoise::TfkvCATVNoise(QWidget* parent)
 }
 
 TfkvCATVNoise::~TfkvCATVNoise() = default;
+
+QSize TfkvCATVNoise::NeededRoom()
+{
+    const int width = kRowsExtent.width() + ExtraLabelWidth(kCaptionWidth, kCaptions);
+    // Rows of fields three pixels apart, the last with nothing below; the
+    // list of stages and its hint keep their height.
+    const int height = kRowsExtent.height() + (kFieldRows - 1) * FieldGrowth(21, 3) + FieldGrowth(21, 0);
+    return kDesignSize.expandedTo({width, height});
+}
 
 void TfkvCATVNoise::edNoiseChange(QWidget* Sender)
 {

@@ -8,15 +8,55 @@
 #include "pagekit/editclipboard.h"
 #include "pagekit/guardedhandler.h"
 #include "pagekit/pasteforms.h"
+#include "pagekit/roomestimate.h"
 #include "pagekit/textroom.h"
 #include "pagekit/utf8text.h"
 #include "pagekit/validitycolour.h"
 #include "ui_kvipv6analyzer.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <optional>
 
 using namespace kavlo;
+
+namespace {
+
+// The parts of the design that grow with the font: the captions before the
+// fields, and the row of notations at the bottom.
+constexpr QSize kDesignSize{429, 378};
+constexpr int kLabelWidth = 96;
+constexpr TDesignCaption kLabels[] = {
+    {"tfkvipv6analyzer.lbiip.caption", "&IP address"},
+    {"tfkvipv6analyzer.lbimask.caption", "&Mask"},
+    {"tfkvipv6analyzer.edoprivate1.caption", "Result", true},
+    {"tfkvipv6analyzer.lbonetworkstart.caption", "Network &start"},
+    {"tfkvipv6analyzer.lbonetworkend.caption", "Network &end"},
+};
+constexpr TDesignCaption kNotationTitle{"tfkvipv6analyzer.radiogroup1.caption", "Output format"};
+constexpr TDesignCaption kNotationItems[] = {
+    {"tfkvipv6analyzer.rbexpanded.caption", "E&xpanded"},
+    {"tfkvipv6analyzer.rbalternative.caption", "&Alternative"},
+    {"tfkvipv6analyzer.rbcompressed.caption", "&Compressed"},
+};
+constexpr QRect kNotations{6, 331, 415, 40};
+constexpr QMargins kNotationsMargins{8, 0, 8, 0};
+// The design's margin before its first control, across and down.
+constexpr QSize kMargins{6, 8};
+
+} // namespace
+
+QSize TfkvIPv6Analyzer::NeededRoom()
+{
+    // As the page grows its design: what lies right of a grown caption moves
+    // by as much, and the margin before the first control is kept after the
+    // last.
+    const QSize notations = RadioRowRoom(kNotationTitle, kNotationItems, kNotationsMargins);
+    const int extraWidth = std::max(ExtraLabelWidth(kLabelWidth, kLabels), notations.width() - kNotations.width());
+    const QSize needed(kNotations.right() + 1 + std::max(0, extraWidth) + kMargins.width(),
+        kNotations.top() + std::max(kNotations.height(), notations.height()) + kMargins.height());
+    return kDesignSize.expandedTo(needed);
+}
 
 TfkvIPv6Analyzer::TfkvIPv6Analyzer(QWidget* parent)
     : QWidget(parent)

@@ -21,6 +21,10 @@ public:
     explicit TfkvIPv6Analyzer(QWidget* parent = nullptr);
     ~TfkvIPv6Analyzer() override;
 
+    // What the page will need at the application's font and language, told
+    // before it is built: at least its design size.
+    static QSize NeededRoom();
+
     // Recomputes every output; Sender is the control that raised the event.
     void edIPChange(QObject* Sender);
 

@@ -7,6 +7,7 @@
 #include "tests/gui/typing.h"
 
 #include <QComboBox>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -17,6 +18,15 @@
 using namespace clipboardtesting;
 
 namespace {
+
+// Brings the page of `control` to the front, as a user clicks its tabs.
+void Bring(QWidget* control)
+{
+    for (QWidget* sheet = control; sheet && sheet->parentWidget(); sheet = sheet->parentWidget())
+        if (auto* tabs = qobject_cast<QTabWidget*>(sheet->parentWidget()->parentWidget()))
+            tabs->setCurrentWidget(sheet);
+    QCoreApplication::processEvents();
+}
 
 class CopyResults : public ::testing::Test {
 protected:
@@ -34,15 +44,6 @@ protected:
     {
         const QWidget* root = *page ? window.findChild<QWidget*>(page) : &window;
         return root->findChild<T*>(name);
-    }
-
-    // Brings the page of `control` to the front, as a user clicks its tabs.
-    static void Bring(QWidget* control)
-    {
-        for (QWidget* sheet = control; sheet && sheet->parentWidget(); sheet = sheet->parentWidget())
-            if (auto* tabs = qobject_cast<QTabWidget*>(sheet->parentWidget()->parentWidget()))
-                tabs->setCurrentWidget(sheet);
-        QCoreApplication::processEvents();
     }
 
     TfkvMain window;
@@ -162,48 +163,64 @@ INSTANTIATE_TEST_SUITE_P(EveryPage, CopyResultsOfPages,
             "Symbol rate: 6.956522 Mbaud\n"
             "Data rate: 55.652174 Mbit/s\n"
             "Info rate: 51.287298 Mbit/s\n"},
+        // Column headers name the fields under them; the unit after a row measures each.
         PageCase{"TfkvCATVCable",
             Typing("TfkvCATVCable", {{"edFrequency1", "55"}, {"edAttenuation1", "5.25"}, {"edFrequency2", "1000"},
                                         {"edAttenuation2", "20.5"}, {"edLength", "50"}, {"edFrequencyLow", "54"},
                                         {"edFrequencyHigh", "862"}}),
             "edOTilt",
-            "Point 1: Point 2\n"
-            "Frequency: 55 / 1000 MHz\n"
-            "Attenuation: 5.25 / 20.5 dB/100 m\n"
+            "Frequency (Point 1): 55 MHz\n"
+            "Frequency (Point 2): 1000 MHz\n"
+            "Attenuation (Point 1): 5.25 dB/100 m\n"
+            "Attenuation (Point 2): 20.5 dB/100 m\n"
             "Exponent n: 0.469655\n"
             "Length: 50 m\n"
             "Temperature: 20 °C\n"
             "Coefficient: 0.200000 %/°C\n"
-            "Low: High\n"
-            "Frequency: 54 / 862 MHz\n"
-            "Loss per 100 m: 5.204951 / 19.118972 dB\n"
-            "Loss over length: 2.602476 / 9.559486 dB\n"
+            "Frequency (Low): 54 MHz\n"
+            "Frequency (High): 862 MHz\n"
+            "Loss per 100 m (Low): 5.204951 dB\n"
+            "Loss per 100 m (High): 19.118972 dB\n"
+            "Loss over length (Low): 2.602476 dB\n"
+            "Loss over length (High): 9.559486 dB\n"
             "Tilt: 6.957011 dB\n"},
-        // The floor's voltage levels have no caption of their own.
-        PageCase{"TfkvCATVNoise", Typing("TfkvCATVNoise", {{"edLevel", "10"}, {"edNoiseFigure", "8"}}), "edOCN",
+        // The floor's voltage levels, under its level in dBm, continue its caption;
+        // the list keeps its unit beside its first line.
+        PageCase{"TfkvCATVNoise",
+            [](CopyResults& test) {
+                Typing("TfkvCATVNoise", {{"edLevel", "10"}, {"edNoiseFigure", "8"}})(test);
+                auto* stages = static_cast<CopyResultsOfPages&>(test).Find<QPlainTextEdit>("TfkvCATVNoise", "edStages");
+                stages->setFocus();
+                QTest::keyClicks(stages, "60");
+                QTest::keyClick(stages, Qt::Key_Return);
+                QTest::keyClicks(stages, "60");
+                Typing("TfkvCATVNoise", {{"edRepeats", "2"}})(test);
+            },
+            "edOCN",
             "Bandwidth: 4 MHz\n"
             "Temperature: 290 K\n"
             "Impedance: 75 Ω\n"
             "Noise floor: -107.954587 dBm\n"
-            "-59.203975 dBmV\n"
-            "0.796025 dBμV\n"
+            "Noise floor: -59.203975 dBmV\n"
+            "Noise floor: 0.796025 dBμV\n"
             "Input level: 10 dBmV\n"
             "Noise figure: 8 dB\n"
             "C/N: 61.203975 dB\n"
-            "Stage C/N: \n"
-            "Identical stages: 1\n"
-            "Cascade C/N: < invalid input > dB\n"},
+            "Stage C/N: 60; 60 dB\n"
+            "Identical stages: 2\n"
+            "Cascade C/N: 53.979400 dB\n"},
         PageCase{"TfkvCATVLoad", Typing("TfkvCATVLoad", {{"edChannels", "2"}, {"edLowest", "0"}, {"edTilt", "3"}}),
             "edOHighest",
             "Channels: 2\n"
             "Lowest channel: 0 dBmV\n"
             "Tilt: 3 dB\n"
             "Impedance: 75 Ω\n"
+            // An empty field and an output without a number take no unit.
             "Total power: 4.764349 dBmV\n"
-            "-43.986264 dBm\n"
+            "Total power: -43.986264 dBm\n"
             "Highest channel: 3.000000 dBmV\n"
-            "Given total:  dBmV\n"
-            "Per channel: < invalid input > dBmV\n"},
+            "Given total: \n"
+            "Per channel: < invalid input >\n"},
         // The units stand after their fields; the impedance has its caption above.
         PageCase{"", Typing("", {{"edmW", "1"}}), "edV",
             "mW: 1\n"
@@ -260,6 +277,15 @@ TEST(CopyResultsInGerman, CaptionsAndEntriesAreThoseShown)
         EXPECT_TRUE(Clipboard().startsWith("IP-Adresse: 127.0.0.1\nMaske: 0.0.0.0 / 0\n")) << Clipboard().toStdString();
         EXPECT_TRUE(Clipboard().contains("\nHosts / Subnetze: ")) << Clipboard().toStdString();
         EXPECT_TRUE(Clipboard().endsWith("\nAusgabeformat: IP\n")) << Clipboard().toStdString();
+
+        // Column headers too.
+        QLineEdit* frequency = window.findChild<QWidget*>("TfkvCATVCable")->findChild<QLineEdit*>("edFrequency1");
+        Bring(frequency);
+        Retype(frequency, "55");
+        PressCopyResults(frequency);
+        EXPECT_TRUE(Clipboard().startsWith("Frequenz (Punkt 1): 55 MHz\n")) << Clipboard().toStdString();
+
+        Bring(ip);
         const QStringList entries = UseContextMenu(window.findChild<QLineEdit*>("edOHostMin"));
         EXPECT_EQ(entries.back(), "Ergebnisse kopieren");
     }

@@ -1,6 +1,13 @@
 #include "app/kvmain.h"
 #include "app/translation.h"
 #include "catalogue_files.h"
+#include "pages/kvcatvbandwidth.h"
+#include "pages/kvcatvcable.h"
+#include "pages/kvcatvload.h"
+#include "pages/kvcatvnoise.h"
+#include "pages/kvipv4subnets.h"
+#include "pages/kvipv4toipv6converter.h"
+#include "pages/kvipv6analyzer.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -11,6 +18,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -99,6 +107,14 @@ void ExpectTextsFit(const QWidget* control)
     } else if (qobject_cast<const QLineEdit*>(control) || qobject_cast<const QComboBox*>(control)) {
         // A line of text inside a frame of two pixels above and below.
         EXPECT_LE(metrics.height() + 4, control->height()) << Describe(control, {});
+        // A result shows whole: inside the frame, the edit's own margin of two
+        // pixels a side and each side button's room.
+        const auto* edit = qobject_cast<const QLineEdit*>(control);
+        if (edit && edit->isReadOnly() && !edit->text().isEmpty()) {
+            const int frame = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit);
+            const int room = edit->width() - 2 * frame - 4 - 22 * static_cast<int>(edit->actions().size());
+            EXPECT_LE(metrics.horizontalAdvance(edit->text()), room) << Describe(edit, edit->text());
+        }
     } else if (const auto* tabs = qobject_cast<const QTabWidget*>(control)) {
         const QTabBar* bar = tabs->tabBar();
         EXPECT_LE(bar->sizeHint().width(), bar->width()) << Describe(tabs, bar->tabText(0));
@@ -180,6 +196,51 @@ TEST_P(RoomForText, EveryTextIsWholeAndTheWindowFitsASmallScreen)
         EXPECT_LE(window.height() * scale + kTitleBar, kSmallScreen.height())
             << window.height() << " at scale " << scale;
     }
+}
+
+// What a page says it needs before it is built holds once it is: it never
+// needs more along an axis it answers for.
+template <typename Page>
+void ExpectRoomReserved(const char* name)
+{
+    SCOPED_TRACE(name);
+    const QSize reserved = Page::NeededRoom();
+    Page page;
+    const QSize needed = page.minimumSize().expandedTo(page.minimumSizeHint());
+    if (reserved.width() > 0) {
+        EXPECT_LE(needed.width(), reserved.width());
+    }
+    if (reserved.height() > 0) {
+        EXPECT_LE(needed.height(), reserved.height());
+    }
+}
+
+TEST_P(RoomForText, PagesBuiltLaterNeedNoMoreThanTheySaid)
+{
+    const DesktopSettings settings(GetParam().pointSize, GetParam().language);
+    ExpectRoomReserved<TfkvIPv4Subnets>("subnets");
+    ExpectRoomReserved<TfkvIPv4toIPv6Converter>("converter");
+    ExpectRoomReserved<TfkvIPv6Analyzer>("IPv6 analyzer");
+    ExpectRoomReserved<TfkvCATVBandwidth>("bandwidth");
+    ExpectRoomReserved<TfkvCATVCable>("cable");
+    ExpectRoomReserved<TfkvCATVNoise>("noise");
+    ExpectRoomReserved<TfkvCATVLoad>("load");
+}
+
+// The pages built after the first frame must not make the window grow: a
+// user would see it jump, and it would repaint with a second backing store.
+TEST_P(RoomForText, FirstFrameHasTheFinalSize)
+{
+    const DesktopSettings settings(GetParam().pointSize, GetParam().language);
+    TfkvMain window(nullptr, TPageBuild::AfterFirstFrame);
+    window.show();
+    const QSize shown = window.size();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(window.HasAllPages());
+    EXPECT_EQ(window.size(), shown);
+    const TfkvMain built(nullptr, TPageBuild::WithWindow);
+    EXPECT_EQ(built.size(), shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(DesktopFonts, RoomForText,
