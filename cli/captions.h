@@ -2,9 +2,21 @@
 
 #include "core/messages.h"
 
+#include <string>
+
 // The labels of the text output: the window's own captions where a page shows
 // the same value, under the same identifiers so one catalogue serves both, and
 // the program's own messages for what only the command line shows.
+namespace kavlo::cli {
+
+// A label as the terminal shows it: the window's keyboard letters taken out.
+inline std::string Label(const Message& message)
+{
+    return WithoutMnemonic(Text(message));
+}
+
+} // namespace kavlo::cli
+
 namespace kavlo::cli::captions {
 
 inline constexpr Message kIPAddress{"tfkvipv4analyzer.lboipaddress.caption", "IP address"};

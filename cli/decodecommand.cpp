@@ -79,10 +79,10 @@ void WriteText(TRunContext& context, const TInput& input, const TIPv6Address& ad
     addIPv4(captions::kSixToFour, embedded.sixToFour);
     if (embedded.teredo) {
         const TTeredoParts& teredo = *embedded.teredo;
-        const std::string parts = std::string(Text(captions::kServer)) + " " + IPv4Text(teredo.server) + ", "
-                                  + std::string(Text(captions::kClient)) + " " + IPv4Text(teredo.client) + ", "
-                                  + std::string(Text(captions::kPort)) + " " + std::to_string(teredo.port) + ", "
-                                  + std::string(Text(captions::kFlags)) + " " + FlagsText(teredo.flags);
+        const std::string parts = Label(captions::kServer) + " " + IPv4Text(teredo.server) + ", "
+                                  + Label(captions::kClient) + " " + IPv4Text(teredo.client) + ", "
+                                  + Label(captions::kPort) + " " + std::to_string(teredo.port) + ", "
+                                  + Label(captions::kFlags) + " " + FlagsText(teredo.flags);
         block.Add(captions::kTeredo, parts);
     } else if (oneLine) {
         block.Add(captions::kTeredo, "-");
@@ -97,7 +97,7 @@ void WriteText(TRunContext& context, const TInput& input, const TIPv6Address& ad
                                 && !embedded.sixToFour && !embedded.teredo && !embedded.nat64 && !embedded.isatap
                                 && !embedded.mac;
     if (carriesNothing && !oneLine)
-        block.Add(captions::kResult, Text(captions::kNone));
+        block.Add(captions::kResult, Label(captions::kNone));
     WriteAnswer(context, input, block);
 }
 

@@ -26,7 +26,7 @@ void WriteCount(TRunContext& context, std::string_view count)
     // The count leads the text; JSON lines hold the blocks alone.
     if (context.json)
         return;
-    context.out.Write(Text(captions::kCount));
+    context.out.Write(Label(captions::kCount));
     context.out.Write(": ");
     context.out.Write(count);
     context.out.Write('\n');

@@ -58,15 +58,14 @@ void WriteTable(TRunContext& context, const TIPv4CoveringBlock& block)
         return;
     }
     OutputWriter& out = context.out;
-    out.Write(Text(captions::kRange));
+    out.Write(Label(captions::kRange));
     out.Write(": ");
     out.Write(blockText);
     out.Write('\n');
     // A table of right-aligned columns under the page's column captions.
     std::vector<std::vector<std::string>> cells{
-        {std::string(Text(captions::kColumnMask)), std::string(Text(captions::kColumnCidr)),
-            std::string(Text(captions::kColumnHostsPerNet)), std::string(Text(captions::kColumnSubnets)),
-            std::string(Text(captions::kColumnHosts)), std::string(Text(captions::kColumnShare))}};
+        {Label(captions::kColumnMask), Label(captions::kColumnCidr), Label(captions::kColumnHostsPerNet),
+            Label(captions::kColumnSubnets), Label(captions::kColumnHosts), Label(captions::kColumnShare)}};
     for (const TIPv4SubnetRow& row : rows)
         cells.push_back({IPv4ToShortText(row.mask).ToString(), "/" + std::to_string(row.prefixLength),
             std::to_string(row.hostsPerNet), std::to_string(row.subnets), std::to_string(row.hosts),

@@ -1,5 +1,7 @@
 #include "cli/textblock.h"
 
+#include "cli/captions.h"
+
 #include <algorithm>
 
 namespace kavlo::cli {
@@ -12,7 +14,7 @@ std::size_t CharacterCount(std::string_view text)
 
 void TextBlock::Add(const Message& label, std::string_view value)
 {
-    Add(Text(label), value);
+    Add(Label(label), value);
 }
 
 void TextBlock::Add(std::string_view label, std::string_view value)
@@ -33,7 +35,7 @@ void TextBlock::AddList(const Message& label, const std::vector<std::string>& va
         return;
     }
     for (std::size_t i = 0; i < values.size(); ++i)
-        Add(i == 0 ? Text(label) : std::string_view(), values[i]);
+        Add(i == 0 ? Label(label) : std::string(), values[i]);
 }
 
 void TextBlock::Write(OutputWriter& out) const

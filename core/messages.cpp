@@ -34,4 +34,16 @@ void InstallTranslations(TranslationTable table)
         installed.emplace(id, std::move(text));
 }
 
+std::string WithoutMnemonic(std::string_view caption)
+{
+    std::string shown;
+    shown.reserve(caption.size());
+    for (std::size_t i = 0; i < caption.size(); ++i) {
+        if (caption[i] == '&' && ++i == caption.size())
+            break;
+        shown += caption[i];
+    }
+    return shown;
+}
+
 } // namespace kavlo

@@ -24,6 +24,9 @@ inline std::string_view Text(const Message& message)
     return TranslatedText(message.id, message.defaultText);
 }
 
+// A caption as shown: "&" marks the window's keyboard letter and "&&" is one "&".
+std::string WithoutMnemonic(std::string_view caption);
+
 // Replaces every installed translation (an empty table restores the defaults).
 void InstallTranslations(TranslationTable table);
 

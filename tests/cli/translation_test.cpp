@@ -28,6 +28,9 @@ TEST(CliTranslation, LangOptionAndVariableChooseTheTexts)
     const CliRun option = RunCli({"--lang", "de", "ipv4", "10.0.0.1/31"});
     EXPECT_NE(option.out.find("Präfixlänge:"), std::string::npos) << option.out;
     EXPECT_NE(option.out.find("2 (Punkt-zu-Punkt)"), std::string::npos) << option.out;
+    // The window's keyboard letters ("IP-A&dresse") stay in the window.
+    EXPECT_NE(option.out.find("IP-Adresse:"), std::string::npos) << option.out;
+    EXPECT_EQ(option.out.find('&'), std::string::npos) << option.out;
 
     const CliRun variable = RunCli({"--json", "ipv4", "300.1.1.1"}, std::nullopt, "de_DE.UTF-8");
     EXPECT_NE(variable.out.find("\"message\":\"< ungültig >\""), std::string::npos) << variable.out;

@@ -46,3 +46,20 @@ TEST(Messages, LimitedToIgnoresTranslationsThatAreNotOneIntegerPlaceholder)
         EXPECT_EQ(kvlang::LimitedTo(1024), c.expected);
     }
 }
+
+TEST(Messages, CaptionsLoseTheirKeyboardLetter)
+{
+    const struct {
+        const char* caption;
+        const char* shown;
+    } cases[] = {
+        {"IP-A&dresse", "IP-Adresse"},
+        {"&Mask", "Mask"},
+        {"Hosts && Subnets", "Hosts & Subnets"},
+        {"Copy &all && more", "Copy all & more"},
+        {"Trailing &", "Trailing "},
+        {"Plain", "Plain"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(kavlo::WithoutMnemonic(c.caption), c.shown) << c.caption;
+}
