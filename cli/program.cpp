@@ -5,7 +5,10 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <cstring>
+#include <string>
+#include <string_view>
 #include <unistd.h>
 
 #ifndef KAVLO_VERSION
@@ -50,6 +53,18 @@ const char* CommandWord(int argc, const char* const* argv)
     return nullptr;
 }
 
+constexpr const char* kAddressInputs =
+    "Inputs: a.b.c.d/nn, a.b.c.d/m.m.m.m or a.b.c.d m.m.m.m; an IPv6 address with /nn.\n";
+constexpr const char* kExitStatuses = "Exit status: 0 when every input was valid, 1 when any was not, 2 for a usage "
+                                      "error.\nSee kavlo-cli(1) for every command.";
+
+bool IsAddressCommand(const std::string& name)
+{
+    constexpr std::string_view kAddressCommands[] = {
+        "ipv4", "subnets", "ipv6", "forms", "decode", "split", "deaggregate", "aggregate", "reverse"};
+    return std::find(std::begin(kAddressCommands), std::end(kAddressCommands), name) != std::end(kAddressCommands);
+}
+
 } // namespace
 
 bool IsNamedCommand(const TRunContext& context, const CLI::App& command)
@@ -73,9 +88,7 @@ int RunProgram(int argc, const char* const* argv)
     std::string language;
     app.add_option("--lang", language, "Language of the texts, e.g. de (else LANG)");
     app.require_subcommand(1);
-    app.footer("Inputs: a.b.c.d/nn, a.b.c.d/m.m.m.m or a.b.c.d m.m.m.m; an IPv6 address with /nn.\n"
-               "Exit status: 0 when every input was valid, 1 when any was not, 2 for a usage error.\n"
-               "See kavlo-cli(1) for every command.");
+    app.footer(std::string(kAddressInputs) + kExitStatuses);
 
     AddIPv4Command(app, context);
     AddSubnetsCommand(app, context);
@@ -92,8 +105,12 @@ int RunProgram(int argc, const char* const* argv)
     AddNoiseCommand(app, context);
     AddCascadeCommand(app, context);
     AddLoadCommand(app, context);
-    for (CLI::App* command : app.get_subcommands([](const CLI::App*) { return true; }))
+    for (CLI::App* command : app.get_subcommands([](const CLI::App*) { return true; })) {
         command->fallthrough();
+        // Only the address commands read addresses.
+        command->footer(IsAddressCommand(command->get_name()) ? std::string(kAddressInputs) + kExitStatuses
+                                                              : std::string(kExitStatuses));
+    }
 
     if (IsUnknownCommand(app, commandWord)) {
         WriteError(context, std::string("'") + commandWord + "' is not a command");
