@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace kavlo {
 namespace {
@@ -47,6 +48,15 @@ bool IsUtf8Text(std::string_view bytes)
 {
     std::size_t i = 0;
     while (i < bytes.size()) {
+        // Most texts are ASCII: eight bytes without a high bit pass at once.
+        if (bytes.size() - i >= 8) {
+            std::uint64_t eight;
+            std::memcpy(&eight, bytes.data() + i, 8);
+            if ((eight & 0x8080808080808080u) == 0) {
+                i += 8;
+                continue;
+            }
+        }
         const auto lead = static_cast<std::uint8_t>(bytes[i]);
         const TSequenceRule* rule = RuleForLead(lead);
         if (!rule || bytes.size() - i < rule->length)
