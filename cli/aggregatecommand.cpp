@@ -17,6 +17,8 @@ void AddAggregateCommand(CLI::App& app, TRunContext& context)
 {
     auto inputs = std::make_shared<std::vector<std::string>>();
     CLI::App* command = app.add_subcommand("aggregate", "The fewest prefixes that cover exactly the given ones");
+    if (!IsNamedCommand(context, *command))
+        return;
     command->add_option("prefix", *inputs,
         "IPv4 and IPv6 prefixes or addresses, mixed; none (or -) reads one a line from standard input");
     command->callback([&context, inputs] {

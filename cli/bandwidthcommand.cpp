@@ -57,6 +57,8 @@ void AddBandwidthCommand(CLI::App& app, TRunContext& context)
 {
     auto options = std::make_shared<TBandwidthOptions>();
     CLI::App* command = app.add_subcommand("bandwidth", "A channel's width, symbol, data and information rate");
+    if (!IsNamedCommand(context, *command))
+        return;
     std::string names;
     for (const TConstellation& constellation : kConstellations)
         names.append(names.empty() ? "" : ", ").append(constellation.name);

@@ -124,6 +124,8 @@ void AddCableCommand(CLI::App& app, TRunContext& context)
 {
     auto options = std::make_shared<TCableOptions>();
     CLI::App* command = app.add_subcommand("cable", "A cable's loss at one or two frequencies, and the tilt");
+    if (!IsNamedCommand(context, *command))
+        return;
     command->add_option("--point", options->points, "A data-sheet point F:A, MHz and dB per 100 m (once or twice)")
         ->required();
     command->add_option("--length", options->length, "Length in metres")->required();

@@ -8,7 +8,13 @@ class App;
 
 namespace kavlo::cli {
 
-// Each adds its subcommand to the program; the subcommand answers into `context`.
+// Whether `command` is the one the command line names. The others are listed
+// by name only: building every command's options costs a one-line question
+// more than its answer does.
+bool IsNamedCommand(const TRunContext& context, const CLI::App& command);
+
+// Each adds its subcommand to the program, and its options and answer only
+// when it is the command named (IsNamedCommand); the subcommand answers into `context`.
 void AddIPv4Command(CLI::App& app, TRunContext& context);
 void AddSubnetsCommand(CLI::App& app, TRunContext& context);
 void AddIPv6Command(CLI::App& app, TRunContext& context);

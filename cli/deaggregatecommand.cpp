@@ -44,6 +44,8 @@ void AddDeaggregateCommand(CLI::App& app, TRunContext& context)
 {
     auto options = std::make_shared<TDeaggregateOptions>();
     CLI::App* command = app.add_subcommand("deaggregate", "The fewest CIDR blocks that cover a range exactly");
+    if (!IsNamedCommand(context, *command))
+        return;
     command->add_option("first", options->first, "First address of the range (IPv4 or IPv6)")->required();
     command->add_option("last", options->last, "Last address of the range, same family")->required();
     command->callback([&context, options] {

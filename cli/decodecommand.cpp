@@ -112,6 +112,8 @@ void AddDecodeCommand(CLI::App& app, TRunContext& context)
 {
     auto options = std::make_shared<TDecodeOptions>();
     CLI::App* command = app.add_subcommand("decode", "The IPv4 address (and MAC) inside an IPv6 address");
+    if (!IsNamedCommand(context, *command))
+        return;
     command->add_option("address", options->inputs, "IPv6 address, one or more; - or none reads one a line");
     command->add_option("--nat64-prefix", options->nat64Prefix, "NAT64 prefix: /32, /40, /48, /56, /64 or /96")
         ->default_str("64:ff9b::/96");

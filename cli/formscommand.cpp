@@ -95,6 +95,8 @@ void AddFormsCommand(CLI::App& app, TRunContext& context)
 {
     auto options = std::make_shared<TFormsOptions>();
     CLI::App* command = app.add_subcommand("forms", "The IPv6 forms that carry an IPv4 host");
+    if (!IsNamedCommand(context, *command))
+        return;
     command->add_option("host", options->inputs, "IPv4 host, one or more; - or none reads one a line");
     CLI::Option* server = command->add_option("--server", options->server, "Teredo server (IPv4)");
     CLI::Option* port = command->add_option("--port", options->port, "Teredo client UDP port");

@@ -4,6 +4,7 @@
 #include "cli/commands.h"
 #include "cli/inputs.h"
 #include "cli/textblock.h"
+#include "cli/uncheckedcursor.h"
 #include "core/analysis/ipv4analysis.h"
 #include "core/kvlang.h"
 #include "core/kvstruct/ipv4blocks.h"
@@ -57,39 +58,45 @@ TIPv4Facts IPv4Facts(TIPv4Prefix prefix)
     return facts;
 }
 
+// The most the fixed fields of a line take: keys, seven addresses, four counts.
+constexpr std::size_t kMaxFixedFieldsBytes = 512;
+
 // The hot path of a batch: written straight into the buffer, no JSON tree,
-// each key with its punctuation as one literal.
+// each key with its punctuation as one literal, the fixed fields into room
+// made once.
 void WriteJson(TRunContext& context, const TInput& input, const TIPv4Facts& facts)
 {
     OutputWriter& out = context.out;
     out.Write("{\"input\":");
     WriteJsonInput(context, input);
-    out.Write(",\"address\":\"");
-    out.WriteDotted(facts.prefix.address.value);
-    out.Write("\",\"prefix\":");
-    out.WriteUnsigned(facts.prefix.length);
-    out.Write(",\"mask\":\"");
-    out.WriteDotted(facts.mask.value);
-    out.Write("\",\"wildcard\":\"");
-    out.WriteDotted(WildcardMask(facts.prefix.length).value);
-    out.Write("\",\"network\":\"");
-    out.WriteDotted(facts.network.value);
-    out.Write("\",\"broadcast\":\"");
-    out.WriteDotted(facts.broadcast.value);
-    out.Write("\",\"addresses\":");
-    out.WriteUnsigned(facts.addresses);
-    out.Write(",\"hosts\":");
-    out.WriteUnsigned(facts.hosts);
-    out.Write(",\"first_host\":\"");
-    out.WriteDotted(facts.firstHost.value);
-    out.Write("\",\"last_host\":\"");
-    out.WriteDotted(facts.lastHost.value);
-    out.Write("\",\"subnets_30\":");
-    out.WriteUnsigned(static_cast<std::uint64_t>(facts.subnets30));
-    out.Write(",\"class\":\"");
-    out.Write(facts.addressClass);
+    UncheckedCursor fixed(out.Reserve(kMaxFixedFieldsBytes));
+    fixed.Put(",\"address\":\"");
+    fixed.PutDotted(facts.prefix.address.value);
+    fixed.Put("\",\"prefix\":");
+    fixed.PutUnsigned(facts.prefix.length);
+    fixed.Put(",\"mask\":\"");
+    fixed.PutDotted(facts.mask.value);
+    fixed.Put("\",\"wildcard\":\"");
+    fixed.PutDotted(WildcardMask(facts.prefix.length).value);
+    fixed.Put("\",\"network\":\"");
+    fixed.PutDotted(facts.network.value);
+    fixed.Put("\",\"broadcast\":\"");
+    fixed.PutDotted(facts.broadcast.value);
+    fixed.Put("\",\"addresses\":");
+    fixed.PutUnsigned(facts.addresses);
+    fixed.Put(",\"hosts\":");
+    fixed.PutUnsigned(facts.hosts);
+    fixed.Put(",\"first_host\":\"");
+    fixed.PutDotted(facts.firstHost.value);
+    fixed.Put("\",\"last_host\":\"");
+    fixed.PutDotted(facts.lastHost.value);
+    fixed.Put("\",\"subnets_30\":");
+    fixed.PutUnsigned(static_cast<std::uint64_t>(facts.subnets30));
+    fixed.Put(",\"class\":\"");
+    fixed.Put(facts.addressClass);
+    fixed.Put("\",\"block_id\":");
+    out.Commit(fixed.At());
     const Message* block = IPv4BlockMessage(facts.block);
-    out.Write("\",\"block_id\":");
     if (block)
         WriteJsonString(out, block->id);
     else
@@ -102,11 +109,14 @@ void WriteJson(TRunContext& context, const TInput& input, const TIPv4Facts& fact
     out.Write(",\"reverse_zones\":[");
     TReverseZones zones(facts.prefix);
     for (bool first = true; const auto zone = zones.Next(); first = false) {
+        // A name is at most TShortText's capacity.
+        UncheckedCursor name(out.Reserve(TShortText::kCapacity + 3));
         if (!first)
-            out.Write(',');
-        out.Write('"');
-        out.Write(zone->View());
-        out.Write('"');
+            name.Put(',');
+        name.Put('"');
+        name.Put(*zone);
+        name.Put('"');
+        out.Commit(name.At());
     }
     out.Write("]}\n");
 }
@@ -154,7 +164,7 @@ void WriteText(TRunContext& context, const TInput& input, const TIPv4Facts& fact
     std::vector<std::string> zones;
     TReverseZones reverse(facts.prefix);
     while (const auto zone = reverse.Next())
-        zones.push_back(zone->ToString());
+        zones.push_back(std::string(*zone));
     block.AddList(captions::kReverseZones, zones, input.line > 0);
     WriteAnswer(context, input, block);
 }
@@ -172,6 +182,8 @@ void AddIPv4Command(CLI::App& app, TRunContext& context)
 {
     auto options = std::make_shared<TIPv4Options>();
     CLI::App* command = app.add_subcommand("ipv4", "Analyze an IPv4 address with its prefix length or mask");
+    if (!IsNamedCommand(context, *command))
+        return;
     command->add_option("address", options->inputs,
         "ADDRESS[/PREFIX or /MASK] [MASK]; - or no address reads one a line from standard input");
     command->add_option("--notation", options->notation, "How addresses and counts are written")

@@ -40,7 +40,7 @@ std::vector<std::string> ZoneNames(const TIPv6Prefix& prefix)
     std::vector<std::string> names;
     TReverseZones zones(prefix);
     while (const auto zone = zones.Next())
-        names.push_back(zone->ToString());
+        names.push_back(std::string(*zone));
     return names;
 }
 
@@ -112,6 +112,8 @@ void AddIPv6Command(CLI::App& app, TRunContext& context)
 {
     auto options = std::make_shared<TIPv6Options>();
     CLI::App* command = app.add_subcommand("ipv6", "Analyze an IPv6 address with its prefix length");
+    if (!IsNamedCommand(context, *command))
+        return;
     command->add_option(
         "address", options->inputs, "ADDRESS[/PREFIX], one or more; - or none reads one a line from standard input");
     command

@@ -166,6 +166,8 @@ void AddLevelCommand(CLI::App& app, TRunContext& context)
 {
     auto options = std::make_shared<TLevelOptions>();
     CLI::App* command = app.add_subcommand("level", "A signal level in all ten units");
+    if (!IsNamedCommand(context, *command))
+        return;
     command->add_option("level", options->inputs,
         "VALUE UNIT (mW, W, dBm, dBW, uV, mV, V, dBuV, dBmV, dBV); - or none reads one a line");
     command->add_option("--impedance", options->impedance, "Impedance in ohms")->default_str("75");

@@ -92,6 +92,8 @@ void AddLoadCommand(CLI::App& app, TRunContext& context)
 {
     auto options = std::make_shared<TLoadOptions>();
     CLI::App* command = app.add_subcommand("load", "The total power of a channel load, or the level per channel");
+    if (!IsNamedCommand(context, *command))
+        return;
     command->add_option("--channels", options->channels, "Number of channels")->required();
     CLI::Option* level = command->add_option("--level", options->level, "Level of the lowest channel in dBmV");
     CLI::Option* tilt = command->add_option("--tilt", options->tilt, "Rise in dB from the lowest to the highest (0)");

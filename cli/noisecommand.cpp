@@ -111,6 +111,8 @@ void AddNoiseCommand(CLI::App& app, TRunContext& context)
     auto options = std::make_shared<TNoiseOptions>();
     CLI::App* command =
         app.add_subcommand("noise", "The thermal noise floor, and the C/N of a level into an amplifier");
+    if (!IsNamedCommand(context, *command))
+        return;
     command->add_option("--bandwidth", options->bandwidth, "Noise bandwidth in MHz (4)");
     command->add_option("--temperature", options->temperature, "Noise temperature in kelvin (290)");
     command->add_option("--impedance", options->impedance, "Impedance in ohms (75)");
@@ -125,6 +127,8 @@ void AddCascadeCommand(CLI::App& app, TRunContext& context)
 {
     auto stages = std::make_shared<std::vector<std::string>>();
     CLI::App* command = app.add_subcommand("cascade", "The C/N of stages in cascade");
+    if (!IsNamedCommand(context, *command))
+        return;
     command->add_option("cn", *stages, "The C/N of each stage in dB")->required();
     command->callback([&context, stages] { AnswerCascade(context, *stages); });
 }

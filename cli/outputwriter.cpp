@@ -1,6 +1,7 @@
 #include "cli/outputwriter.h"
 
 #include "cli/linereader.h"
+#include "cli/uncheckedcursor.h"
 
 #include <array>
 #include <cerrno>
@@ -10,52 +11,16 @@ namespace kavlo::cli {
 
 void OutputWriter::WriteUnsigned(std::uint64_t value)
 {
-    char digits[20];
-    int count = 0;
-    do {
-        digits[count++] = static_cast<char>('0' + value % 10);
-        value /= 10;
-    } while (value != 0);
-    if (sizeof FBuffer - FSize < static_cast<std::size_t>(count))
-        Flush();
-    while (count > 0)
-        FBuffer[FSize++] = digits[--count];
+    UncheckedCursor cursor(Reserve(UncheckedCursor::kMaxUnsignedBytes));
+    cursor.PutUnsigned(value);
+    Commit(cursor.At());
 }
-
-namespace {
-
-// Each octet's decimal digits, without leading zeros, and how many there are.
-struct OctetText {
-    char digits[3];
-    std::uint8_t size;
-};
-
-constexpr std::array<OctetText, 256> kOctetTexts = [] {
-    std::array<OctetText, 256> texts{};
-    for (unsigned value = 0; value < 256; ++value) {
-        OctetText& text = texts[value];
-        if (value >= 100)
-            text.digits[text.size++] = static_cast<char>('0' + value / 100);
-        if (value >= 10)
-            text.digits[text.size++] = static_cast<char>('0' + value / 10 % 10);
-        text.digits[text.size++] = static_cast<char>('0' + value % 10);
-    }
-    return texts;
-}();
-
-} // namespace
 
 void OutputWriter::WriteDotted(std::uint32_t address)
 {
-    if (sizeof FBuffer - FSize < 15)
-        Flush();
-    for (int shift = 24; shift >= 0; shift -= 8) {
-        const OctetText& octet = kOctetTexts[(address >> shift) & 0xFF];
-        std::memcpy(FBuffer + FSize, octet.digits, 3);
-        FSize += octet.size;
-        if (shift > 0)
-            FBuffer[FSize++] = '.';
-    }
+    UncheckedCursor cursor(Reserve(UncheckedCursor::kDottedRoomBytes));
+    cursor.PutDotted(address);
+    Commit(cursor.At());
 }
 
 void OutputWriter::Flush()
@@ -90,6 +55,15 @@ std::size_t ValidSequenceLength(std::string_view text)
     return IsValidUtf8(text.substr(0, length)) ? length : 0;
 }
 
+// The bytes a JSON string cannot hold as they are, and those that start a
+// UTF-8 sequence to check: one look-up a byte for the plain rest.
+constexpr std::array<bool, 256> kNeedsCare = [] {
+    std::array<bool, 256> care{};
+    for (unsigned c = 0; c < 256; ++c)
+        care[c] = c < 0x20 || c == '"' || c == '\\' || c >= 0x80;
+    return care;
+}();
+
 } // namespace
 
 void WriteJsonString(OutputWriter& out, std::string_view text)
@@ -101,7 +75,7 @@ void WriteJsonString(OutputWriter& out, std::string_view text)
     const auto flushPlain = [&] { out.Write(text.substr(plainStart, i - plainStart)); };
     while (i < text.size()) {
         const auto c = static_cast<unsigned char>(text[i]);
-        if (c >= 0x20 && c != '"' && c != '\\' && c < 0x80) {
+        if (!kNeedsCare[c]) {
             ++i;
             continue;
         }

@@ -49,6 +49,15 @@ public:
     void WriteUnsigned(std::uint64_t value);
     // Dotted decimal, straight into the buffer: a batch writes millions.
     void WriteDotted(std::uint32_t address);
+    // Room for `bytes` (at most the buffer's size) at the end of the buffer,
+    // to be filled by an UncheckedCursor and handed back by Commit.
+    char* Reserve(std::size_t bytes)
+    {
+        if (bytes > sizeof FBuffer - FSize)
+            Flush();
+        return FBuffer + FSize;
+    }
+    void Commit(const char* end) { FSize = static_cast<std::size_t>(end - FBuffer); }
     void Flush();
     // False once a write failed (a closed pipe, a full disk).
     bool Good() const { return FGood; }

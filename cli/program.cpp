@@ -36,7 +36,26 @@ bool IsUnknownCommand(const CLI::App& app, const char* word)
     return true;
 }
 
+// The first word that is not an option (nor the value of --lang) names the command.
+const char* CommandWord(int argc, const char* const* argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--lang") == 0) {
+            ++i;
+            continue;
+        }
+        if (argv[i][0] != '-')
+            return argv[i];
+    }
+    return nullptr;
+}
+
 } // namespace
+
+bool IsNamedCommand(const TRunContext& context, const CLI::App& command)
+{
+    return !context.namedCommand.empty() && command.check_name(std::string(context.namedCommand));
+}
 
 int RunProgram(int argc, const char* const* argv)
 {
@@ -44,6 +63,9 @@ int RunProgram(int argc, const char* const* argv)
     context.outIsTerminal = ::isatty(1);
     context.errIsTerminal = ::isatty(2);
     LoadCommandLineTranslation(argc, argv);
+    const char* const commandWord = CommandWord(argc, argv);
+    if (commandWord)
+        context.namedCommand = commandWord;
 
     CLI::App app("Kavlo's calculators for network and cable-television engineers.", "kavlo-cli");
     app.set_version_flag("--version", "kavlo-cli " KAVLO_VERSION);
@@ -73,19 +95,9 @@ int RunProgram(int argc, const char* const* argv)
     for (CLI::App* command : app.get_subcommands([](const CLI::App*) { return true; }))
         command->fallthrough();
 
-    // The first word that is not an option (nor the value of --lang) names the command.
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--lang") == 0) {
-            ++i;
-            continue;
-        }
-        if (argv[i][0] == '-')
-            continue;
-        if (IsUnknownCommand(app, argv[i])) {
-            WriteError(context, std::string("'") + argv[i] + "' is not a command");
-            return kExitUsage;
-        }
-        break;
+    if (IsUnknownCommand(app, commandWord)) {
+        WriteError(context, std::string("'") + commandWord + "' is not a command");
+        return kExitUsage;
     }
 
     try {

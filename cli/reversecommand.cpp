@@ -21,7 +21,7 @@ std::vector<std::string> ZoneNames(const TIPPrefix& prefix)
     TReverseZones zones = std::visit([](const auto& family) { return TReverseZones(family); }, prefix);
     std::vector<std::string> names;
     while (const auto zone = zones.Next())
-        names.push_back(zone->ToString());
+        names.push_back(std::string(*zone));
     return names;
 }
 
@@ -31,6 +31,8 @@ void AddReverseCommand(CLI::App& app, TRunContext& context)
 {
     auto inputs = std::make_shared<std::vector<std::string>>();
     CLI::App* command = app.add_subcommand("reverse", "The reverse-DNS zones of an address or a network");
+    if (!IsNamedCommand(context, *command))
+        return;
     command->add_option("prefix", *inputs, "IPv4 or IPv6 address or prefix; - or none reads one a line");
     command->callback([&context, inputs] {
         if (inputs->empty() && !ReadsStandardInput(*inputs))

@@ -22,6 +22,8 @@ struct TRunContext {
     bool errIsTerminal = false;
     // Answers written as blocks so far, to set them apart by an empty line.
     long blocks = 0;
+    // The first word of the command line that is not an option: the command.
+    std::string_view namedCommand;
 };
 
 class TextBlock;

@@ -49,6 +49,8 @@ void AddSplitCommand(CLI::App& app, TRunContext& context)
 {
     auto options = std::make_shared<TSplitOptions>();
     CLI::App* command = app.add_subcommand("split", "The subnets of a given length inside a prefix");
+    if (!IsNamedCommand(context, *command))
+        return;
     command->add_option("prefix", options->prefix, "IPv4 or IPv6 prefix")->required();
     command->add_option("length", options->length, "Prefix length of the subnets")->required();
     command->add_option("--limit", options->limit, "Stop after this many subnets");

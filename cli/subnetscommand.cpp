@@ -112,6 +112,8 @@ void AddSubnetsCommand(CLI::App& app, TRunContext& context)
 {
     auto options = std::make_shared<TSubnetsOptions>();
     CLI::App* command = app.add_subcommand("subnets", "The subnet table of the block that holds a range");
+    if (!IsNamedCommand(context, *command))
+        return;
     command->add_option("first", options->first, "First address of the range")->required();
     command->add_option("last", options->last, "Last address of the range")->required();
     command->add_option("--prefix", options->prefix, "List every subnet of this prefix length instead")

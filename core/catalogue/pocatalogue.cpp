@@ -1,13 +1,13 @@
 #include "core/catalogue/pocatalogue.h"
 
 #include "core/catalogue/filedescriptor.h"
+#include "core/catalogue/gettextpo.h"
 #include "core/catalogue/poescapes.h"
 #include "core/catalogue/utf8.h"
 
 #include <cerrno>
 #include <csetjmp>
 #include <cstdlib>
-#include <gettext-po.h>
 #include <memory>
 #include <sys/mman.h>
 
@@ -37,20 +37,20 @@ const po_xerror_handler kPoErrorHandler{OnPoError, OnPoError2};
 
 // Only plain values live between setjmp and the read, so leaving the read by
 // longjmp skips no destructor. The library's state is undefined afterwards.
-po_file_t ReadWithinFatalGuard(const char* path)
+po_file_t ReadWithinFatalGuard(const TGettextPo& po, const char* path)
 {
     if (setjmp(gFatalExit) != 0) {
         gLibraryUnusable = true;
         return nullptr;
     }
-    return po_file_read(path, &kPoErrorHandler);
+    return po.fileRead(path, &kPoErrorHandler);
 }
 
 // Entries after a "domain" line belong to another domain, which the default
 // iterator never visits: such a catalogue would be read only in part.
-bool HasOnlyTheDefaultDomain(po_file_t file)
+bool HasOnlyTheDefaultDomain(const TGettextPo& po, po_file_t file)
 {
-    const char* const* domains = po_file_domains(file);
+    const char* const* domains = po.fileDomains(file);
     return domains && domains[0] && std::string_view(domains[0]) == "messages" && !domains[1];
 }
 
@@ -67,18 +67,18 @@ bool IsUtf8Name(std::string_view charset)
 
 // The header entry's text, or nothing. Read from the iterator, as
 // po_file_domain_header hands out a copy that its declaration says not to free.
-const char* HeaderText(po_file_t file)
+const char* HeaderText(const TGettextPo& po, po_file_t file)
 {
     const char* header = nullptr;
-    po_message_iterator_t iterator = po_message_iterator(file, nullptr);
-    while (po_message_t message = po_next_message(iterator)) {
-        const char* original = po_message_msgid(message);
-        if (!po_message_msgctxt(message) && original && !*original && !po_message_is_obsolete(message)) {
-            header = po_message_msgstr(message);
+    po_message_iterator_t iterator = po.messageIterator(file, nullptr);
+    while (po_message_t message = po.nextMessage(iterator)) {
+        const char* original = po.messageId(message);
+        if (!po.messageContext(message) && original && !*original && !po.messageIsObsolete(message)) {
+            header = po.messageText(message);
             break;
         }
     }
-    po_message_iterator_free(iterator);
+    po.messageIteratorFree(iterator);
     return header;
 }
 
@@ -86,12 +86,12 @@ const char* HeaderText(po_file_t file)
 // Shift_JIS or BIG5 a backslash may be the second byte of a character, so
 // the escapes it sees are not the ones checked. Only UTF-8, or no charset
 // named, reads as checked.
-bool DeclaresUtf8OrNoCharset(po_file_t file)
+bool DeclaresUtf8OrNoCharset(const TGettextPo& po, po_file_t file)
 {
-    const char* header = HeaderText(file);
+    const char* header = HeaderText(po, file);
     if (!header)
         return true;
-    const std::unique_ptr<char, decltype(&std::free)> contentType(po_header_field(header, "Content-Type"), &std::free);
+    const std::unique_ptr<char, decltype(&std::free)> contentType(po.headerField(header, "Content-Type"), &std::free);
     if (!contentType)
         return true;
     const std::string_view field(contentType.get());
@@ -110,17 +110,17 @@ bool IsCleanText(std::string_view text)
 
 // Nothing when a text taken would not be clean UTF-8 (an escape such as \xFF
 // makes a byte the file check never saw).
-std::optional<std::vector<TPoEntry>> TranslatedEntries(po_file_t file)
+std::optional<std::vector<TPoEntry>> TranslatedEntries(const TGettextPo& po, po_file_t file)
 {
     std::vector<TPoEntry> entries;
     bool clean = true;
-    po_message_iterator_t iterator = po_message_iterator(file, nullptr);
-    while (po_message_t message = po_next_message(iterator)) {
-        const char* context = po_message_msgctxt(message);
-        const char* original = po_message_msgid(message);
-        const char* translation = po_message_msgstr(message);
-        if (po_message_is_obsolete(message) || po_message_is_fuzzy(message) || po_message_msgid_plural(message)
-            || !context || !original || !*original || !translation || !*translation)
+    po_message_iterator_t iterator = po.messageIterator(file, nullptr);
+    while (po_message_t message = po.nextMessage(iterator)) {
+        const char* context = po.messageContext(message);
+        const char* original = po.messageId(message);
+        const char* translation = po.messageText(message);
+        if (po.messageIsObsolete(message) || po.messageIsFuzzy(message) || po.messageIdPlural(message) || !context
+            || !original || !*original || !translation || !*translation)
             continue;
         TPoEntry entry{context, original, translation};
         if (!IsCleanText(entry.context) || !IsCleanText(entry.original) || !IsCleanText(entry.translation)) {
@@ -130,7 +130,7 @@ std::optional<std::vector<TPoEntry>> TranslatedEntries(po_file_t file)
         if (Utf8CharacterCount(entry.translation) <= kMaxTranslationCharacters)
             entries.push_back(std::move(entry));
     }
-    po_message_iterator_free(iterator);
+    po.messageIteratorFree(iterator);
     if (!clean)
         return std::nullopt;
     return entries;
@@ -155,14 +155,18 @@ std::optional<std::vector<TPoEntry>> ParsePoFile(const char* path)
 {
     if (gLibraryUnusable || !path || std::string_view(path) == "-")
         return std::nullopt;
+    const TGettextPo* const library = GettextPo();
+    if (!library)
+        return std::nullopt;
+    const TGettextPo& po = *library;
     gErrorReported = false;
-    po_file_t file = ReadWithinFatalGuard(path);
+    po_file_t file = ReadWithinFatalGuard(po, path);
     if (!file)
         return std::nullopt;
     std::optional<std::vector<TPoEntry>> entries;
-    if (!gErrorReported && HasOnlyTheDefaultDomain(file) && DeclaresUtf8OrNoCharset(file))
-        entries = TranslatedEntries(file);
-    po_file_free(file);
+    if (!gErrorReported && HasOnlyTheDefaultDomain(po, file) && DeclaresUtf8OrNoCharset(po, file))
+        entries = TranslatedEntries(po, file);
+    po.fileFree(file);
     return entries;
 }
 

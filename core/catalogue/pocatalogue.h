@@ -22,7 +22,8 @@ struct TPoEntry {
 // msgctxt and a non-empty msgstr of at most kMaxTranslationCharacters that
 // are neither fuzzy nor obsolete nor plural. Nothing at all when the bytes
 // are not UTF-8, the header declares a charset other than UTF-8, a text
-// would hold a NUL or invalid UTF-8, or the library reports any error.
+// would hold a NUL or invalid UTF-8, or the library reports any error or is
+// not installed.
 std::optional<std::vector<TPoEntry>> ParsePoCatalogue(std::string_view bytes);
 
 // Hands `path` straight to libgettextpo: callers check the file first. After a

@@ -38,16 +38,25 @@ constexpr const Message* kIPv4BlockNames[] = {
     &kvstruct::rs_ip4_bt_sas,
 };
 
-// The rows' networks, read once: a batch tests the blocks for every answer.
-const std::array<TIPv4Address, std::size(kIPv4Blocks)>& BlockNetworks()
+// The rows' first and last addresses, read once: a batch tests the blocks
+// for every answer.
+struct TIPv4BlockRange {
+    TIPv4Address first;
+    TIPv4Address last;
+};
+
+const std::array<TIPv4BlockRange, std::size(kIPv4Blocks)>& BlockRanges()
 {
-    static const auto networks = [] {
-        std::array<TIPv4Address, std::size(kIPv4Blocks)> read{};
-        for (std::size_t i = 0; i < read.size(); ++i)
-            read[i] = TextToIPv4(kIPv4Blocks[i].network);
+    static const auto ranges = [] {
+        std::array<TIPv4BlockRange, std::size(kIPv4Blocks)> read{};
+        for (std::size_t i = 0; i < read.size(); ++i) {
+            const TIPv4Address network = TextToIPv4(kIPv4Blocks[i].network);
+            const TIPv4Address mask = PrefixToMask(kIPv4Blocks[i].prefixLength);
+            read[i] = {NetworkAddress(network, mask), BroadcastAddress(network, mask)};
+        }
         return read;
     }();
-    return networks;
+    return ranges;
 }
 
 } // namespace
@@ -63,12 +72,10 @@ char AddressClass(TIPv4Address address)
 TIPv4BlockType IPv4BlockType(TIPv4Address address, TIPv4Address mask)
 {
     const std::uint8_t prefixLength = MaskToPrefix(mask);
+    const auto& ranges = BlockRanges();
     for (std::size_t i = 0; i < std::size(kIPv4Blocks); ++i) {
         const IPv4Block& block = kIPv4Blocks[i];
-        const TIPv4Address network = BlockNetworks()[i];
-        const TIPv4Address blockMask = PrefixToMask(block.prefixLength);
-        if (NetworkAddress(network, blockMask) <= address && address <= BroadcastAddress(network, blockMask)
-            && prefixLength >= block.prefixLength)
+        if (prefixLength >= block.prefixLength && ranges[i].first <= address && address <= ranges[i].last)
             return block.type;
     }
     return ip4btNone;

@@ -1,23 +1,51 @@
 #include "core/prefixes/reversezones.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace kavlo {
 namespace {
 
 constexpr char kLowerHexDigits[] = "0123456789abcdef";
+constexpr std::string_view kIPv4Suffix = "in-addr.arpa";
+constexpr std::string_view kIPv6Suffix = "ip6.arpa";
 
-void AppendLabel(TShortText& text, unsigned value, unsigned unitBits)
+// Each octet as a label with its dot, right-aligned in four bytes, and how
+// many of them it takes: a name grows leftwards by one fixed copy.
+struct TOctetLabel {
+    char bytes[4];
+    std::uint8_t size;
+};
+
+constexpr std::array<TOctetLabel, 256> kOctetLabels = [] {
+    std::array<TOctetLabel, 256> labels{};
+    for (unsigned value = 0; value < 256; ++value) {
+        TOctetLabel& label = labels[value];
+        label.bytes[3] = '.';
+        label.size = 1;
+        unsigned rest = value;
+        do {
+            label.bytes[3 - label.size++] = static_cast<char>('0' + rest % 10);
+            rest /= 10;
+        } while (rest != 0);
+    }
+    return labels;
+}();
+
+// Writes the label and its dot in front of `end`, which has at least four
+// bytes of room before it; gives where the label begins.
+char* PrependLabel(char* end, unsigned value, unsigned unitBits)
 {
     if (unitBits == 4) {
-        text.Append(kLowerHexDigits[value]);
-        return;
+        end[-1] = '.';
+        end[-2] = kLowerHexDigits[value];
+        return end - 2;
     }
-    if (value >= 100)
-        text.Append(static_cast<char>('0' + value / 100));
-    if (value >= 10)
-        text.Append(static_cast<char>('0' + value / 10 % 10));
-    text.Append(static_cast<char>('0' + value % 10));
+    const TOctetLabel& label = kOctetLabels[value];
+    std::memcpy(end - 4, label.bytes, 4);
+    return end - label.size;
 }
 
 } // namespace
@@ -33,31 +61,38 @@ TReverseZones::TReverseZones(const TIPv6Prefix& prefix)
 }
 
 TReverseZones::TReverseZones(unsigned length, TUInt128 network, unsigned width, unsigned unitBits)
-    : network_(network)
-    , width_(width)
-    , unitBits_(unitBits)
-    , units_((length + unitBits - 1) / unitBits)
-    , count_(1u << (units_ * unitBits - length))
+    : unitBits_(unitBits)
+    , hasFirstLabel_(length > 0)
 {
+    const unsigned units = (length + unitBits - 1) / unitBits;
+    count_ = 1u << (units * unitBits - length);
+    const unsigned unitMask = (1u << unitBits) - 1;
+    // An IPv4 network is shifted as 32 bits, the cheaper shift.
+    const auto label = [&](unsigned unit) {
+        const unsigned shift = width - unit * unitBits;
+        return (width == 32 ? static_cast<std::uint32_t>(network) >> shift : static_cast<unsigned>(network >> shift))
+               & unitMask;
+    };
+    if (hasFirstLabel_)
+        firstLabel_ = label(units);
+    const std::string_view suffix = width == 32 ? kIPv4Suffix : kIPv6Suffix;
+    char* start = name_ + sizeof name_ - suffix.size();
+    std::memcpy(start, suffix.data(), suffix.size());
+    for (unsigned unit = 1; unit + (hasFirstLabel_ ? 1 : 0) <= units; ++unit)
+        start = PrependLabel(start, label(unit), unitBits);
+    restStart_ = static_cast<std::size_t>(start - name_);
 }
 
-std::optional<TShortText> TReverseZones::Next()
+std::optional<std::string_view> TReverseZones::Next()
 {
     if (taken_ == count_)
         return std::nullopt;
-    const unsigned boundary = units_ * unitBits_;
-    // The zones below the boundary step by one unit at its last label.
-    const TUInt128 zone = network_ + (boundary == 0 ? 0 : TUInt128{taken_} << (width_ - boundary));
+    // The zones below the boundary step by one at its last label; the
+    // network's bits there are clear, so the step never carries.
+    char* const rest = name_ + restStart_;
+    const char* const start = hasFirstLabel_ ? PrependLabel(rest, firstLabel_ + taken_, unitBits_) : rest;
     ++taken_;
-    TShortText name;
-    const unsigned unitMask = (1u << unitBits_) - 1;
-    for (unsigned unit = units_; unit > 0; --unit) {
-        const unsigned shift = width_ - unit * unitBits_;
-        AppendLabel(name, static_cast<unsigned>(zone >> shift) & unitMask, unitBits_);
-        name.Append('.');
-    }
-    name.Append(width_ == 32 ? "in-addr.arpa" : "ip6.arpa");
-    return name;
+    return std::string_view(start, static_cast<std::size_t>(name_ + sizeof name_ - start));
 }
 
 } // namespace kavlo

@@ -4,7 +4,9 @@
 #include "core/prefixes/shorttext.h"
 #include "core/prefixes/uint128.h"
 
+#include <cstddef>
 #include <optional>
+#include <string_view>
 
 namespace kavlo {
 
@@ -19,15 +21,20 @@ public:
 
     // 1 to 128 names.
     unsigned Count() const { return count_; }
-    std::optional<TShortText> Next();
+    // The next name, held here until the next call.
+    std::optional<std::string_view> Next();
 
 private:
     TReverseZones(unsigned length, TUInt128 network, unsigned width, unsigned unitBits);
 
-    TUInt128 network_; // in the low bits of the family's width
-    unsigned width_; // 32 or 128
+    // The zones differ only in their first label: the rest of the name is
+    // built once, at the end of name_, and each name written in front of it,
+    // as a batch asks for millions of names.
+    char name_[TShortText::kCapacity + 1];
+    std::size_t restStart_; // where the labels after the first begin in name_
+    unsigned firstLabel_ = 0; // the first zone's first label
     unsigned unitBits_; // 8 or 4
-    unsigned units_; // labels before the suffix
+    bool hasFirstLabel_; // false for a /0
     unsigned count_;
     unsigned taken_ = 0;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -19,8 +20,9 @@ public:
     }
     constexpr void Append(std::string_view text)
     {
-        for (const char c : text)
-            Append(c);
+        const std::size_t count = std::min(text.size(), kCapacity - size_);
+        std::copy_n(text.data(), count, chars_ + size_);
+        size_ += count;
     }
     constexpr std::string_view View() const { return {chars_, size_}; }
     std::string ToString() const { return std::string(View()); }
@@ -29,7 +31,9 @@ public:
     friend constexpr bool operator==(const TShortText& a, std::string_view b) { return a.View() == b; }
 
 private:
-    char chars_[kCapacity + 1]{};
+    // Left unset: only the first size_ characters are ever read, and a batch
+    // makes millions of these.
+    char chars_[kCapacity + 1];
     std::size_t size_ = 0;
 };
 

@@ -20,8 +20,8 @@ std::string Joined(Sequence sequence)
     while (const auto item = sequence.Next()) {
         if (!text.empty())
             text += ' ';
-        if constexpr (std::is_same_v<std::decay_t<decltype(*item)>, kavlo::TShortText>)
-            text += item->View();
+        if constexpr (std::is_same_v<std::decay_t<decltype(*item)>, std::string_view>)
+            text += *item;
         else
             text += kavlo::IPPrefixToText(*item).View();
     }

@@ -61,9 +61,9 @@ void PutBlock(std::string& out, const TIPv6Prefix& block)
     out += '/' + std::to_string(block.length);
 }
 
-void PutBlock(std::string& out, const TShortText& name)
+void PutBlock(std::string& out, std::string_view name)
 {
-    out += name.View();
+    out += name;
 }
 
 template <typename Sequence>

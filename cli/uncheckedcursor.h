@@ -1,0 +1,106 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+
+namespace kavlo::cli {
+
+// Writes into room made beforehand (OutputWriter::Reserve), without a check
+// per piece: a batch line is some forty pieces, a batch a million lines.
+class UncheckedCursor {
+public:
+    explicit UncheckedCursor(char* at)
+        : FAt(at)
+    {
+    }
+
+    template <std::size_t N>
+    void Put(const char (&literal)[N])
+    {
+        std::memcpy(FAt, literal, N - 1);
+        FAt += N - 1;
+    }
+    void Put(char c) { *FAt++ = c; }
+    // A short text (a zone name, say) as two overlapping fixed moves: a
+    // call to memcpy for each would cost more than the copy.
+    void Put(std::string_view text)
+    {
+        const char* from = text.data();
+        const std::size_t size = text.size();
+        if (size >= 16 && size <= 32) {
+            std::memcpy(FAt, from, 16);
+            std::memcpy(FAt + size - 16, from + size - 16, 16);
+        } else if (size >= 8 && size < 16) {
+            std::memcpy(FAt, from, 8);
+            std::memcpy(FAt + size - 8, from + size - 8, 8);
+        } else {
+            std::memcpy(FAt, from, size);
+        }
+        FAt += size;
+    }
+    // At most kMaxUnsignedBytes.
+    void PutUnsigned(std::uint64_t value);
+    // Takes at most kDottedRoomBytes of room.
+    void PutDotted(std::uint32_t address);
+
+    char* At() const { return FAt; }
+
+    static constexpr std::size_t kMaxUnsignedBytes = 20;
+    // The longest address, and the byte after it that a fixed copy touches.
+    static constexpr std::size_t kDottedRoomBytes = 16;
+
+private:
+    char* FAt;
+};
+
+namespace detail {
+
+// Each octet's decimal digits and a dot after them, left-aligned in four
+// bytes, and how many digits there are: an octet is one fixed copy.
+struct OctetText {
+    char bytes[4];
+    std::uint8_t digits;
+};
+
+inline constexpr std::array<OctetText, 256> kOctetTexts = [] {
+    std::array<OctetText, 256> texts{};
+    for (unsigned value = 0; value < 256; ++value) {
+        OctetText& text = texts[value];
+        if (value >= 100)
+            text.bytes[text.digits++] = static_cast<char>('0' + value / 100);
+        if (value >= 10)
+            text.bytes[text.digits++] = static_cast<char>('0' + value / 10 % 10);
+        text.bytes[text.digits++] = static_cast<char>('0' + value % 10);
+        text.bytes[text.digits] = '.';
+    }
+    return texts;
+}();
+
+} // namespace detail
+
+inline void UncheckedCursor::PutDotted(std::uint32_t address)
+{
+    // The last octet's dot lands past the text, in the room already made.
+    for (int shift = 24; shift >= 0; shift -= 8) {
+        const detail::OctetText& octet = detail::kOctetTexts[(address >> shift) & 0xFF];
+        std::memcpy(FAt, octet.bytes, 4);
+        FAt += octet.digits + (shift > 0 ? 1 : 0);
+    }
+}
+
+inline void UncheckedCursor::PutUnsigned(std::uint64_t value)
+{
+    char digits[kMaxUnsignedBytes];
+    int count = 0;
+    do {
+        digits[count++] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    } while (value != 0);
+    while (count > 0)
+        *FAt++ = digits[--count];
+}
+
+} // namespace kavlo::cli
