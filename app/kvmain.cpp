@@ -49,12 +49,18 @@ bool IsUserInput(const QEvent* event)
 }
 
 // What was reserved for a page is a floor, never a squeeze. Answers whether
-// the page needed more.
+// the page needs more room than it has: more than was reserved, and more than
+// the tab pages beside it are given on screen. A page reserved no height,
+// as the lists that scroll, is not outgrown by a height its tabs give it.
 bool KeepRoomFor(QWidget* sheet, const QWidget* page)
 {
     const QSize reserved = sheet->minimumSize();
-    sheet->setMinimumSize(reserved.expandedTo(page->minimumSize().expandedTo(page->minimumSizeHint())));
-    return sheet->minimumSize() != reserved;
+    const QSize needed = page->minimumSize().expandedTo(page->minimumSizeHint());
+    sheet->setMinimumSize(reserved.expandedTo(needed));
+    // Only a stack on screen has been given its size; every page in it gets all of it.
+    const QWidget* stack = sheet->parentWidget();
+    const QSize room = stack && stack->isVisible() ? reserved.expandedTo(stack->size()) : reserved;
+    return room.expandedTo(needed) != room;
 }
 
 // Builds a page with no owner, makes it fill the sheet, then puts it there.

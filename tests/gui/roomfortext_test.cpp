@@ -227,18 +227,37 @@ TEST_P(RoomForText, PagesBuiltLaterNeedNoMoreThanTheySaid)
     ExpectRoomReserved<TfkvCATVLoad>("load");
 }
 
+// Counts the paint events the window gets for itself, as a whole frame does.
+class TWindowPaints : public QObject {
+public:
+    explicit TWindowPaints(QWidget* window) { window->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 // The pages built after the first frame must not make the window grow: a
 // user would see it jump, and it would repaint with a second backing store.
+// Pages that fit the room they have cost no second frame either.
 TEST_P(RoomForText, FirstFrameHasTheFinalSize)
 {
     const DesktopSettings settings(GetParam().pointSize, GetParam().language);
     TfkvMain window(nullptr, TPageBuild::AfterFirstFrame);
+    const TWindowPaints paints(&window);
     window.show();
     const QSize shown = window.size();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     QCoreApplication::processEvents();
     ASSERT_TRUE(window.HasAllPages());
     EXPECT_EQ(window.size(), shown);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(paints.count, 1);
     const TfkvMain built(nullptr, TPageBuild::WithWindow);
     EXPECT_EQ(built.size(), shown);
 }
