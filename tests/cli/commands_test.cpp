@@ -1,5 +1,6 @@
 // The commands other than ipv4, through the executable.
 #include "tests/cli/clirun.h"
+#include "tests/cli/jsonanswer.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -15,24 +16,6 @@ std::vector<json> JsonLines(const CliRun& run)
     for (const std::string& line : Lines(run.out))
         answers.push_back(json::parse(line));
     return answers;
-}
-
-// Kept in the order written, so the key order can be checked.
-ordered_json OnlyAnswer(const std::vector<std::string>& arguments)
-{
-    const CliRun run = RunCli(arguments);
-    EXPECT_EQ(run.status, 0) << run.err;
-    const auto lines = Lines(run.out);
-    EXPECT_EQ(lines.size(), 1u) << run.out;
-    return lines.empty() ? ordered_json() : ordered_json::parse(lines.front());
-}
-
-std::vector<std::string> Keys(const ordered_json& object)
-{
-    std::vector<std::string> keys;
-    for (const auto& item : object.items())
-        keys.push_back(item.key());
-    return keys;
 }
 
 TEST(IPv6Command, AnswersWithExactCountsAndRfc5952Text)

@@ -1,5 +1,6 @@
 // The CATV link commands through the executable.
 #include "tests/cli/clirun.h"
+#include "tests/cli/jsonanswer.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -9,23 +10,6 @@
 using nlohmann::ordered_json;
 
 namespace {
-
-ordered_json OnlyAnswer(const std::vector<std::string>& arguments)
-{
-    const CliRun run = RunCli(arguments);
-    EXPECT_EQ(run.status, 0) << run.err;
-    const auto lines = Lines(run.out);
-    EXPECT_EQ(lines.size(), 1u) << run.out;
-    return lines.empty() ? ordered_json() : ordered_json::parse(lines.front());
-}
-
-std::vector<std::string> Keys(const ordered_json& object)
-{
-    std::vector<std::string> keys;
-    for (const auto& item : object.items())
-        keys.push_back(item.key());
-    return keys;
-}
 
 // A full-precision value at the digits of a check value.
 std::string Rounded(const ordered_json& value, int decimals)
