@@ -1,11 +1,10 @@
 // kavlo-cli ipv4: the IPv4 analyzer.
-#include "cli/blocknames.h"
 #include "cli/captions.h"
 #include "cli/commands.h"
 #include "cli/inputs.h"
+#include "cli/ipv4facts.h"
+#include "cli/ipv4jsonline.h"
 #include "cli/textblock.h"
-#include "cli/uncheckedcursor.h"
-#include "core/analysis/ipv4analysis.h"
 #include "core/kvlang.h"
 #include "core/kvstruct/ipv4blocks.h"
 #include "core/kvstruct/ipv4notation.h"
@@ -22,104 +21,6 @@
 
 namespace kavlo::cli {
 namespace {
-
-// Everything the command shows about one prefix.
-struct TIPv4Facts {
-    TIPv4Prefix prefix;
-    TIPv4Address mask;
-    TIPv4Address network;
-    TIPv4Address broadcast;
-    std::uint64_t addresses = 0;
-    std::uint64_t hosts = 0;
-    TIPv4Address firstHost;
-    TIPv4Address lastHost;
-    std::int64_t subnets30 = 0;
-    char addressClass = 'A';
-    TIPv4BlockType block = ip4btNone;
-};
-
-// The page's analysis, with the hosts counted as RFC 3021 counts them: the
-// page has no hosts for /31 and /32, a script wants the addresses to use.
-TIPv4Facts IPv4Facts(TIPv4Prefix prefix)
-{
-    const TIPv4Analysis analysis = AnalyzeIPv4(prefix.address, PrefixToMask(prefix.length));
-    TIPv4Facts facts;
-    facts.prefix = prefix;
-    facts.mask = analysis.mask;
-    facts.network = analysis.network;
-    facts.broadcast = analysis.broadcast;
-    facts.addresses = IPv4AddressCount(prefix.length);
-    facts.hosts = IPv4HostCount(prefix.length);
-    facts.firstHost = IPv4FirstHost(prefix);
-    facts.lastHost = IPv4LastHost(prefix);
-    facts.subnets30 = analysis.subnetCount;
-    facts.addressClass = analysis.addressClass;
-    facts.block = analysis.blockType;
-    return facts;
-}
-
-// The most the fixed fields of a line take: keys, seven addresses, four counts.
-constexpr std::size_t kMaxFixedFieldsBytes = 512;
-
-// The hot path of a batch: written straight into the buffer, no JSON tree,
-// each key with its punctuation as one literal, the fixed fields into room
-// made once.
-void WriteJson(TRunContext& context, const TInput& input, const TIPv4Facts& facts)
-{
-    OutputWriter& out = context.out;
-    out.Write("{\"input\":");
-    WriteJsonInput(context, input);
-    UncheckedCursor fixed(out.Reserve(kMaxFixedFieldsBytes));
-    fixed.Put(",\"address\":\"");
-    fixed.PutDotted(facts.prefix.address.value);
-    fixed.Put("\",\"prefix\":");
-    fixed.PutUnsigned(facts.prefix.length);
-    fixed.Put(",\"mask\":\"");
-    fixed.PutDotted(facts.mask.value);
-    fixed.Put("\",\"wildcard\":\"");
-    fixed.PutDotted(WildcardMask(facts.prefix.length).value);
-    fixed.Put("\",\"network\":\"");
-    fixed.PutDotted(facts.network.value);
-    fixed.Put("\",\"broadcast\":\"");
-    fixed.PutDotted(facts.broadcast.value);
-    fixed.Put("\",\"addresses\":");
-    fixed.PutUnsigned(facts.addresses);
-    fixed.Put(",\"hosts\":");
-    fixed.PutUnsigned(facts.hosts);
-    fixed.Put(",\"first_host\":\"");
-    fixed.PutDotted(facts.firstHost.value);
-    fixed.Put("\",\"last_host\":\"");
-    fixed.PutDotted(facts.lastHost.value);
-    fixed.Put("\",\"subnets_30\":");
-    fixed.PutUnsigned(static_cast<std::uint64_t>(facts.subnets30));
-    fixed.Put(",\"class\":\"");
-    fixed.Put(facts.addressClass);
-    fixed.Put("\",\"block_id\":");
-    out.Commit(fixed.At());
-    const Message* block = IPv4BlockMessage(facts.block);
-    if (block)
-        WriteJsonString(out, block->id);
-    else
-        out.Write("null");
-    out.Write(",\"block\":");
-    if (block)
-        WriteJsonString(out, Text(*block));
-    else
-        out.Write("null");
-    out.Write(",\"reverse_zones\":[");
-    TReverseZones zones(facts.prefix);
-    for (bool first = true; const auto zone = zones.Next(); first = false) {
-        // A name is at most TShortText's capacity.
-        UncheckedCursor name(out.Reserve(TShortText::kCapacity + 3));
-        if (!first)
-            name.Put(',');
-        name.Put('"');
-        name.Put(*zone);
-        name.Put('"');
-        out.Commit(name.At());
-    }
-    out.Write("]}\n");
-}
 
 // The page's host line: a count, with the page's words for the two networks
 // too small to have a network and a broadcast address of their own.
@@ -199,7 +100,7 @@ void AddIPv4Command(CLI::App& app, TRunContext& context)
                 return false;
             const TIPv4Facts facts = IPv4Facts(read.value);
             if (context.json)
-                WriteJson(context, input, facts);
+                WriteIPv4JsonLine(context, input, facts);
             else
                 WriteText(context, input, facts, notation);
             return true;

@@ -4,6 +4,7 @@
 #include "cli/uncheckedcursor.h"
 
 #include <array>
+#include <bit>
 #include <cerrno>
 #include <unistd.h>
 
@@ -64,48 +65,116 @@ constexpr std::array<bool, 256> kNeedsCare = [] {
     return care;
 }();
 
+std::uint64_t EightBytes(const char* at)
+{
+    std::uint64_t eight;
+    std::memcpy(&eight, at, 8);
+    return eight;
+}
+
+// Whether none of eight bytes needs care, tested on all eight at once: no
+// high bit, none below 0x20, no quote, no backslash.
+constexpr bool IsPlain(std::uint64_t eight)
+{
+    constexpr std::uint64_t kOnes = 0x0101010101010101u;
+    constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+    // Some byte is below `n` (at most 0x80), among bytes without a high bit.
+    const auto anyBelow = [](std::uint64_t bytes, std::uint64_t n) { return (bytes - kOnes * n) & ~bytes & kHighBits; };
+    return ((eight & kHighBits) | anyBelow(eight, 0x20) | anyBelow(eight ^ (kOnes * '"'), 1)
+               | anyBelow(eight ^ (kOnes * '\\'), 1))
+           == 0;
+}
+
+// The length of the first piece of `text` that PutJsonText takes: a cut
+// just before a byte that is no continuation byte cuts no character, and
+// neither does one behind four continuation bytes in a row, as a character
+// is at most four bytes.
+std::size_t JsonPieceLength(std::string_view text)
+{
+    constexpr std::size_t kMost = UncheckedCursor::kMaxJsonTextBytes;
+    if (text.size() <= kMost)
+        return text.size();
+    for (std::size_t back = 0; back < 4; ++back)
+        if ((static_cast<unsigned char>(text[kMost - back]) & 0xC0) != 0x80)
+            return kMost - back;
+    return kMost;
+}
+
 } // namespace
 
-void WriteJsonString(OutputWriter& out, std::string_view text)
+void UncheckedCursor::PutJsonText(std::string_view text)
 {
     static constexpr char kHex[] = "0123456789abcdef";
-    out.Write('"');
-    std::size_t plainStart = 0;
+    const std::size_t size = text.size();
     std::size_t i = 0;
-    const auto flushPlain = [&] { out.Write(text.substr(plainStart, i - plainStart)); };
-    while (i < text.size()) {
+    while (i < size) {
+        // Most texts are plain ASCII: eight bytes are one check and one copy,
+        // and the last few are read as the last eight, a word that starts
+        // inside what is written already.
+        if (size - i >= 8) {
+            const std::uint64_t eight = EightBytes(text.data() + i);
+            if (IsPlain(eight)) {
+                std::memcpy(FAt, &eight, 8);
+                FAt += 8;
+                i += 8;
+                continue;
+            }
+        } else if (size >= 8) {
+            const std::size_t rest = size - i;
+            std::uint64_t last = EightBytes(text.data() + size - 8);
+            if (IsPlain(last)) {
+                if constexpr (std::endian::native == std::endian::little)
+                    last >>= 8 * (8 - rest);
+                else
+                    last <<= 8 * (8 - rest);
+                std::memcpy(FAt, &last, 8);
+                FAt += rest;
+                return;
+            }
+        }
         const auto c = static_cast<unsigned char>(text[i]);
         if (!kNeedsCare[c]) {
+            *FAt++ = static_cast<char>(c);
             ++i;
             continue;
         }
         if (c >= 0x80) {
             if (const std::size_t length = ValidSequenceLength(text.substr(i))) {
+                std::memcpy(FAt, text.data() + i, length);
+                FAt += length;
                 i += length;
                 continue;
             }
-        }
-        flushPlain();
-        if (c == '"' || c == '\\') {
-            out.Write('\\');
-            out.Write(static_cast<char>(c));
-        } else if (c >= 0x80) {
-            out.Write("\xEF\xBF\xBD");
+            Put("\xEF\xBF\xBD");
+        } else if (c == '"' || c == '\\') {
+            Put('\\');
+            Put(static_cast<char>(c));
         } else if (c == '\n') {
-            out.Write("\\n");
+            Put("\\n");
         } else if (c == '\t') {
-            out.Write("\\t");
+            Put("\\t");
         } else if (c == '\r') {
-            out.Write("\\r");
+            Put("\\r");
         } else {
-            out.Write("\\u00");
-            out.Write(kHex[c >> 4]);
-            out.Write(kHex[c & 0xF]);
+            Put("\\u00");
+            Put(kHex[c >> 4]);
+            Put(kHex[c & 0xF]);
         }
         ++i;
-        plainStart = i;
     }
-    flushPlain();
+}
+
+void WriteJsonString(OutputWriter& out, std::string_view text)
+{
+    out.Write('"');
+    while (!text.empty()) {
+        const std::size_t piece = JsonPieceLength(text);
+        UncheckedCursor cursor(
+            out.Reserve(piece * UncheckedCursor::kJsonRoomPerByte + UncheckedCursor::kJsonExtraRoomBytes));
+        cursor.PutJsonText(text.substr(0, piece));
+        out.Commit(cursor.At());
+        text.remove_prefix(piece);
+    }
     out.Write('"');
 }
 

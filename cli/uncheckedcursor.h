@@ -8,6 +8,14 @@
 
 namespace kavlo::cli {
 
+// A text made once and copied with its whole room, a fixed move: the parts
+// of a batch line that depend on the prefix length alone.
+template <std::size_t Room>
+struct TFixedText {
+    char bytes[Room];
+    std::uint8_t size = 0;
+};
+
 // Writes into room made beforehand (OutputWriter::Reserve), without a check
 // per piece: a batch line is some forty pieces, a batch a million lines.
 class UncheckedCursor {
@@ -41,6 +49,17 @@ public:
         }
         FAt += size;
     }
+    // Takes Room bytes of room.
+    template <std::size_t Room>
+    void Put(const TFixedText<Room>& text)
+    {
+        std::memcpy(FAt, text.bytes, Room);
+        FAt += text.size;
+    }
+    // The inside of a JSON string, at most kMaxJsonTextBytes of text: bytes
+    // that are not valid UTF-8 become U+FFFD. Takes kJsonRoomPerByte a byte
+    // and kJsonExtraRoomBytes more.
+    void PutJsonText(std::string_view text);
     // At most kMaxUnsignedBytes.
     void PutUnsigned(std::uint64_t value);
     // Takes at most kDottedRoomBytes of room.
@@ -51,6 +70,11 @@ public:
     static constexpr std::size_t kMaxUnsignedBytes = 20;
     // The longest address, and the byte after it that a fixed copy touches.
     static constexpr std::size_t kDottedRoomBytes = 16;
+    // The longest escape, \u001f, for one byte.
+    static constexpr std::size_t kJsonRoomPerByte = 6;
+    // For a fixed copy of the last few bytes.
+    static constexpr std::size_t kJsonExtraRoomBytes = 8;
+    static constexpr std::size_t kMaxJsonTextBytes = 4096;
 
 private:
     char* FAt;
@@ -83,12 +107,20 @@ inline constexpr std::array<OctetText, 256> kOctetTexts = [] {
 
 inline void UncheckedCursor::PutDotted(std::uint32_t address)
 {
-    // The last octet's dot lands past the text, in the room already made.
-    for (int shift = 24; shift >= 0; shift -= 8) {
-        const detail::OctetText& octet = detail::kOctetTexts[(address >> shift) & 0xFF];
-        std::memcpy(FAt, octet.bytes, 4);
-        FAt += octet.digits + (shift > 0 ? 1 : 0);
-    }
+    // Written out, not looped: a batch line has five addresses. The last
+    // octet's dot lands past the text, in the room already made.
+    const detail::OctetText& first = detail::kOctetTexts[address >> 24];
+    const detail::OctetText& second = detail::kOctetTexts[(address >> 16) & 0xFF];
+    const detail::OctetText& third = detail::kOctetTexts[(address >> 8) & 0xFF];
+    const detail::OctetText& fourth = detail::kOctetTexts[address & 0xFF];
+    std::memcpy(FAt, first.bytes, 4);
+    FAt += first.digits + 1;
+    std::memcpy(FAt, second.bytes, 4);
+    FAt += second.digits + 1;
+    std::memcpy(FAt, third.bytes, 4);
+    FAt += third.digits + 1;
+    std::memcpy(FAt, fourth.bytes, 4);
+    FAt += fourth.digits;
 }
 
 inline void UncheckedCursor::PutUnsigned(std::uint64_t value)
