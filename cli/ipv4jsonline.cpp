@@ -109,14 +109,21 @@ void WriteIPv4JsonLine(TRunContext& context, const TInput& input, const TIPv4Fac
         out.Write("null,\"block\":null,\"reverse_zones\":[");
     }
     TReverseZones zones(facts.prefix);
+    // Each name's closing quote goes with the shared rest, and so do the
+    // comma and the opening quote of the next name: a name is two copies.
+    char restAndNext[TShortText::kCapacity + 3];
+    UncheckedCursor rest(restAndNext);
+    rest.Put(zones.SharedRest());
+    rest.Put("\",\"");
+    const std::string_view restText(restAndNext, static_cast<std::size_t>(rest.At() - restAndNext));
     UncheckedCursor names(out.Reserve(zones.Count() * kZoneRoomBytes + 3));
-    for (bool first = true; const auto zone = zones.Next(); first = false) {
-        if (!first)
-            names.Put(',');
-        names.Put('"');
-        names.Put(*zone);
-        names.Put('"');
-    }
+    names.Put('"');
+    zones.ForEachFirstLabel([&](const TZoneLabel& label) {
+        names.Put(label);
+        names.Put(restText);
+    });
+    // The last name's comma and quote give way to the end of the line.
+    names.Back(2);
     names.Put("]}\n");
     out.Commit(names.At());
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/prefixes/reversezones.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -49,6 +51,12 @@ public:
         }
         FAt += size;
     }
+    // A zone's first label: takes four bytes of room.
+    void Put(const TZoneLabel& label)
+    {
+        std::memcpy(FAt, label.bytes, 4);
+        FAt += label.size;
+    }
     // Takes Room bytes of room.
     template <std::size_t Room>
     void Put(const TFixedText<Room>& text)
@@ -64,6 +72,9 @@ public:
     void PutUnsigned(std::uint64_t value);
     // Takes at most kDottedRoomBytes of room.
     void PutDotted(std::uint32_t address);
+
+    // Takes back the last bytes written.
+    void Back(std::size_t bytes) { FAt -= bytes; }
 
     char* At() const { return FAt; }
 
