@@ -81,11 +81,27 @@ constexpr std::size_t kZoneRoomBytes = TShortText::kCapacity + 3;
 void WriteIPv4JsonLine(TRunContext& context, const TInput& input, const TIPv4Facts& facts)
 {
     OutputWriter& out = context.out;
-    out.Write("{\"input\":");
-    WriteJsonInput(context, input);
+    // Made first, so that the rest the names share is in the cache, not
+    // still on its way there, when the names read it in large moves.
+    const TReverseZones zones(facts.prefix);
+    // The input is escaped into the same room as the fields after it, unless
+    // it is too long to be kept or to be escaped in one piece.
+    const std::string_view text = input.text;
+    const bool inputInRoom = input.problem != lpTooLong && text.size() <= UncheckedCursor::kMaxJsonTextBytes;
+    if (!inputInRoom) {
+        out.Write("{\"input\":");
+        WriteJsonInput(context, input);
+    }
+    UncheckedCursor fixed(out.Reserve(
+        kMaxFixedFieldsBytes
+        + (inputInRoom ? text.size() * UncheckedCursor::kJsonRoomPerByte + UncheckedCursor::kJsonExtraRoomBytes : 0)));
+    if (inputInRoom) {
+        fixed.Put("{\"input\":\"");
+        fixed.PutJsonText(text);
+        fixed.Put('"');
+    }
     // A valid prefix is never longer; the bound keeps the look-up in the table.
     const TLengthParts& parts = LengthParts()[std::min<unsigned>(facts.prefix.length, kLengths - 1)];
-    UncheckedCursor fixed(out.Reserve(kMaxFixedFieldsBytes));
     fixed.Put(",\"address\":\"");
     fixed.PutDotted(facts.prefix.address.value);
     fixed.Put(parts.prefixToNetwork);
@@ -108,19 +124,13 @@ void WriteIPv4JsonLine(TRunContext& context, const TInput& input, const TIPv4Fac
     } else {
         out.Write("null,\"block\":null,\"reverse_zones\":[");
     }
-    TReverseZones zones(facts.prefix);
-    // Each name's closing quote goes with the shared rest, and so do the
-    // comma and the opening quote of the next name: a name is two copies.
-    char restAndNext[TShortText::kCapacity + 3];
-    UncheckedCursor rest(restAndNext);
-    rest.Put(zones.SharedRest());
-    rest.Put("\",\"");
-    const std::string_view restText(restAndNext, static_cast<std::size_t>(rest.At() - restAndNext));
     UncheckedCursor names(out.Reserve(zones.Count() * kZoneRoomBytes + 3));
+    const std::string_view rest = zones.SharedRest();
     names.Put('"');
     zones.ForEachFirstLabel([&](const TZoneLabel& label) {
         names.Put(label);
-        names.Put(restText);
+        names.Put(rest);
+        names.Put("\",\"");
     });
     // The last name's comma and quote give way to the end of the line.
     names.Back(2);

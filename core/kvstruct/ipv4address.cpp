@@ -179,11 +179,4 @@ bool IsIPv4MaskText(std::string_view text)
     return ReadIPv4Mask(text).has_value();
 }
 
-std::uint8_t MaskToPrefix(TIPv4Address mask)
-{
-    // A mask's length is its leading ones: a count the processor has at hand
-    // even where it has no population count.
-    return IsMask(mask) ? static_cast<std::uint8_t>(std::countl_one(mask.value)) : 0;
-}
-
 } // namespace kavlo

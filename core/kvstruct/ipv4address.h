@@ -70,8 +70,13 @@ constexpr bool IsMask(TIPv4Address value)
     return (hostBits & (hostBits + 1u)) == 0;
 }
 
-// 0 for a value that is not a mask, as for 0.0.0.0.
-std::uint8_t MaskToPrefix(TIPv4Address mask);
+// 0 for a value that is not a mask, as for 0.0.0.0. A mask's length is its
+// leading ones: a count the processor has at hand even where it has no
+// population count. Inline, as an analysis asks for it three times.
+constexpr std::uint8_t MaskToPrefix(TIPv4Address mask)
+{
+    return IsMask(mask) ? static_cast<std::uint8_t>(std::countl_one(mask.value)) : 0;
+}
 
 constexpr TIPv4Address NetworkAddress(TIPv4Address address, TIPv4Address mask)
 {

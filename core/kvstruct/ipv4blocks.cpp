@@ -38,21 +38,29 @@ constexpr const Message* kIPv4BlockNames[] = {
     &kvstruct::rs_ip4_bt_sas,
 };
 
-// The rows' first and last addresses, read once: a batch tests the blocks
-// for every answer.
+// The rows' first and last addresses, read once, and the first octets any
+// row holds: a batch tests the blocks for every answer, and most addresses
+// lie in none.
 struct TIPv4BlockRange {
     TIPv4Address first;
     TIPv4Address last;
 };
 
-const std::array<TIPv4BlockRange, std::size(kIPv4Blocks)>& BlockRanges()
+struct TIPv4BlockRanges {
+    std::array<TIPv4BlockRange, std::size(kIPv4Blocks)> rows{};
+    std::array<bool, 256> firstOctetInSomeRow{};
+};
+
+const TIPv4BlockRanges& BlockRanges()
 {
     static const auto ranges = [] {
-        std::array<TIPv4BlockRange, std::size(kIPv4Blocks)> read{};
-        for (std::size_t i = 0; i < read.size(); ++i) {
+        TIPv4BlockRanges read;
+        for (std::size_t i = 0; i < read.rows.size(); ++i) {
             const TIPv4Address network = TextToIPv4(kIPv4Blocks[i].network);
             const TIPv4Address mask = PrefixToMask(kIPv4Blocks[i].prefixLength);
-            read[i] = {NetworkAddress(network, mask), BroadcastAddress(network, mask)};
+            read.rows[i] = {NetworkAddress(network, mask), BroadcastAddress(network, mask)};
+            for (unsigned octet = Octet(read.rows[i].first, 0); octet <= Octet(read.rows[i].last, 0); ++octet)
+                read.firstOctetInSomeRow[octet] = true;
         }
         return read;
     }();
@@ -61,21 +69,16 @@ const std::array<TIPv4BlockRange, std::size(kIPv4Blocks)>& BlockRanges()
 
 } // namespace
 
-char AddressClass(TIPv4Address address)
-{
-    // The class is the number of leading one-bits of the first octet: 0 is A, 1 is B, ... 4 or more is E.
-    constexpr char kClassLetters[] = "ABCDE";
-    const int leadingOnes = std::countl_one(Octet(address, 0));
-    return kClassLetters[std::min(leadingOnes, 4)];
-}
-
 TIPv4BlockType IPv4BlockType(TIPv4Address address, TIPv4Address mask)
 {
+    const TIPv4BlockRanges& ranges = BlockRanges();
+    if (!ranges.firstOctetInSomeRow[Octet(address, 0)])
+        return ip4btNone;
     const std::uint8_t prefixLength = MaskToPrefix(mask);
-    const auto& ranges = BlockRanges();
     for (std::size_t i = 0; i < std::size(kIPv4Blocks); ++i) {
         const IPv4Block& block = kIPv4Blocks[i];
-        if (prefixLength >= block.prefixLength && ranges[i].first <= address && address <= ranges[i].last)
+        const TIPv4BlockRange& row = ranges.rows[i];
+        if (prefixLength >= block.prefixLength && row.first <= address && address <= row.last)
             return block.type;
     }
     return ip4btNone;
@@ -89,25 +92,9 @@ std::string_view IPv4BlockTypeName(TIPv4BlockType blockType)
     return Text(*kIPv4BlockNames[index]);
 }
 
-std::int64_t HostCount(TIPv4Address mask)
-{
-    const std::uint32_t hostBits = ~mask.value;
-    if (hostBits == 0)
-        return kHostCountSingleHost;
-    if (hostBits == 1)
-        return kHostCountPointToPoint;
-    return static_cast<std::int64_t>(hostBits) - 1;
-}
-
 std::int64_t InverseMaskValue(TIPv4Address mask)
 {
     return static_cast<std::int64_t>(~mask.value);
-}
-
-std::int64_t SubnetCount(TIPv4Address mask)
-{
-    const std::uint8_t prefixLength = MaskToPrefix(mask);
-    return prefixLength <= 30 ? std::int64_t{1} << (30 - prefixLength) : 0;
 }
 
 } // namespace kavlo

@@ -3,6 +3,7 @@
 #include "core/kvstruct/ipv4address.h"
 #include "core/messages.h"
 
+#include <bit>
 #include <cstdint>
 #include <string_view>
 
@@ -37,8 +38,14 @@ inline constexpr Message kAllIPv4BlockNames[] = {
 };
 } // namespace kvstruct
 
-// "A" to "E" from the leading bits of the first octet.
-char AddressClass(TIPv4Address address);
+// "A" to "E" from the leading bits of the first octet: the class is the
+// number of leading one-bits, 0 is A, 1 is B, ... 4 or more is E.
+constexpr char AddressClass(TIPv4Address address)
+{
+    constexpr char kClassLetters[] = "ABCDE";
+    const int leadingOnes = std::countl_one(Octet(address, 0));
+    return kClassLetters[leadingOnes < 4 ? leadingOnes : 4];
+}
 
 // The block that holds the whole network of Address under Mask.
 TIPv4BlockType IPv4BlockType(TIPv4Address address, TIPv4Address mask);
@@ -50,9 +57,21 @@ inline constexpr std::int64_t kHostCountSingleHost = -1;
 inline constexpr std::int64_t kHostCountPointToPoint = -2;
 
 // Usable hosts, or one of the two negative codes above for /32 and /31.
-std::int64_t HostCount(TIPv4Address mask);
+constexpr std::int64_t HostCount(TIPv4Address mask)
+{
+    const std::uint32_t hostBits = ~mask.value;
+    if (hostBits == 0)
+        return kHostCountSingleHost;
+    if (hostBits == 1)
+        return kHostCountPointToPoint;
+    return static_cast<std::int64_t>(hostBits) - 1;
+}
 std::int64_t InverseMaskValue(TIPv4Address mask);
 // The /30 networks that fit in the network; 0 for /31 and /32.
-std::int64_t SubnetCount(TIPv4Address mask);
+constexpr std::int64_t SubnetCount(TIPv4Address mask)
+{
+    const std::uint8_t prefixLength = MaskToPrefix(mask);
+    return prefixLength <= 30 ? std::int64_t{1} << (30 - prefixLength) : 0;
+}
 
 } // namespace kavlo
