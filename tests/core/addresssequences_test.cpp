@@ -107,6 +107,19 @@ TEST(Split, LengthOutsideThePrefixIsRefused)
     EXPECT_FALSE(kavlo::Split(kavlo::ReadIPv6Prefix("2001:db8::/48").value, 129));
 }
 
+// The names as a writer of many puts them together: each first label in
+// front of the rest they share.
+std::string JoinedFromFirstLabels(const kavlo::TReverseZones& zones)
+{
+    std::string text;
+    zones.ForEachFirstLabel([&](const kavlo::TZoneLabel& label) {
+        if (!text.empty())
+            text += ' ';
+        text.append(label.bytes, label.size).append(zones.SharedRest());
+    });
+    return text;
+}
+
 TEST(ReverseZones, OnAndBetweenBoundaries)
 {
     const struct {
@@ -129,7 +142,12 @@ TEST(ReverseZones, OnAndBetweenBoundaries)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.prefix);
         const kavlo::TIPPrefix prefix = Prefix(c.prefix);
-        std::visit([&](const auto& p) { EXPECT_EQ(Joined(kavlo::TReverseZones(p)), c.zones); }, prefix);
+        std::visit(
+            [&](const auto& p) {
+                EXPECT_EQ(Joined(kavlo::TReverseZones(p)), c.zones);
+                EXPECT_EQ(JoinedFromFirstLabels(kavlo::TReverseZones(p)), c.zones);
+            },
+            prefix);
     }
     EXPECT_EQ(kavlo::TReverseZones(kavlo::ReadIPv4Prefix("128.0.0.0/1").value).Count(), 128u);
     EXPECT_EQ(kavlo::TReverseZones(kavlo::ReadIPv6Prefix("::/125").value).Count(), 8u);
