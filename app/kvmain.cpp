@@ -106,6 +106,9 @@ TfkvMain::TfkvMain(QWidget* parent, TPageBuild build)
     ui->setupUi(this);
     TranslateCaptions(this);
     // A fixed dialog frame: no resizing, no minimise or maximise button.
+    // Openbox keeps minimise on every normal or dialog window whatever the
+    // hints say, and so draws maximise too, disabled; only declaring the
+    // window a toolbar would drop them, and taskbars leave toolbars out.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                    | Qt::MSWindowsFixedSizeDialogHint);
     FormCreate(build);

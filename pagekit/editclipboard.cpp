@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPointer>
 
 #include <memory>
@@ -62,7 +63,17 @@ protected:
         switch (event->type()) {
         case QEvent::KeyPress:
             if (FPasteTrimmed && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste) && !FEdit->isReadOnly()) {
-                Paste(QGuiApplication::clipboard()->text());
+                PasteFrom(QClipboard::Clipboard);
+                return true;
+            }
+            return false;
+        case QEvent::MouseButtonRelease:
+            // The middle button pastes the selection, where the system has one;
+            // the press before it has put the cursor where it was clicked.
+            if (FPasteTrimmed && static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton
+                && QGuiApplication::clipboard()->supportsSelection() && !FEdit->isReadOnly()) {
+                FEdit->deselect();
+                PasteFrom(QClipboard::Selection);
                 return true;
             }
             return false;
@@ -77,6 +88,8 @@ protected:
     }
 
 private:
+    void PasteFrom(QClipboard::Mode mode) { Paste(QGuiApplication::clipboard()->text(mode)); }
+
     void Paste(const QString& pasted)
     {
         const QString text = ToQString(kavlo::TrimPastedText(ToUtf8(pasted)));
@@ -107,8 +120,7 @@ private:
             // The standard entry pastes untrimmed; it is replaced by one that goes through here.
             if (QAction* standardPaste = StandardPaste(*menu)) {
                 disconnect(standardPaste, &QAction::triggered, nullptr, nullptr);
-                connect(
-                    standardPaste, &QAction::triggered, this, [this] { Paste(QGuiApplication::clipboard()->text()); });
+                connect(standardPaste, &QAction::triggered, this, [this] { PasteFrom(QClipboard::Clipboard); });
             }
         }
         bool separated = false;

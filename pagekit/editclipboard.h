@@ -11,8 +11,9 @@ class QLineEdit;
 // does not take is inserted as the user's own text.
 using TPasteHandler = std::function<bool(const QString& text)>;
 
-// Ctrl+V, Shift+Insert, the context menu's Paste and a drop of text reach
-// `edit` without the blanks around them. What is typed key by key is left alone.
+// Ctrl+V, Shift+Insert, the context menu's Paste, the middle button's paste
+// of the selection and a drop of text reach `edit` without the blanks around
+// them. What is typed key by key is left alone.
 void TrimPastes(QLineEdit* edit);
 
 // As TrimPastes, and the trimmed text goes to `handler` first; a later call

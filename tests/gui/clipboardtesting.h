@@ -19,6 +19,12 @@ inline void SetClipboard(const QString& text)
     QGuiApplication::clipboard()->setText(text);
 }
 
+// The selection that the middle button pastes, on systems that have one.
+inline void SetSelection(const QString& text)
+{
+    QGuiApplication::clipboard()->setText(text, QClipboard::Selection);
+}
+
 inline QString Clipboard()
 {
     return QGuiApplication::clipboard()->text();
@@ -28,6 +34,12 @@ inline void PressPaste(QWidget* widget)
 {
     widget->setFocus();
     QTest::keyClick(widget, Qt::Key_V, Qt::ControlModifier);
+}
+
+// A middle click just inside the right edge, past the end of a short text.
+inline void MiddleClickNearEnd(QWidget* widget)
+{
+    QTest::mouseClick(widget, Qt::MiddleButton, Qt::NoModifier, QPoint(widget->width() - 3, widget->height() / 2));
 }
 
 inline void PressCopy(QWidget* widget)

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace {
@@ -35,8 +36,28 @@ TEST(MainWindow, HasFixedSizeAndCaption)
     EXPECT_GE(window.width(), 453);
     EXPECT_GE(window.height(), 446);
     EXPECT_EQ(window.minimumSize(), window.maximumSize());
-    EXPECT_FALSE(window.windowFlags() & Qt::WindowMinimizeButtonHint);
-    EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
+}
+
+// What the window system is asked for: without CustomizeWindowHint the button
+// hints are ignored and every button shown; the sizes are the frame's limits,
+// also once the pages built after the first frame have made the window grow.
+TEST(MainWindow, AsksTheWindowSystemForAFixedFrameWithTitleAndCloseOnly)
+{
+    TfkvMain window(nullptr, TPageBuild::AfterFirstFrame);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(window.HasAllPages());
+    const QWindow* frame = window.windowHandle();
+    ASSERT_NE(frame, nullptr);
+    const Qt::WindowFlags flags = frame->flags();
+    EXPECT_TRUE(flags & Qt::CustomizeWindowHint);
+    EXPECT_TRUE(flags & Qt::WindowTitleHint);
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(frame->minimumSize(), window.size());
+    EXPECT_EQ(frame->maximumSize(), window.size());
 }
 
 TEST(MainWindow, PageTreeInOrderWithStartSelection)

@@ -114,6 +114,29 @@ TEST_F(IPv4AnalyzerPaste, OtherTextIsPastedTrimmedAndJudgedAsTyped)
     EXPECT_EQ(Edit("edMask")->text(), "255.255.255.0");
 }
 
+// X11's primary selection: what the middle button pastes is trimmed and taken
+// apart as Ctrl+V's clipboard is. Offscreen has no selection; run this with
+// -platform xcb on a display.
+TEST_F(IPv4AnalyzerPaste, MiddleClickPastesTheSelectionAsCtrlVPastesTheClipboard)
+{
+    if (!QGuiApplication::clipboard()->supportsSelection())
+        GTEST_SKIP() << "this platform has no selection";
+    SetClipboard("10.9.9.9/8");
+    Retype(Edit("edCIDR"), "8");
+    SetSelection(" 192.168.1.10/24\n");
+    MiddleClickNearEnd(Edit("edIP"));
+    EXPECT_EQ(Edit("edIP")->text(), "192.168.1.10");
+    EXPECT_EQ(Edit("edMask")->text(), "255.255.255.0");
+    EXPECT_EQ(Edit("edCIDR")->text(), "24");
+    EXPECT_FALSE(IsRed(Edit("edIP")));
+    // Other text lands trimmed where the click put the cursor.
+    Retype(Edit("edCIDR"), "2");
+    SetSelection("\t6\r\n");
+    MiddleClickNearEnd(Edit("edCIDR"));
+    EXPECT_EQ(Edit("edCIDR")->text(), "26");
+    EXPECT_EQ(Edit("edMask")->text(), "255.255.255.192");
+}
+
 TEST_F(IPv4AnalyzerPaste, TypingKeepsItsOwnRules)
 {
     // Key by key, the slash is part of the address and turns it red.
