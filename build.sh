@@ -47,11 +47,14 @@ case "$command" in
       | xargs -0 clang-format --dry-run --Werror
     build build -DKAVLO_TESTS=ON -DKAVLO_BENCH=ON
     ctest --test-dir build --output-on-failure -j "$(nproc)"
-    # The core alone, with Qt out of reach: it needs none.
-    build build-core -DKAVLO_GUI=OFF -DCMAKE_DISABLE_FIND_PACKAGE_Qt6=ON -DKAVLO_BENCH=OFF
+    # The core alone, with Qt out of reach: it needs none. It only has to
+    # build and pass, so it is built without optimising or debug data.
+    build build-core -DKAVLO_GUI=OFF -DCMAKE_DISABLE_FIND_PACKAGE_Qt6=ON -DKAVLO_BENCH=OFF \
+      -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O0
     ctest --test-dir build-core --output-on-failure -j "$(nproc)"
-    # The same suite again under AddressSanitizer (with its leak checker) and UBSan.
-    build build-asan -DCMAKE_BUILD_TYPE=Debug -DKAVLO_BENCH=OFF \
+    # The same suite again under AddressSanitizer (with its leak checker) and
+    # UBSan; line tables are all their reports need of the debug data.
+    build build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g1" -DKAVLO_BENCH=OFF \
       -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
     LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" ctest --test-dir build-asan --output-on-failure -j "$(nproc)"
     # Every fuzzer for FUZZ_SECONDS (30 by default) from its seeds.
