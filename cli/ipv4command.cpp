@@ -4,6 +4,7 @@
 #include "cli/inputs.h"
 #include "cli/ipv4facts.h"
 #include "cli/ipv4jsonline.h"
+#include "cli/namedvalue.h"
 #include "cli/textblock.h"
 #include "core/kvlang.h"
 #include "core/kvstruct/ipv4blocks.h"
@@ -15,7 +16,6 @@
 
 #include <CLI/CLI.hpp>
 
-#include <map>
 #include <string>
 #include <vector>
 
@@ -75,7 +75,7 @@ struct TIPv4Options {
     std::string notation = "ip";
 };
 
-const std::map<std::string, int> kNotations{{"ip", ntIP}, {"dec", ntDEC}, {"hex", ntHEX}, {"bin", ntBIN}};
+constexpr TNamedValue<int> kNotations[] = {{"ip", ntIP}, {"dec", ntDEC}, {"hex", ntHEX}, {"bin", ntBIN}};
 
 } // namespace
 
@@ -88,12 +88,12 @@ void AddIPv4Command(CLI::App& app, TRunContext& context)
     command->add_option("address", options->inputs,
         "ADDRESS[/PREFIX or /MASK] [MASK]; - or no address reads one a line from standard input");
     command->add_option("--notation", options->notation, "How addresses and counts are written")
-        ->check(CLI::IsMember({"ip", "dec", "hex", "bin"}))
+        ->check(CLI::IsMember(Names(kNotations)))
         ->default_str("ip");
     command->callback([&context, options] {
         if (options->inputs.size() > 2)
             throw CLI::ValidationError("ipv4", "takes an address and at most one mask");
-        const int notation = kNotations.at(options->notation);
+        const int notation = ValueNamed(kNotations, options->notation).value_or(ntIP);
         const auto answerPrefix = [notation](
                                       TRunContext& context, const TInput& input, const TPrefixRead<TIPv4Prefix>& read) {
             if (!read)

@@ -4,6 +4,7 @@
 #include "cli/commands.h"
 #include "cli/inputs.h"
 #include "cli/jsonanswer.h"
+#include "cli/namedvalue.h"
 #include "cli/textblock.h"
 #include "core/analysis/ipv6analysis.h"
 #include "core/kvstruct/ipv6blocks.h"
@@ -15,7 +16,6 @@
 
 #include <CLI/CLI.hpp>
 
-#include <map>
 #include <string>
 #include <vector>
 
@@ -98,7 +98,7 @@ void WriteText(TRunContext& context, const TInput& input, const TIPv6Facts& fact
     WriteAnswer(context, input, block);
 }
 
-const std::map<std::string, TIPv6TextNotation> kNotations{
+constexpr TNamedValue<TIPv6TextNotation> kNotations[] = {
     {"rfc5952", tnRfc5952}, {"expanded", tnExpanded}, {"alternative", tnAlternative}, {"compressed", tnCompressed}};
 
 struct TIPv6Options {
@@ -120,12 +120,12 @@ void AddIPv6Command(CLI::App& app, TRunContext& context)
         ->add_option("--notation", options->notation,
             "How addresses are written in text: rfc5952 (lower case), or the page's expanded, alternative "
             "or compressed")
-        ->check(CLI::IsMember({"rfc5952", "expanded", "alternative", "compressed"}))
+        ->check(CLI::IsMember(Names(kNotations)))
         ->default_str("rfc5952");
     command->callback([&context, options] {
         if (options->inputs.empty() && !ReadsStandardInput(options->inputs))
             throw CLI::RequiredError("an ADDRESS (or - to read addresses from standard input)");
-        const TIPv6TextNotation notation = kNotations.at(options->notation);
+        const TIPv6TextNotation notation = ValueNamed(kNotations, options->notation).value_or(tnRfc5952);
         AnswerInputs(context, options->inputs, [notation](TRunContext& context, const TInput& input) {
             const auto read = ReadIPv6Prefix(input.text);
             if (!read)

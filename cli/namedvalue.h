@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kavlo::cli {
+
+// A word of an option or an input and what it stands for: a constant table,
+// so that no run builds a map for a command it does not answer.
+template <typename Value>
+struct TNamedValue {
+    std::string_view name;
+    Value value;
+};
+
+// The words of a table in its order, for CLI::IsMember.
+template <typename Value, std::size_t N>
+std::vector<std::string> Names(const TNamedValue<Value> (&table)[N])
+{
+    std::vector<std::string> names;
+    for (const TNamedValue<Value>& entry : table)
+        names.emplace_back(entry.name);
+    return names;
+}
+
+template <typename Value, std::size_t N>
+std::optional<Value> ValueNamed(const TNamedValue<Value> (&table)[N], std::string_view name)
+{
+    for (const TNamedValue<Value>& entry : table)
+        if (entry.name == name)
+            return entry.value;
+    return std::nullopt;
+}
+
+} // namespace kavlo::cli
