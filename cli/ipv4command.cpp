@@ -6,6 +6,7 @@
 #include "cli/ipv4jsonline.h"
 #include "cli/namedvalue.h"
 #include "cli/textblock.h"
+#include "cli/zonenames.h"
 #include "core/kvlang.h"
 #include "core/kvstruct/ipv4blocks.h"
 #include "core/kvstruct/ipv4notation.h"
@@ -62,11 +63,7 @@ void WriteText(TRunContext& context, const TInput& input, const TIPv4Facts& fact
     block.Add(captions::kFirstHost, FormatIPv4(facts.firstHost, notation));
     block.Add(captions::kLastHost, FormatIPv4(facts.lastHost, notation));
     block.Add(captions::kResult, ResultLine(facts));
-    std::vector<std::string> zones;
-    TReverseZones reverse(facts.prefix);
-    while (const auto zone = reverse.Next())
-        zones.push_back(std::string(*zone));
-    block.AddList(captions::kReverseZones, zones, input.line > 0);
+    block.AddList(captions::kReverseZones, ZoneNames(TReverseZones(facts.prefix)), input.line > 0);
     WriteAnswer(context, input, block);
 }
 

@@ -6,6 +6,7 @@
 #include "cli/jsonanswer.h"
 #include "cli/namedvalue.h"
 #include "cli/textblock.h"
+#include "cli/zonenames.h"
 #include "core/analysis/ipv6analysis.h"
 #include "core/kvstruct/ipv6blocks.h"
 #include "core/kvstruct/ipv6notation.h"
@@ -35,15 +36,6 @@ TIPv6Facts IPv6Facts(const TIPv6Prefix& prefix)
     return {prefix, analysis.first, analysis.last, analysis.blockType};
 }
 
-std::vector<std::string> ZoneNames(const TIPv6Prefix& prefix)
-{
-    std::vector<std::string> names;
-    TReverseZones zones(prefix);
-    while (const auto zone = zones.Next())
-        names.push_back(std::string(*zone));
-    return names;
-}
-
 void WriteJson(TRunContext& context, const TInput& input, const TIPv6Facts& facts)
 {
     nlohmann::ordered_json answer;
@@ -61,7 +53,7 @@ void WriteJson(TRunContext& context, const TInput& input, const TIPv6Facts& fact
     const Message& block = IPv6BlockMessage(facts.block);
     answer["block_id"] = block.id;
     answer["block"] = Text(block);
-    answer["reverse_zones"] = ZoneNames(facts.prefix);
+    answer["reverse_zones"] = ZoneNames(TReverseZones(facts.prefix));
     WriteJsonAnswer(context, answer);
 }
 
@@ -94,7 +86,7 @@ void WriteText(TRunContext& context, const TInput& input, const TIPv6Facts& fact
     const auto subnets = IPv6Subnet64CountText(facts.prefix.length);
     block.Add(captions::kSubnets64, subnets ? subnets->ToString() : std::string("-"));
     block.Add(captions::kBlock, Text(IPv6BlockMessage(facts.block)));
-    block.AddList(captions::kReverseZones, ZoneNames(facts.prefix), input.line > 0);
+    block.AddList(captions::kReverseZones, ZoneNames(TReverseZones(facts.prefix)), input.line > 0);
     WriteAnswer(context, input, block);
 }
 
