@@ -5,6 +5,7 @@
 #include "cli/commands.h"
 #include "cli/inputs.h"
 #include "cli/jsonanswer.h"
+#include "cli/linkoptions.h"
 #include "cli/namedvalue.h"
 #include "cli/textblock.h"
 #include "core/kvlang.h"
@@ -173,10 +174,7 @@ void AddLevelCommand(CLI::App& app, TRunContext& context)
         if (options->inputs.empty())
             throw CLI::RequiredError("a level as VALUE UNIT (or - to read levels from standard input)");
         // The value and unit come as one argument or as two.
-        std::string joined;
-        for (const std::string& part : options->inputs)
-            joined.append(joined.empty() ? "" : " ").append(part);
-        AnswerArgument(context, joined, answer);
+        AnswerArgument(context, JoinedInput(options->inputs), answer);
     });
 }
 
