@@ -84,8 +84,11 @@ void AddIPv4Command(CLI::App& app, TRunContext& context)
         return;
     command->add_option("address", options->inputs,
         "ADDRESS[/PREFIX or /MASK] [MASK]; - or no address reads one a line from standard input");
-    command->add_option("--notation", options->notation, "How addresses and counts are written")
-        ->check(CLI::IsMember(Names(kNotations)))
+    command
+        ->add_option("--notation", options->notation, "How addresses and counts are written")
+        // The table's words again: CLI11's check of literals touches fewer
+        // pages at start-up than one of strings built from the table.
+        ->check(CLI::IsMember({"ip", "dec", "hex", "bin"}))
         ->default_str("ip");
     command->callback([&context, options] {
         if (options->inputs.size() > 2)

@@ -112,7 +112,9 @@ void AddIPv6Command(CLI::App& app, TRunContext& context)
         ->add_option("--notation", options->notation,
             "How addresses are written in text: rfc5952 (lower case), or the page's expanded, alternative "
             "or compressed")
-        ->check(CLI::IsMember(Names(kNotations)))
+        // The table's words again: CLI11's check of literals touches fewer
+        // pages at start-up than one of strings built from the table.
+        ->check(CLI::IsMember({"rfc5952", "expanded", "alternative", "compressed"}))
         ->default_str("rfc5952");
     command->callback([&context, options] {
         if (options->inputs.empty() && !ReadsStandardInput(options->inputs))

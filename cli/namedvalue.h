@@ -2,9 +2,7 @@
 
 #include <cstddef>
 #include <optional>
-#include <string>
 #include <string_view>
-#include <vector>
 
 namespace kavlo::cli {
 
@@ -15,16 +13,6 @@ struct TNamedValue {
     std::string_view name;
     Value value;
 };
-
-// The words of a table in its order, for CLI::IsMember.
-template <typename Value, std::size_t N>
-std::vector<std::string> Names(const TNamedValue<Value> (&table)[N])
-{
-    std::vector<std::string> names;
-    for (const TNamedValue<Value>& entry : table)
-        names.emplace_back(entry.name);
-    return names;
-}
 
 template <typename Value, std::size_t N>
 std::optional<Value> ValueNamed(const TNamedValue<Value> (&table)[N], std::string_view name)
