@@ -6,6 +6,7 @@
 #include "cli/commands.h"
 #include "cli/inputs.h"
 #include "cli/jsonanswer.h"
+#include "cli/linkoptions.h"
 #include "cli/textblock.h"
 
 #include <CLI/CLI.hpp>
@@ -44,11 +45,6 @@ std::optional<int> ConstellationIndex(const std::string& name)
         if (NameKey(kConstellations[i].name) == wanted)
             return static_cast<int>(i);
     return std::nullopt;
-}
-
-std::string WithUnit(double value, std::string_view unit)
-{
-    return FormatValue(value, kSeparators) + " " + std::string(unit);
 }
 
 } // namespace
@@ -115,10 +111,10 @@ void AddBandwidthCommand(CLI::App& app, TRunContext& context)
         }
         TextBlock block;
         block.Add(captions::kConstellation, constellation);
-        block.Add(captions::kChannelWidth, WithUnit(rates->channelWidth, "MHz"));
-        block.Add(captions::kSymbolRate, WithUnit(rates->symbolRate, "Mbaud"));
-        block.Add(captions::kDataRate, WithUnit(rates->dataRate, "Mbit/s"));
-        block.Add(captions::kInfoRate, WithUnit(rates->infoRate, "Mbit/s"));
+        block.Add(captions::kChannelWidth, ShownWithUnit(rates->channelWidth, "MHz"));
+        block.Add(captions::kSymbolRate, ShownWithUnit(rates->symbolRate, "Mbaud"));
+        block.Add(captions::kDataRate, ShownWithUnit(rates->dataRate, "Mbit/s"));
+        block.Add(captions::kInfoRate, ShownWithUnit(rates->infoRate, "Mbit/s"));
         WriteAnswer(context, input, block);
     });
 }

@@ -44,11 +44,6 @@ std::optional<TCablePoint> Point(const std::string& text)
     return TCablePoint{*frequency, *attenuation};
 }
 
-std::string Shown(double value, std::string_view unit)
-{
-    return FormatValue(value, TNumberSeparators{".", ","}) + " " + std::string(unit);
-}
-
 // The options as typed, to name an answer whose numbers are valid one by one
 // but not together (two points at one frequency, say).
 std::string Described(const TCableOptions& options)
@@ -109,12 +104,12 @@ void Answer(TRunContext& context, const TCableOptions& options)
     block.Add("c", FormatValue(law->c, TNumberSeparators{".", ","}));
     block.Add(kExponent, FormatValue(law->n, TNumberSeparators{".", ","}));
     for (const TCableLoss& loss : losses) {
-        block.Add("f", Shown(loss.frequency, "MHz"));
-        block.Add(kPer100m, Shown(loss.dBPer100m, "dB"));
-        block.Add(kLoss, Shown(loss.dB, "dB"));
+        block.Add("f", ShownWithUnit(loss.frequency, "MHz"));
+        block.Add(kPer100m, ShownWithUnit(loss.dBPer100m, "dB"));
+        block.Add(kLoss, ShownWithUnit(loss.dB, "dB"));
     }
     if (withTilt)
-        block.Add(kTilt, Shown(tilt, "dB"));
+        block.Add(kTilt, ShownWithUnit(tilt, "dB"));
     WriteAnswer(context, TInput{}, block);
 }
 

@@ -4,7 +4,9 @@
 #include "cli/inputs.h"
 #include "cli/ipv4facts.h"
 #include "cli/ipv4jsonline.h"
+#include "cli/namedvalue.h"
 #include "cli/textblock.h"
+#include "cli/zonenames.h"
 #include "core/kvlang.h"
 #include "core/kvstruct/ipv4blocks.h"
 #include "core/kvstruct/ipv4notation.h"
@@ -15,7 +17,6 @@
 
 #include <CLI/CLI.hpp>
 
-#include <map>
 #include <string>
 #include <vector>
 
@@ -62,11 +63,7 @@ void WriteText(TRunContext& context, const TInput& input, const TIPv4Facts& fact
     block.Add(captions::kFirstHost, FormatIPv4(facts.firstHost, notation));
     block.Add(captions::kLastHost, FormatIPv4(facts.lastHost, notation));
     block.Add(captions::kResult, ResultLine(facts));
-    std::vector<std::string> zones;
-    TReverseZones reverse(facts.prefix);
-    while (const auto zone = reverse.Next())
-        zones.push_back(std::string(*zone));
-    block.AddList(captions::kReverseZones, zones, input.line > 0);
+    block.AddList(captions::kReverseZones, ZoneNames(TReverseZones(facts.prefix)), input.line > 0);
     WriteAnswer(context, input, block);
 }
 
@@ -75,7 +72,7 @@ struct TIPv4Options {
     std::string notation = "ip";
 };
 
-const std::map<std::string, int> kNotations{{"ip", ntIP}, {"dec", ntDEC}, {"hex", ntHEX}, {"bin", ntBIN}};
+constexpr TNamedValue<int> kNotations[] = {{"ip", ntIP}, {"dec", ntDEC}, {"hex", ntHEX}, {"bin", ntBIN}};
 
 } // namespace
 
@@ -87,13 +84,16 @@ void AddIPv4Command(CLI::App& app, TRunContext& context)
         return;
     command->add_option("address", options->inputs,
         "ADDRESS[/PREFIX or /MASK] [MASK]; - or no address reads one a line from standard input");
-    command->add_option("--notation", options->notation, "How addresses and counts are written")
+    command
+        ->add_option("--notation", options->notation, "How addresses and counts are written")
+        // The table's words again: CLI11's check of literals touches fewer
+        // pages at start-up than one of strings built from the table.
         ->check(CLI::IsMember({"ip", "dec", "hex", "bin"}))
         ->default_str("ip");
     command->callback([&context, options] {
         if (options->inputs.size() > 2)
             throw CLI::ValidationError("ipv4", "takes an address and at most one mask");
-        const int notation = kNotations.at(options->notation);
+        const int notation = ValueNamed(kNotations, options->notation).value_or(ntIP);
         const auto answerPrefix = [notation](
                                       TRunContext& context, const TInput& input, const TPrefixRead<TIPv4Prefix>& read) {
             if (!read)

@@ -4,7 +4,9 @@
 #include "cli/commands.h"
 #include "cli/inputs.h"
 #include "cli/jsonanswer.h"
+#include "cli/namedvalue.h"
 #include "cli/textblock.h"
+#include "cli/zonenames.h"
 #include "core/analysis/ipv6analysis.h"
 #include "core/kvstruct/ipv6blocks.h"
 #include "core/kvstruct/ipv6notation.h"
@@ -15,7 +17,6 @@
 
 #include <CLI/CLI.hpp>
 
-#include <map>
 #include <string>
 #include <vector>
 
@@ -35,15 +36,6 @@ TIPv6Facts IPv6Facts(const TIPv6Prefix& prefix)
     return {prefix, analysis.first, analysis.last, analysis.blockType};
 }
 
-std::vector<std::string> ZoneNames(const TIPv6Prefix& prefix)
-{
-    std::vector<std::string> names;
-    TReverseZones zones(prefix);
-    while (const auto zone = zones.Next())
-        names.push_back(std::string(*zone));
-    return names;
-}
-
 void WriteJson(TRunContext& context, const TInput& input, const TIPv6Facts& facts)
 {
     nlohmann::ordered_json answer;
@@ -61,7 +53,7 @@ void WriteJson(TRunContext& context, const TInput& input, const TIPv6Facts& fact
     const Message& block = IPv6BlockMessage(facts.block);
     answer["block_id"] = block.id;
     answer["block"] = Text(block);
-    answer["reverse_zones"] = ZoneNames(facts.prefix);
+    answer["reverse_zones"] = ZoneNames(TReverseZones(facts.prefix));
     WriteJsonAnswer(context, answer);
 }
 
@@ -94,11 +86,11 @@ void WriteText(TRunContext& context, const TInput& input, const TIPv6Facts& fact
     const auto subnets = IPv6Subnet64CountText(facts.prefix.length);
     block.Add(captions::kSubnets64, subnets ? subnets->ToString() : std::string("-"));
     block.Add(captions::kBlock, Text(IPv6BlockMessage(facts.block)));
-    block.AddList(captions::kReverseZones, ZoneNames(facts.prefix), input.line > 0);
+    block.AddList(captions::kReverseZones, ZoneNames(TReverseZones(facts.prefix)), input.line > 0);
     WriteAnswer(context, input, block);
 }
 
-const std::map<std::string, TIPv6TextNotation> kNotations{
+constexpr TNamedValue<TIPv6TextNotation> kNotations[] = {
     {"rfc5952", tnRfc5952}, {"expanded", tnExpanded}, {"alternative", tnAlternative}, {"compressed", tnCompressed}};
 
 struct TIPv6Options {
@@ -120,12 +112,14 @@ void AddIPv6Command(CLI::App& app, TRunContext& context)
         ->add_option("--notation", options->notation,
             "How addresses are written in text: rfc5952 (lower case), or the page's expanded, alternative "
             "or compressed")
+        // The table's words again: CLI11's check of literals touches fewer
+        // pages at start-up than one of strings built from the table.
         ->check(CLI::IsMember({"rfc5952", "expanded", "alternative", "compressed"}))
         ->default_str("rfc5952");
     command->callback([&context, options] {
         if (options->inputs.empty() && !ReadsStandardInput(options->inputs))
             throw CLI::RequiredError("an ADDRESS (or - to read addresses from standard input)");
-        const TIPv6TextNotation notation = kNotations.at(options->notation);
+        const TIPv6TextNotation notation = ValueNamed(kNotations, options->notation).value_or(tnRfc5952);
         AnswerInputs(context, options->inputs, [notation](TRunContext& context, const TInput& input) {
             const auto read = ReadIPv6Prefix(input.text);
             if (!read)

@@ -5,6 +5,8 @@
 #include "cli/commands.h"
 #include "cli/inputs.h"
 #include "cli/jsonanswer.h"
+#include "cli/linkoptions.h"
+#include "cli/namedvalue.h"
 #include "cli/textblock.h"
 #include "core/kvlang.h"
 
@@ -20,13 +22,8 @@ namespace {
 
 enum TUnit { uMilliwatt, uWatt, udBm, udBW, uMicrovolt, uMillivolt, uVolt, udBuV, udBmV, udBV, uUnitCount };
 
-struct TUnitName {
-    std::string_view name;
-    TUnit unit;
-};
-
 // What may follow the value; "u" stands in for the micro sign where typing one is awkward.
-constexpr std::array<TUnitName, 12> kUnitNames{{
+constexpr TNamedValue<TUnit> kUnitNames[] = {
     {"mW", uMilliwatt},
     {"W", uWatt},
     {"dBm", udBm},
@@ -39,7 +36,7 @@ constexpr std::array<TUnitName, 12> kUnitNames{{
     {"dB\xC2\xB5V", udBuV},
     {"dBmV", udBmV},
     {"dBV", udBV},
-}};
+};
 
 // The rows of the answer: JSON key and the sheet's caption of the unit.
 struct TUnitRow {
@@ -60,14 +57,6 @@ constexpr std::array<TUnitRow, uUnitCount> kUnitRows{{
 }};
 
 using TLevels = std::array<TLevelNumber, uUnitCount>;
-
-std::optional<TUnit> UnitNamed(std::string_view name)
-{
-    for (const TUnitName& entry : kUnitNames)
-        if (entry.name == name)
-            return entry.unit;
-    return std::nullopt;
-}
 
 // Where each unit sits in the sheet's two groups.
 struct TSheetField {
@@ -145,7 +134,7 @@ bool AnswerLevel(TRunContext& context, const TInput& input, TLevelNumber impedan
                || (text[unitStart - 1] >= 'a' && text[unitStart - 1] <= 'z')
                || static_cast<unsigned char>(text[unitStart - 1]) >= 0x80))
         --unitStart;
-    const auto unit = UnitNamed(text.substr(unitStart));
+    const auto unit = ValueNamed(kUnitNames, text.substr(unitStart));
     std::string_view number = text.substr(0, unitStart);
     while (!number.empty() && (number.back() == ' ' || number.back() == '\t'))
         number.remove_suffix(1);
@@ -185,10 +174,7 @@ void AddLevelCommand(CLI::App& app, TRunContext& context)
         if (options->inputs.empty())
             throw CLI::RequiredError("a level as VALUE UNIT (or - to read levels from standard input)");
         // The value and unit come as one argument or as two.
-        std::string joined;
-        for (const std::string& part : options->inputs)
-            joined.append(joined.empty() ? "" : " ").append(part);
-        AnswerArgument(context, joined, answer);
+        AnswerArgument(context, JoinedInput(options->inputs), answer);
     });
 }
 

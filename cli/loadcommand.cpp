@@ -1,7 +1,6 @@
 // kavlo-cli load: the total power of a channel load, or the level per
 // channel of a given total.
 #include "catv/levels/channelload.h"
-#include "catv/levels/numbertext.h"
 #include "catv/levels/thermalnoise.h"
 #include "cli/commands.h"
 #include "cli/jsonanswer.h"
@@ -23,11 +22,6 @@ namespace {
 constexpr Message kTotal{"tfkvcatvload.lbtotal.caption", "Total power"};
 constexpr Message kHighest{"tfkvcatvload.lbhighest.caption", "Highest channel"};
 constexpr Message kPerChannel{"tfkvcatvload.lbperchannel.caption", "Per channel"};
-
-std::string Shown(double value, std::string_view unit)
-{
-    return FormatValue(value, TNumberSeparators{".", ","}) + " " + std::string(unit);
-}
 
 struct TLoadOptions {
     std::string channels;
@@ -58,9 +52,9 @@ void AnswerLoad(TRunContext& context, const TLoadOptions& options)
         return;
     }
     TextBlock block;
-    block.Add(kTotal, Shown(power->totaldBmV, "dBmV"));
-    block.Add("", Shown(power->totaldBm, "dBm"));
-    block.Add(kHighest, Shown(power->highestdBmV, "dBmV"));
+    block.Add(kTotal, ShownWithUnit(power->totaldBmV, "dBmV"));
+    block.Add("", ShownWithUnit(power->totaldBm, "dBm"));
+    block.Add(kHighest, ShownWithUnit(power->highestdBmV, "dBmV"));
     WriteAnswer(context, TInput{}, block);
 }
 
@@ -82,7 +76,7 @@ void AnswerPerChannel(TRunContext& context, const TLoadOptions& options)
         return;
     }
     TextBlock block;
-    block.Add(kPerChannel, Shown(*level, "dBmV"));
+    block.Add(kPerChannel, ShownWithUnit(*level, "dBmV"));
     WriteAnswer(context, TInput{}, block);
 }
 

@@ -1,6 +1,5 @@
 // kavlo-cli noise and cascade: the thermal noise floor, C/N into an
 // amplifier, and the C/N of stages in cascade.
-#include "catv/levels/numbertext.h"
 #include "catv/levels/thermalnoise.h"
 #include "cli/commands.h"
 #include "cli/jsonanswer.h"
@@ -22,13 +21,6 @@ namespace {
 constexpr Message kNoiseFloor{"tfkvcatvnoise.lbnoisefloor.caption", "Noise floor"};
 constexpr Message kCarrierToNoise{"tfkvcatvnoise.lbcn.caption", "C/N"};
 constexpr Message kCascade{"tfkvcatvnoise.lbcascade.caption", "Cascade C/N"};
-
-const TNumberSeparators kSeparators{".", ","};
-
-std::string Shown(double value, std::string_view unit)
-{
-    return FormatValue(value, kSeparators) + " " + std::string(unit);
-}
 
 struct TNoiseOptions {
     std::string bandwidth = "4";
@@ -74,11 +66,11 @@ void AnswerNoise(TRunContext& context, const TNoiseOptions& options, bool withAm
         return;
     }
     TextBlock block;
-    block.Add(kNoiseFloor, Shown(floor->dBm, "dBm"));
-    block.Add("", Shown(floor->dBmV, "dBmV"));
-    block.Add("", Shown(floor->dBuV, "dB\xCE\xBCV"));
+    block.Add(kNoiseFloor, ShownWithUnit(floor->dBm, "dBm"));
+    block.Add("", ShownWithUnit(floor->dBmV, "dBmV"));
+    block.Add("", ShownWithUnit(floor->dBuV, "dB\xCE\xBCV"));
     if (withAmplifier)
-        block.Add(kCarrierToNoise, Shown(cnValue, "dB"));
+        block.Add(kCarrierToNoise, ShownWithUnit(cnValue, "dB"));
     WriteAnswer(context, TInput{}, block);
 }
 
@@ -100,7 +92,7 @@ void AnswerCascade(TRunContext& context, const std::vector<std::string>& stages)
         return;
     }
     TextBlock block;
-    block.Add(kCascade, Shown(*cn, "dB"));
+    block.Add(kCascade, ShownWithUnit(*cn, "dB"));
     WriteAnswer(context, TInput{}, block);
 }
 

@@ -4,6 +4,7 @@
 #include "cli/inputs.h"
 #include "cli/jsonanswer.h"
 #include "cli/textblock.h"
+#include "cli/zonenames.h"
 #include "core/prefixes/prefixreader.h"
 #include "core/prefixes/reversezones.h"
 
@@ -16,13 +17,9 @@
 namespace kavlo::cli {
 namespace {
 
-std::vector<std::string> ZoneNames(const TIPPrefix& prefix)
+TReverseZones ZonesOf(const TIPPrefix& prefix)
 {
-    TReverseZones zones = std::visit([](const auto& family) { return TReverseZones(family); }, prefix);
-    std::vector<std::string> names;
-    while (const auto zone = zones.Next())
-        names.push_back(std::string(*zone));
-    return names;
+    return std::visit([](const auto& family) { return TReverseZones(family); }, prefix);
 }
 
 } // namespace
@@ -41,7 +38,7 @@ void AddReverseCommand(CLI::App& app, TRunContext& context)
             const auto read = ReadIPPrefix(input.text);
             if (!read)
                 return false;
-            const std::vector<std::string> zones = ZoneNames(read.value);
+            const std::vector<std::string> zones = ZoneNames(ZonesOf(read.value));
             if (context.json) {
                 nlohmann::ordered_json answer;
                 answer["input"] = JsonInput(input);

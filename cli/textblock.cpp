@@ -1,16 +1,11 @@
 #include "cli/textblock.h"
 
 #include "cli/captions.h"
+#include "core/catalogue/utf8.h"
 
 #include <algorithm>
 
 namespace kavlo::cli {
-
-std::size_t CharacterCount(std::string_view text)
-{
-    return static_cast<std::size_t>(
-        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-}
 
 void TextBlock::Add(const Message& label, std::string_view value)
 {
@@ -42,12 +37,12 @@ void TextBlock::Write(OutputWriter& out) const
 {
     std::size_t width = 0;
     for (const Row& row : FRows)
-        width = std::max(width, CharacterCount(row.label));
+        width = std::max(width, Utf8CharacterCount(row.label));
     for (const Row& row : FRows) {
         // An empty label continues the value of the row above.
         out.Write(row.label);
         out.Write(row.label.empty() ? ' ' : ':');
-        for (std::size_t pad = CharacterCount(row.label); pad < width + 2; ++pad)
+        for (std::size_t pad = Utf8CharacterCount(row.label); pad < width + 2; ++pad)
             out.Write(' ');
         out.Write(row.value);
         out.Write('\n');

@@ -29,7 +29,4 @@ private:
     std::vector<Row> FRows;
 };
 
-// Characters of a UTF-8 text: the bytes that do not continue a sequence.
-std::size_t CharacterCount(std::string_view text);
-
 } // namespace kavlo::cli

@@ -1,4 +1,5 @@
 #include "tests/cli/clirun.h"
+#include "tests/cli/jsonanswer.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -7,14 +8,6 @@ using nlohmann::json;
 using nlohmann::ordered_json;
 
 namespace {
-
-// Kept in the order written, so the key order can be checked.
-ordered_json OnlyJsonLine(const CliRun& run)
-{
-    const auto lines = Lines(run.out);
-    EXPECT_EQ(lines.size(), 1u) << run.out;
-    return lines.empty() ? ordered_json() : ordered_json::parse(lines.front());
-}
 
 struct IPv4Case {
     std::vector<std::string> arguments;
