@@ -1,24 +1,11 @@
 #include "core/prefixes/prefixreader.h"
 
+#include "core/kvstruct/blanks.h"
+
 #include <optional>
 
 namespace kavlo {
 namespace {
-
-// Blanks and control characters, as the IPv6 reader trims them.
-constexpr bool IsBlank(char c)
-{
-    return static_cast<unsigned char>(c) < 33;
-}
-
-std::string_view Trim(std::string_view text)
-{
-    while (!text.empty() && IsBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
 
 TPrefixRead<TIPv4Prefix> Failed4(TPrefixError error)
 {
@@ -28,7 +15,7 @@ TPrefixRead<TIPv4Prefix> Failed4(TPrefixError error)
 // A dotted mask, or a length with or without its "/".
 TPrefixRead<TIPv4Prefix> WithMask(TIPv4Address address, std::string_view maskText)
 {
-    maskText = Trim(maskText);
+    maskText = TrimBlanksAndControls(maskText);
     if (maskText.find('.') != std::string_view::npos) {
         const std::optional<TIPv4Address> mask = ReadIPv4(maskText);
         if (!mask)
@@ -49,10 +36,10 @@ TPrefixRead<TIPv4Prefix> WithMask(TIPv4Address address, std::string_view maskTex
 
 TPrefixRead<TIPv4Prefix> ReadIPv4Prefix(std::string_view text)
 {
-    text = Trim(text);
+    text = TrimBlanksAndControls(text);
     const std::size_t slash = text.find('/');
     if (slash != std::string_view::npos) {
-        const std::optional<TIPv4Address> address = ReadIPv4(Trim(text.substr(0, slash)));
+        const std::optional<TIPv4Address> address = ReadIPv4(TrimBlanksAndControls(text.substr(0, slash)));
         if (!address)
             return Failed4(TPrefixError::NotAnAddress);
         return WithMask(*address, text.substr(slash + 1));
@@ -62,7 +49,7 @@ TPrefixRead<TIPv4Prefix> ReadIPv4Prefix(std::string_view text)
     // The reader allows blanks after a dot, so only a text that is no address
     // as a whole is split at its last blank into address and mask.
     std::size_t blank = text.size();
-    while (blank > 0 && !IsBlank(text[blank - 1]))
+    while (blank > 0 && !IsBlankOrControl(text[blank - 1]))
         --blank;
     if (blank == 0)
         return Failed4(TPrefixError::NotAnAddress);
@@ -71,7 +58,7 @@ TPrefixRead<TIPv4Prefix> ReadIPv4Prefix(std::string_view text)
 
 TPrefixRead<TIPv4Prefix> ReadIPv4Prefix(std::string_view address, std::string_view mask)
 {
-    const std::optional<TIPv4Address> value = ReadIPv4(Trim(address));
+    const std::optional<TIPv4Address> value = ReadIPv4(TrimBlanksAndControls(address));
     if (!value)
         return Failed4(TPrefixError::NotAnAddress);
     return WithMask(*value, mask);
@@ -79,14 +66,14 @@ TPrefixRead<TIPv4Prefix> ReadIPv4Prefix(std::string_view address, std::string_vi
 
 TPrefixRead<TIPv6Prefix> ReadIPv6Prefix(std::string_view text)
 {
-    text = Trim(text);
+    text = TrimBlanksAndControls(text);
     const std::size_t slash = text.find('/');
     const std::optional<TIPv6Address> address = ReadIPv6(text.substr(0, slash));
     if (!address)
         return {{}, TPrefixError::NotAnAddress};
     if (slash == std::string_view::npos)
         return {{*address, 128}};
-    const std::optional<std::uint8_t> length = ReadIPv6PrefixLength(Trim(text.substr(slash + 1)));
+    const std::optional<std::uint8_t> length = ReadIPv6PrefixLength(TrimBlanksAndControls(text.substr(slash + 1)));
     if (!length)
         return {{}, TPrefixError::BadPrefixLength};
     return {{*address, *length}};
