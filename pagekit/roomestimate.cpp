@@ -1,6 +1,7 @@
 #include "pagekit/roomestimate.h"
 
 #include "core/messages.h"
+#include "pagekit/mnemonictext.h"
 #include "pagekit/utf8text.h"
 
 #include <QApplication>
@@ -13,15 +14,7 @@
 QString ShownCaption(const TDesignCaption& caption)
 {
     const std::string_view translation = kavlo::TranslatedText(caption.key, {});
-    const QString text = translation.empty() ? QString::fromUtf8(caption.text) : ToQString(translation);
-    // "&" marks the mnemonic and "&&" is one "&".
-    QString shown;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == QLatin1Char('&') && i + 1 < text.size())
-            ++i;
-        shown += text[i];
-    }
-    return shown;
+    return WithoutMnemonicMarks(translation.empty() ? QString::fromUtf8(caption.text) : ToQString(translation));
 }
 
 int ExtraLabelWidth(int designWidth, std::span<const TDesignCaption> labels)

@@ -1,5 +1,7 @@
 #include "pagekit/textroom.h"
 
+#include "pagekit/mnemonictext.h"
+
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QGroupBox>
@@ -56,19 +58,10 @@ int ListWidthForColumns(const QTreeWidget* list)
     return list->header()->length() + 2 * list->frameWidth() + scrollBar;
 }
 
-// What a label shows: with a buddy, "&" marks its mnemonic and "&&" is one "&".
+// What a label shows: only a label with a buddy has a mnemonic.
 QString ShownText(const QLabel* label)
 {
-    if (!label->buddy())
-        return label->text();
-    QString shown;
-    const QString text = label->text();
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == QLatin1Char('&') && i + 1 < text.size())
-            ++i;
-        shown += text[i];
-    }
-    return shown;
+    return label->buddy() ? WithoutMnemonicMarks(label->text()) : label->text();
 }
 
 // A field's line of text inside its frame of two pixels and a pixel of

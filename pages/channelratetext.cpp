@@ -1,7 +1,9 @@
 #include "pages/channelratetext.h"
 
+#include "pagekit/resultmember.h"
+
 QString ChannelRateText(const TRegionalNumbers& numbers, const std::optional<kavlo::TChannelRates>& channel,
     double kavlo::TChannelRates::*rate)
 {
-    return numbers.Write(channel ? std::optional<double>((*channel).*rate) : std::nullopt);
+    return numbers.Write(MemberOf(channel, rate));
 }

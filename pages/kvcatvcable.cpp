@@ -6,6 +6,7 @@
 #include "pagekit/fieldrules.h"
 #include "pagekit/guardedhandler.h"
 #include "pagekit/regionalnumbers.h"
+#include "pagekit/resultmember.h"
 #include "pagekit/roomestimate.h"
 #include "pagekit/textroom.h"
 #include "ui_kvcatvcable.h"
@@ -30,11 +31,6 @@ constexpr Reader::Input kInputs[] = {
     {&Ui::TfkvCATVCable::edFrequencyLow, TFieldRule::positive},
     {&Ui::TfkvCATVCable::edFrequencyHigh, TFieldRule::positive},
 };
-
-std::optional<double> Value(const std::optional<TCableLoss>& loss, double TCableLoss::*value)
-{
-    return loss ? std::optional<double>((*loss).*value) : std::nullopt;
-}
 
 // The design's column of captions before the fields and of units after
 // them, its rows of fields, and how far its rows reach with their margins.
@@ -128,10 +124,10 @@ void TfkvCATVCable::edCableChange(QLineEdit* Sender)
     const std::optional<TCableLoss> low = lossAt(&Ui::TfkvCATVCable::edFrequencyLow);
     const std::optional<TCableLoss> high = lossAt(&Ui::TfkvCATVCable::edFrequencyHigh);
 
-    ui->edOExponent->setText(numbers.Write(law ? std::optional<double>(law->n) : std::nullopt));
-    ui->edOLowPer100m->setText(numbers.Write(Value(low, &TCableLoss::dBPer100m)));
-    ui->edOLowLoss->setText(numbers.Write(Value(low, &TCableLoss::dB)));
-    ui->edOHighPer100m->setText(numbers.Write(Value(high, &TCableLoss::dBPer100m)));
-    ui->edOHighLoss->setText(numbers.Write(Value(high, &TCableLoss::dB)));
+    ui->edOExponent->setText(numbers.Write(MemberOf(law, &kavlo::TCableLaw::n)));
+    ui->edOLowPer100m->setText(numbers.Write(MemberOf(low, &TCableLoss::dBPer100m)));
+    ui->edOLowLoss->setText(numbers.Write(MemberOf(low, &TCableLoss::dB)));
+    ui->edOHighPer100m->setText(numbers.Write(MemberOf(high, &TCableLoss::dBPer100m)));
+    ui->edOHighLoss->setText(numbers.Write(MemberOf(high, &TCableLoss::dB)));
     ui->edOTilt->setText(numbers.Write(low && high ? std::optional<double>(kavlo::TiltdB(*low, *high)) : std::nullopt));
 }

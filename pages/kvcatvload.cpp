@@ -6,6 +6,7 @@
 #include "pagekit/fieldrules.h"
 #include "pagekit/guardedhandler.h"
 #include "pagekit/regionalnumbers.h"
+#include "pagekit/resultmember.h"
 #include "pagekit/roomestimate.h"
 #include "pagekit/textroom.h"
 #include "ui_kvcatvload.h"
@@ -25,11 +26,6 @@ constexpr Reader::Input kInputs[] = {
     {&Ui::TfkvCATVLoad::edImpedance, TFieldRule::positive},
     {&Ui::TfkvCATVLoad::edGivenTotal, TFieldRule::number},
 };
-
-std::optional<double> Value(const std::optional<TLoadPower>& power, double TLoadPower::*value)
-{
-    return power ? std::optional<double>((*power).*value) : std::nullopt;
-}
 
 // The design's column of captions before the fields, its rows of fields,
 // and how far its rows reach with their margins.
@@ -89,9 +85,9 @@ void TfkvCATVLoad::edLoadChange(QLineEdit* Sender)
     std::optional<TLoadPower> power;
     if (channels && lowest && tilt && impedance)
         power = kavlo::LoadPower({*channels, *lowest, *tilt}, *impedance);
-    ui->edOTotaldBmV->setText(numbers.Write(Value(power, &TLoadPower::totaldBmV)));
-    ui->edOTotaldBm->setText(numbers.Write(Value(power, &TLoadPower::totaldBm)));
-    ui->edOHighest->setText(numbers.Write(Value(power, &TLoadPower::highestdBmV)));
+    ui->edOTotaldBmV->setText(numbers.Write(MemberOf(power, &TLoadPower::totaldBmV)));
+    ui->edOTotaldBm->setText(numbers.Write(MemberOf(power, &TLoadPower::totaldBm)));
+    ui->edOHighest->setText(numbers.Write(MemberOf(power, &TLoadPower::highestdBmV)));
 
     std::optional<double> perChannel;
     if (const auto total = fields.Read(&Ui::TfkvCATVLoad::edGivenTotal); channels && total)

@@ -7,6 +7,7 @@
 #include "pagekit/fieldrules.h"
 #include "pagekit/guardedhandler.h"
 #include "pagekit/regionalnumbers.h"
+#include "pagekit/resultmember.h"
 #include "pagekit/roomestimate.h"
 #include "pagekit/textroom.h"
 #include "pagekit/utf8text.h"
@@ -30,11 +31,6 @@ constexpr Reader::Input kInputs[] = {
     {&Ui::TfkvCATVNoise::edNoiseFigure, TFieldRule::notNegative},
     {&Ui::TfkvCATVNoise::edRepeats, TFieldRule::wholeCount},
 };
-
-std::optional<double> Value(const std::optional<TNoiseFloor>& floor, double TNoiseFloor::*value)
-{
-    return floor ? std::optional<double>((*floor).*value) : std::nullopt;
-}
 
 // The design's column of captions before the fields, its rows of fields,
 // and how far its rows reach with their margins.
@@ -104,9 +100,9 @@ void TfkvCATVNoise::edNoiseChange(QWidget* Sender)
     const auto impedance = read(&Ui::TfkvCATVNoise::edImpedance);
     if (bandwidth && temperature && impedance)
         floor = kavlo::NoiseFloor(*bandwidth, *temperature, *impedance);
-    ui->edOdBm->setText(numbers.Write(Value(floor, &TNoiseFloor::dBm)));
-    ui->edOdBmV->setText(numbers.Write(Value(floor, &TNoiseFloor::dBmV)));
-    ui->edOdBuV->setText(numbers.Write(Value(floor, &TNoiseFloor::dBuV)));
+    ui->edOdBm->setText(numbers.Write(MemberOf(floor, &TNoiseFloor::dBm)));
+    ui->edOdBmV->setText(numbers.Write(MemberOf(floor, &TNoiseFloor::dBmV)));
+    ui->edOdBuV->setText(numbers.Write(MemberOf(floor, &TNoiseFloor::dBuV)));
 
     std::optional<double> cn;
     const auto level = read(&Ui::TfkvCATVNoise::edLevel);

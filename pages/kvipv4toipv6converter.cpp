@@ -6,6 +6,7 @@
 #include "pagekit/captions.h"
 #include "pagekit/copyresults.h"
 #include "pagekit/guardedhandler.h"
+#include "pagekit/resultmember.h"
 #include "pagekit/textroom.h"
 #include "pagekit/utf8text.h"
 #include "pagekit/validitycolour.h"
@@ -46,13 +47,10 @@ void TfkvIPv4toIPv6Converter::edIIPv4HostChange(QObject* Sender)
     const auto show = [&](QLineEdit* output, const std::optional<TIPv6Address>& form) {
         output->setText(form ? ToQString(IPv6ToExpandedText(*form)) : invalid);
     };
-    const auto single = [&](TIPv6Address TIPv4ToIPv6Forms::*form) {
-        return forms ? std::optional((*forms).*form) : std::nullopt;
-    };
-    show(ui->edOIPv6Compatible, single(&TIPv4ToIPv6Forms::compatible));
-    show(ui->edOIPv6Mapped, single(&TIPv4ToIPv6Forms::mapped));
-    show(ui->edOIPv66to4, single(&TIPv4ToIPv6Forms::sixToFour));
-    show(ui->edOIPv6SIIT, single(&TIPv4ToIPv6Forms::siit));
-    show(ui->edOIPv66over4, single(&TIPv4ToIPv6Forms::sixOverFour));
+    show(ui->edOIPv6Compatible, MemberOf(forms, &TIPv4ToIPv6Forms::compatible));
+    show(ui->edOIPv6Mapped, MemberOf(forms, &TIPv4ToIPv6Forms::mapped));
+    show(ui->edOIPv66to4, MemberOf(forms, &TIPv4ToIPv6Forms::sixToFour));
+    show(ui->edOIPv6SIIT, MemberOf(forms, &TIPv4ToIPv6Forms::siit));
+    show(ui->edOIPv66over4, MemberOf(forms, &TIPv4ToIPv6Forms::sixOverFour));
     show(ui->edOIPv6Teredo, forms ? forms->teredo : std::nullopt);
 }
