@@ -1,15 +1,12 @@
 #include "catv/levels/cableloss.h"
 
+#include "catv/levels/inputchecks.h"
+
 #include <cmath>
 
 namespace kavlo {
 
 namespace {
-
-bool IsPositive(double x)
-{
-    return std::isfinite(x) && x > 0;
-}
 
 bool IsValid(const TCablePoint& point)
 {

@@ -1,17 +1,13 @@
 #include "catv/levels/channelload.h"
 
 #include "catv/levels/impedancelevels.h"
+#include "catv/levels/inputchecks.h"
 
 #include <cmath>
 
 namespace kavlo {
 
 namespace {
-
-bool IsWholeCount(double x)
-{
-    return std::isfinite(x) && x >= 1 && x == std::trunc(x);
-}
 
 // 10 * log10 of sum over i = 0 .. N-1 of 10^(step * i / 10), the geometric
 // series (r^N - 1) / (r - 1) with r = 10^(step / 10), in logarithms so that

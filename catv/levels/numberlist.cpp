@@ -1,7 +1,6 @@
 #include "catv/levels/numberlist.h"
 
-#include <cmath>
-#include <limits>
+#include "catv/levels/levelnumber.h"
 
 namespace kavlo {
 
@@ -26,11 +25,10 @@ std::optional<std::vector<double>> ReadNumberList(std::string_view text, const T
         const std::size_t end = text.find_first_of(kEntrySeparators);
         const std::string_view entry = WithoutTrailingBlanks(text.substr(0, end));
         if (!entry.empty()) {
-            const std::optional<double> number =
-                TextToFloatDef(entry, std::numeric_limits<double>::quiet_NaN(), separators);
-            if (!number || !std::isfinite(*number))
+            const TLevelNumber number = ReadLevelNumber(entry, separators);
+            if (!number.IsNumber())
                 return std::nullopt;
-            numbers.push_back(*number);
+            numbers.push_back(number.value);
         }
         if (end == std::string_view::npos)
             break;

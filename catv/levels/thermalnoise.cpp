@@ -1,24 +1,11 @@
 #include "catv/levels/thermalnoise.h"
 
 #include "catv/levels/impedancelevels.h"
+#include "catv/levels/inputchecks.h"
 
 #include <cmath>
 
 namespace kavlo {
-
-namespace {
-
-bool IsPositive(double x)
-{
-    return std::isfinite(x) && x > 0;
-}
-
-bool IsWholeCount(double x)
-{
-    return std::isfinite(x) && x >= 1 && x == std::trunc(x);
-}
-
-} // namespace
 
 std::optional<TNoiseFloor> NoiseFloor(double bandwidth, double temperature, double impedance)
 {

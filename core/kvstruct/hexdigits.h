@@ -2,8 +2,10 @@
 
 namespace kavlo {
 
-// The digits every hexadecimal notation writes: upper case, no prefix.
+// The digits the address notations of the pages write: upper case, no prefix.
 inline constexpr char kHexDigits[] = "0123456789ABCDEF";
+// The lower-case digits of the RFC 5952 texts, reverse zones and MAC addresses.
+inline constexpr char kLowerHexDigits[] = "0123456789abcdef";
 
 // The value of an ASCII hexadecimal digit in either case, or -1. Bytes
 // outside ASCII are never digits.

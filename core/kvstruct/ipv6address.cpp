@@ -1,5 +1,6 @@
 #include "core/kvstruct/ipv6address.h"
 
+#include "core/kvstruct/blanks.h"
 #include "core/kvstruct/hexdigits.h"
 #include "core/kvstruct/ipv4address.h"
 
@@ -31,21 +32,6 @@ constexpr std::array<std::uint8_t, 256> kCharKinds = MakeCharKinds();
 constexpr std::uint8_t KindOf(char c)
 {
     return kCharKinds[static_cast<unsigned char>(c)];
-}
-
-// Blanks and control characters; bytes outside ASCII are kept.
-constexpr bool IsTrimmed(char c)
-{
-    return static_cast<unsigned char>(c) < 33;
-}
-
-std::string_view Trim(std::string_view text)
-{
-    while (!text.empty() && IsTrimmed(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && IsTrimmed(text.back()))
-        text.remove_suffix(1);
-    return text;
 }
 
 // The expanded text as up to three consecutive slices: the typed text before
@@ -185,7 +171,7 @@ bool IsExpandedIPv6Text(std::string_view text)
 std::optional<TIPv6Address> ReadIPv6(std::string_view text)
 {
     TIPv6Address address;
-    if (!ReadExpanded(Expand(Trim(text)), address))
+    if (!ReadExpanded(Expand(TrimBlanksAndControls(text)), address))
         return std::nullopt;
     return address;
 }

@@ -1,9 +1,9 @@
 #include "core/prefixes/ipv6decode.h"
 
+#include "core/kvstruct/hexdigits.h"
+
 namespace kavlo {
 namespace {
-
-constexpr char kLowerHexDigits[] = "0123456789abcdef";
 
 std::uint16_t Group(const TIPv6Address& address, int index)
 {

@@ -26,7 +26,7 @@ struct TPrefixRead {
 
 // "a.b.c.d", "a.b.c.d/nn", "a.b.c.d/m.m.m.m" or "a.b.c.d m.m.m.m", blanks
 // around trimmed; a bare address is a /32. Parts are read by the core's lenient
-// readers; the length by TextToIntDef.
+// readers; the length by the integer reader.
 TPrefixRead<TIPv4Prefix> ReadIPv4Prefix(std::string_view text);
 
 // The address and the mask (dotted, or a length with or without "/") as two texts.

@@ -1,9 +1,9 @@
 #include "core/prefixes/prefixtext.h"
 
+#include "core/kvstruct/hexdigits.h"
+
 namespace kavlo {
 namespace {
-
-constexpr char kLowerHexDigits[] = "0123456789abcdef";
 
 void AppendGroupWithoutLeadingZeros(TShortText& text, std::uint16_t group)
 {
