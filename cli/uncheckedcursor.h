@@ -91,47 +91,22 @@ private:
     char* FAt;
 };
 
-namespace detail {
-
-// Each octet's decimal digits and a dot after them, left-aligned in four
-// bytes, and how many digits there are: an octet is one fixed copy.
-struct OctetText {
-    char bytes[4];
-    std::uint8_t digits;
-};
-
-inline constexpr std::array<OctetText, 256> kOctetTexts = [] {
-    std::array<OctetText, 256> texts{};
-    for (unsigned value = 0; value < 256; ++value) {
-        OctetText& text = texts[value];
-        if (value >= 100)
-            text.bytes[text.digits++] = static_cast<char>('0' + value / 100);
-        if (value >= 10)
-            text.bytes[text.digits++] = static_cast<char>('0' + value / 10 % 10);
-        text.bytes[text.digits++] = static_cast<char>('0' + value % 10);
-        text.bytes[text.digits] = '.';
-    }
-    return texts;
-}();
-
-} // namespace detail
-
 inline void UncheckedCursor::PutDotted(std::uint32_t address)
 {
     // Written out, not looped: a batch line has five addresses. The last
     // octet's dot lands past the text, in the room already made.
-    const detail::OctetText& first = detail::kOctetTexts[address >> 24];
-    const detail::OctetText& second = detail::kOctetTexts[(address >> 16) & 0xFF];
-    const detail::OctetText& third = detail::kOctetTexts[(address >> 8) & 0xFF];
-    const detail::OctetText& fourth = detail::kOctetTexts[address & 0xFF];
+    const TZoneLabel& first = kDottedOctets[address >> 24];
+    const TZoneLabel& second = kDottedOctets[(address >> 16) & 0xFF];
+    const TZoneLabel& third = kDottedOctets[(address >> 8) & 0xFF];
+    const TZoneLabel& fourth = kDottedOctets[address & 0xFF];
     std::memcpy(FAt, first.bytes, 4);
-    FAt += first.digits + 1;
+    FAt += first.size;
     std::memcpy(FAt, second.bytes, 4);
-    FAt += second.digits + 1;
+    FAt += second.size;
     std::memcpy(FAt, third.bytes, 4);
-    FAt += third.digits + 1;
+    FAt += third.size;
     std::memcpy(FAt, fourth.bytes, 4);
-    FAt += fourth.digits;
+    FAt += fourth.size - 1;
 }
 
 inline void UncheckedCursor::PutUnsigned(std::uint64_t value)

@@ -44,17 +44,6 @@ inline constexpr std::array<TOctetLabel, 256> kOctetLabels = [] {
     return labels;
 }();
 
-inline constexpr std::array<TZoneLabel, 256> kOctetFirstLabels = [] {
-    std::array<TZoneLabel, 256> labels{};
-    for (unsigned value = 0; value < 256; ++value) {
-        const TOctetLabel& label = kOctetLabels[value];
-        for (unsigned i = 0; i < label.size; ++i)
-            labels[value].bytes[i] = label.bytes[4 - label.size + i];
-        labels[value].size = label.size;
-    }
-    return labels;
-}();
-
 inline constexpr std::array<TZoneLabel, 16> kNibbleLabels = [] {
     std::array<TZoneLabel, 16> labels{};
     for (unsigned value = 0; value < 16; ++value)
@@ -77,6 +66,19 @@ inline char* PrependLabel(char* end, unsigned value, unsigned unitBits)
 }
 
 } // namespace detail
+
+// Each octet's digits and the dot after them, left-aligned ("112."): an
+// octet of a dotted address, or the first label of an in-addr.arpa name.
+inline constexpr std::array<TZoneLabel, 256> kDottedOctets = [] {
+    std::array<TZoneLabel, 256> labels{};
+    for (unsigned value = 0; value < 256; ++value) {
+        const detail::TOctetLabel& label = detail::kOctetLabels[value];
+        for (unsigned i = 0; i < label.size; ++i)
+            labels[value].bytes[i] = label.bytes[4 - label.size + i];
+        labels[value].size = label.size;
+    }
+    return labels;
+}();
 
 // The reverse-DNS names of a network, without a trailing dot: one name when
 // the length lies on a boundary (octets for in-addr.arpa, nibbles for
@@ -116,7 +118,7 @@ public:
         }
         for (unsigned index = 0; index < count_; ++index)
             visit(unitBits_ == 4 ? detail::kNibbleLabels[(firstLabel_ + index) & 0xF]
-                                 : detail::kOctetFirstLabels[(firstLabel_ + index) & 0xFF]);
+                                 : kDottedOctets[(firstLabel_ + index) & 0xFF]);
     }
 
 private:
