@@ -5,6 +5,7 @@
 #include "cli/jsonanswer.h"
 #include "cli/optionvalues.h"
 #include "cli/textblock.h"
+#include "core/kvstruct/hexdigits.h"
 #include "core/kvstruct/ipv6blocks.h"
 #include "core/prefixes/ipv6decode.h"
 #include "core/prefixes/prefixreader.h"
@@ -32,10 +33,9 @@ nlohmann::ordered_json OptionalIPv4(const std::optional<TIPv4Address>& address)
 
 std::string FlagsText(std::uint16_t flags)
 {
-    static constexpr char kHex[] = "0123456789abcdef";
     std::string text = "0x";
     for (int shift = 12; shift >= 0; shift -= 4)
-        text.push_back(kHex[(flags >> shift) & 0xF]);
+        text.push_back(kLowerHexDigits[(flags >> shift) & 0xF]);
     return text;
 }
 

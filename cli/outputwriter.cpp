@@ -2,6 +2,7 @@
 
 #include "cli/linereader.h"
 #include "cli/uncheckedcursor.h"
+#include "core/kvstruct/hexdigits.h"
 
 #include <array>
 #include <bit>
@@ -104,7 +105,6 @@ std::size_t JsonPieceLength(std::string_view text)
 
 void UncheckedCursor::PutJsonText(std::string_view text)
 {
-    static constexpr char kHex[] = "0123456789abcdef";
     const std::size_t size = text.size();
     std::size_t i = 0;
     while (i < size) {
@@ -157,8 +157,8 @@ void UncheckedCursor::PutJsonText(std::string_view text)
             Put("\\r");
         } else {
             Put("\\u00");
-            Put(kHex[c >> 4]);
-            Put(kHex[c & 0xF]);
+            Put(kLowerHexDigits[c >> 4]);
+            Put(kLowerHexDigits[c & 0xF]);
         }
         ++i;
     }

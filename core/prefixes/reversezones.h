@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/kvstruct/hexdigits.h"
 #include "core/prefixes/prefix.h"
 #include "core/prefixes/shorttext.h"
 #include "core/prefixes/uint128.h"
@@ -47,7 +48,7 @@ inline constexpr std::array<TOctetLabel, 256> kOctetLabels = [] {
 inline constexpr std::array<TZoneLabel, 16> kNibbleLabels = [] {
     std::array<TZoneLabel, 16> labels{};
     for (unsigned value = 0; value < 16; ++value)
-        labels[value] = {{"0123456789abcdef"[value], '.'}, 2};
+        labels[value] = {{kLowerHexDigits[value], '.'}, 2};
     return labels;
 }();
 
@@ -57,7 +58,7 @@ inline char* PrependLabel(char* end, unsigned value, unsigned unitBits)
 {
     if (unitBits == 4) {
         end[-1] = '.';
-        end[-2] = "0123456789abcdef"[value & 0xF];
+        end[-2] = kLowerHexDigits[value & 0xF];
         return end - 2;
     }
     const TOctetLabel& label = kOctetLabels[value & 0xFF];
