@@ -1,6 +1,6 @@
 #include "core/analysis/addressplananalysis.h"
 
-#include "core/kvstruct/blanks.h"
+#include "core/net/blanks.h"
 
 namespace kavlo {
 namespace {

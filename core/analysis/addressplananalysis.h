@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/prefixes/addressplan.h"
-#include "core/prefixes/prefix.h"
-#include "core/prefixes/prefixreader.h"
+#include "core/net/addressplan.h"
+#include "core/net/prefix.h"
+#include "core/net/prefixreader.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "core/analysis/addressplananalysis.h"
 
-#include "core/prefixes/prefixtext.h"
+#include "core/net/prefixtext.h"
 
 #include <gtest/gtest.h>
 
