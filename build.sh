@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 # What building and starting the programs need (the window and kavlo-cli).
-RUN_PACKAGES=(cmake ninja-build g++ lld qt6-base-dev libgettextpo-dev libcli11-dev nlohmann-json3-dev fonts-dejavu-core)
+RUN_PACKAGES=(cmake ninja-build g++ lld qt6-base-dev qt6-svg-dev libgettextpo-dev libcli11-dev nlohmann-json3-dev fonts-dejavu-core)
 # What the tests need on top: the test and benchmark libraries, the format
 # check, the fuzzers (clang with its runtime), the package checks and strace.
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev clang-14 libclang-rt-14-dev clang-format desktop-file-utils appstream

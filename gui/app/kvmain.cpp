@@ -4,6 +4,7 @@
 #include "gui/kit/captions.h"
 #include "gui/kit/groupframes.h"
 #include "gui/kit/textroom.h"
+#include "gui/pages/kvaddressplan.h"
 #include "gui/pages/kvcatvbandwidth.h"
 #include "gui/pages/kvcatvcable.h"
 #include "gui/pages/kvcatvload.h"
@@ -65,10 +66,10 @@ bool KeepRoomFor(QWidget* sheet, const QWidget* page)
 
 // Builds a page with no owner, makes it fill the sheet, then puts it there.
 // Sets `outgrown` if the page needs more room than was reserved for it.
-template <typename Page>
-Page* CreatePageFrame(QWidget* sheet, bool& outgrown)
+template <typename Page, typename... Arguments>
+Page* CreatePageFrame(QWidget* sheet, bool& outgrown, Arguments... arguments)
 {
-    auto* page = new Page(nullptr);
+    auto* page = new Page(arguments..., nullptr);
     PaintGroupFrames(page);
     auto* layout = qobject_cast<QVBoxLayout*>(sheet->layout());
     if (!layout) {
@@ -166,7 +167,12 @@ bool TfkvMain::CreateHiddenPages()
     bool outgrown = false;
     FIPv4Subnets = CreatePageFrame<TfkvIPv4Subnets>(ui->tsIPv4Subnets, outgrown);
     FIPv4toIPv6Converter = CreatePageFrame<TfkvIPv4toIPv6Converter>(ui->tsIPv4toIPv6, outgrown);
+    FIPv4Plan = CreatePageFrame<TfkvAddressPlan>(ui->tsIPv4Plan, outgrown, pfIPv4);
     FIPv6Analyzer = CreatePageFrame<TfkvIPv6Analyzer>(ui->tsIPv6Analyze, outgrown);
+    // The IPv6 sheet is out of sight, so its stack has no size yet; its page
+    // is the IPv4 one without the point-to-point option and needs no more.
+    ui->tsIPv6Plan->setMinimumSize(FIPv4Plan->minimumSize().expandedTo(FIPv4Plan->minimumSizeHint()));
+    FIPv6Plan = CreatePageFrame<TfkvAddressPlan>(ui->tsIPv6Plan, outgrown, pfIPv6);
     FCATVBandwidth = CreatePageFrame<TfkvCATVBandwidth>(ui->tsCATVBandwidth, outgrown);
     FCATVCable = CreatePageFrame<TfkvCATVCable>(ui->tsCATVCable, outgrown);
     FCATVNoise = CreatePageFrame<TfkvCATVNoise>(ui->tsCATVNoise, outgrown);
@@ -236,6 +242,8 @@ void TfkvMain::FormClose()
     Release(FIPv4toIPv6Converter);
     Release(FIPv4Analyzer);
     Release(FIPv4Subnets);
+    Release(FIPv4Plan);
+    Release(FIPv6Plan);
     Release(FCATVBandwidth);
     Release(FCATVCable);
     Release(FCATVNoise);

@@ -12,6 +12,7 @@ class TfkvIPv4Analyzer;
 class TfkvIPv4Subnets;
 class TfkvIPv4toIPv6Converter;
 class TfkvIPv6Analyzer;
+class TfkvAddressPlan;
 class TfkvCATVBandwidth;
 class TfkvCATVCable;
 class TfkvCATVNoise;
@@ -59,6 +60,9 @@ private:
     TfkvIPv4Subnets* FIPv4Subnets = nullptr;
     TfkvIPv4toIPv6Converter* FIPv4toIPv6Converter = nullptr;
     TfkvIPv6Analyzer* FIPv6Analyzer = nullptr;
+    // One class for both families' plan sheets.
+    TfkvAddressPlan* FIPv4Plan = nullptr;
+    TfkvAddressPlan* FIPv6Plan = nullptr;
     TfkvCATVBandwidth* FCATVBandwidth = nullptr;
     TfkvCATVCable* FCATVCable = nullptr;
     TfkvCATVNoise* FCATVNoise = nullptr;

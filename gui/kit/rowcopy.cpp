@@ -15,12 +15,15 @@
 
 namespace {
 
-QString CellsLine(const QTreeWidgetItem* item, int columns)
+// The columns shown: a page hides those its input has no answer for.
+QString CellsLine(const QTreeWidget* list, const QTreeWidgetItem* item)
 {
+    const int columns = list->columnCount();
     QStringList cells;
     cells.reserve(columns);
     for (int column = 0; column < columns; ++column)
-        cells << item->text(column);
+        if (!list->isColumnHidden(column))
+            cells << item->text(column);
     return cells.join(QLatin1Char('\t'));
 }
 
@@ -90,12 +93,11 @@ private:
 
 QString RowsText(const QTreeWidget* list, const QList<QTreeWidgetItem*>& rows)
 {
-    const int columns = list->columnCount();
     QStringList lines;
     lines.reserve(rows.size() + 1);
-    lines << CellsLine(list->headerItem(), columns);
+    lines << CellsLine(list, list->headerItem());
     for (const QTreeWidgetItem* row : rows)
-        lines << CellsLine(row, columns);
+        lines << CellsLine(list, row);
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 

@@ -6,8 +6,8 @@
 class QTreeWidget;
 class QTreeWidgetItem;
 
-// The column captions, then one line per row, cells separated by tabs: what
-// a spreadsheet or a ticket takes as a table.
+// The captions of the columns shown, then one line per row, cells separated
+// by tabs: what a spreadsheet or a ticket takes as a table.
 QString RowsText(const QTreeWidget* list, const QList<QTreeWidgetItem*>& rows);
 
 // Every row of `list`, in the order shown, as RowsText writes them.

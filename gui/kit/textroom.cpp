@@ -174,7 +174,8 @@ void MakeRoomForText(QWidget* page)
 {
     // Lists in a layout would be squeezed to a scrolling viewport.
     for (QTreeWidget* list : page->findChildren<QTreeWidget*>())
-        list->setMinimumWidth(std::max(list->minimumWidth(), ListWidthForColumns(list)));
+        if (!ScrollsAcross(list))
+            list->setMinimumWidth(std::max(list->minimumWidth(), ListWidthForColumns(list)));
     // Tabs would scroll or be elided rather than make their widget wider.
     for (QTabBar* tabs : page->findChildren<QTabBar*>()) {
         tabs->setUsesScrollButtons(false);
@@ -185,6 +186,20 @@ void MakeRoomForText(QWidget* page)
         return;
     }
     MakeRoomInDesign(page);
+}
+
+namespace {
+constexpr const char* kScrollsAcross = "kavloScrollsAcross";
+} // namespace
+
+void LetScrollAcross(QTreeWidget* list)
+{
+    list->setProperty(kScrollsAcross, true);
+}
+
+bool ScrollsAcross(const QTreeWidget* list)
+{
+    return list->property(kScrollsAcross).toBool();
 }
 
 void ShowStartOfOutputs(QWidget* page)

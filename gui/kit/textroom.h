@@ -1,5 +1,6 @@
 #pragma once
 
+class QTreeWidget;
 class QWidget;
 
 // A design is drawn in pixels for one font. At a larger desktop font or in
@@ -12,6 +13,12 @@ class QWidget;
 // taken: the page is then resized to what it needs, and that is also its
 // minimum size.
 void MakeRoomForText(QWidget* page);
+
+// A list whose columns are wider than any window may be (an IPv6 plan's
+// addresses and counts) scrolls across instead of widening its page; its
+// columns still fit their captions.
+void LetScrollAcross(QTreeWidget* list);
+bool ScrollsAcross(const QTreeWidget* list);
 
 // A text too long for its field shows its start, not its end, when the
 // program wrote it: into an output, or into a field the user is not in.

@@ -1,6 +1,7 @@
 #include "catalogue_files.h"
 #include "gui/app/kvmain.h"
 #include "gui/app/translation.h"
+#include "gui/kit/textroom.h"
 #include "gui/pages/kvcatvbandwidth.h"
 #include "gui/pages/kvcatvcable.h"
 #include "gui/pages/kvcatvload.h"
@@ -125,10 +126,14 @@ void ExpectTextsFit(const QWidget* control)
         const QHeaderView* header = list->header();
         const QFontMetrics headerMetrics(header->font());
         for (int i = 0; i < header->count(); ++i) {
+            if (header->isSectionHidden(i))
+                continue;
             const QString caption = list->headerItem()->text(i);
             EXPECT_LE(headerMetrics.horizontalAdvance(caption), header->sectionSize(i)) << Describe(list, caption);
         }
-        EXPECT_LE(header->length(), list->viewport()->width()) << Describe(list, list->headerItem()->text(0));
+        if (!ScrollsAcross(list)) {
+            EXPECT_LE(header->length(), list->viewport()->width()) << Describe(list, list->headerItem()->text(0));
+        }
     }
 }
 

@@ -1,0 +1,533 @@
+#include "gui/pages/kvaddressplan.h"
+
+#include "core/i18n/kvlang.h"
+#include "core/i18n/placeholders.h"
+#include "core/net/ipv4hosts.h"
+#include "core/net/prefixtext.h"
+#include "gui/kit/blockmap.h"
+#include "gui/kit/captions.h"
+#include "gui/kit/copyresults.h"
+#include "gui/kit/guardedhandler.h"
+#include "gui/kit/textroom.h"
+#include "gui/kit/updatebracket.h"
+#include "gui/kit/utf8text.h"
+#include "gui/kit/validitycolour.h"
+#include "gui/pages/addressplantexts.h"
+#include "ui_kvaddressplan.h"
+
+#include <QClipboard>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QStyledItemDelegate>
+
+#include <algorithm>
+#include <cstdio>
+#include <set>
+
+using namespace kavlo;
+
+namespace {
+
+enum TNeedColumn { ncName, ncSize };
+enum TPlanColumn { pcName, pcNeed, pcPrefix, pcNetwork, pcFirst, pcLast, pcBroadcast, pcUsable, pcAddresses };
+
+// Where a plan row keeps the index of its placed block; -1 for a need without room.
+constexpr int kPlacedRole = Qt::UserRole;
+
+QString Tr(const Message& message)
+{
+    return ToQString(Text(message));
+}
+
+// Commits each key to the table as it is typed, so that the page answers
+// while a cell is still being edited, as every field does.
+class TLiveCommitDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+            auto* self = const_cast<TLiveCommitDelegate*>(this);
+            QObject::connect(line, &QLineEdit::textEdited, line, [self, line] { emit self->commitData(line); });
+        }
+        return editor;
+    }
+
+    // The model's answer to a key's commit is the text being typed: writing
+    // it back would move the cursor to its end.
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override
+    {
+        if (auto* line = qobject_cast<QLineEdit*>(editor); line && line->text() == index.data(Qt::EditRole).toString())
+            return;
+        QStyledItemDelegate::setEditorData(editor, index);
+    }
+};
+
+const Message* NeedErrorText(TPlanNeedError error)
+{
+    switch (error) {
+    case TPlanNeedError::None:
+        return nullptr;
+    case TPlanNeedError::NoName:
+        return &kvaddressplan::rs_no_name;
+    case TPlanNeedError::NotASize:
+        return &kvaddressplan::rs_not_a_size;
+    case TPlanNeedError::TooLarge:
+        return &kvaddressplan::rs_too_large;
+    }
+    return nullptr;
+}
+
+// Marks a cell whose text is no need, with the reason as its tooltip; null clears the mark.
+void MarkCell(QTableWidgetItem* item, const Message* reason, const QPalette& palette)
+{
+    if (!reason) {
+        item->setData(Qt::ForegroundRole, QVariant());
+        item->setData(Qt::BackgroundRole, QVariant());
+        item->setData(Qt::ToolTipRole, QVariant());
+        return;
+    }
+    // A tint shows an empty cell too; its text in the red of a wrong field.
+    const QColor base = palette.color(QPalette::Base);
+    const QColor red = InvalidTextColour(base);
+    QColor tint = base;
+    tint.setRgb(
+        (base.red() * 3 + red.red()) / 4, (base.green() * 3 + red.green()) / 4, (base.blue() * 3 + red.blue()) / 4);
+    item->setBackground(tint);
+    item->setForeground(InvalidTextColour(tint));
+    item->setToolTip(Tr(*reason));
+}
+
+QString CountText(TAddressCount count)
+{
+    return ToQString(AddressCountToDecimal(count));
+}
+
+// The share with two decimals and the shown language's separator.
+std::string PercentText(long double share)
+{
+    char digits[32];
+    std::snprintf(digits, sizeof digits, "%.2Lf", share * 100);
+    std::string text(digits);
+    const std::size_t point = text.find('.');
+    if (point != std::string::npos)
+        text.replace(point, 1, Text(kvaddressplan::rs_decimal_point));
+    return text;
+}
+
+// How many /64 networks a count of addresses of whole /64s is.
+TAddressCount Count64s(TAddressCount addresses)
+{
+    return {0, TUInt128{addresses.high} << 64 | addresses.low >> 64};
+}
+
+TIPv4Prefix IPv4Block(const TPlanBlock& block)
+{
+    return {TIPv4Address{static_cast<std::uint32_t>(block.start)}, block.length};
+}
+
+TIPv6Prefix IPv6Block(const TPlanBlock& block)
+{
+    return {UInt128ToIPv6(block.start), block.length};
+}
+
+QString BlockText(bool ipv6, const TPlanBlock& block)
+{
+    return ToQString(ipv6 ? IPv6PrefixToText(IPv6Block(block)).View() : IPv4PrefixToText(IPv4Block(block)).View());
+}
+
+// The cells of a placed need, as the columns are.
+QStringList PlacedCells(bool ipv6, const TPlanNeed& need, const TPlanBlock& block)
+{
+    const QString prefix = QStringLiteral("/%1").arg(block.length);
+    const QString addresses = CountText(BlockSize(ipv6 ? 128 : 32, block.length));
+    if (ipv6) {
+        const TIPv6Prefix network = IPv6Block(block);
+        return {ToQString(need.name), ToQString(need.size), prefix,
+            ToQString(IPv6ToRfc5952Text(network.address).View()), ToQString(IPv6ToRfc5952Text(network.address).View()),
+            ToQString(IPv6ToRfc5952Text(LastAddress(network)).View()), QString(), QString(), addresses};
+    }
+    const TIPv4Prefix network = IPv4Block(block);
+    // A /31 of two hosts and a /32 of one have no broadcast address.
+    const QString broadcast = block.length >= 31 ? QString() : ToQString(IPv4ToShortText(LastAddress(network)).View());
+    return {ToQString(need.name), ToQString(need.size), prefix, ToQString(IPv4ToShortText(network.address).View()),
+        ToQString(IPv4ToShortText(IPv4FirstHost(network)).View()),
+        ToQString(IPv4ToShortText(IPv4LastHost(network)).View()), broadcast,
+        QString::number(IPv4HostCount(block.length)), addresses};
+}
+
+// Where a block lies in the parent, as fractions of it: exact enough for a
+// /128 in a /0, which a double of the address would lose.
+std::pair<long double, long double> Fractions(const TAddressPlan& plan, const TPlanBlock& block)
+{
+    const long double whole = AddressCountToReal(plan.parentSize);
+    const auto offset = static_cast<long double>(block.start - plan.parent.start);
+    return {offset / whole, AddressCountToReal(BlockSize(plan.width, block.length)) / whole};
+}
+
+} // namespace
+
+TfkvAddressPlan::TfkvAddressPlan(TPlanFamily family, QWidget* parent)
+    : QWidget(parent)
+    , ui(std::make_unique<Ui::TfkvAddressPlan>())
+    , FFamily(family)
+{
+    ui->setupUi(this);
+    if (FFamily == pfIPv6) {
+        // A /31 holds two hosts in IPv4 only.
+        delete ui->cbIPointToPoint;
+        ui->cbIPointToPoint = nullptr;
+        ui->lvOPlan->setColumnHidden(pcBroadcast, true);
+        ui->lvOPlan->setColumnHidden(pcUsable, true);
+    } else {
+        // Its usable hosts say what an IPv4 block holds.
+        ui->lvOPlan->setColumnHidden(pcAddresses, true);
+    }
+    TranslateCaptions(this);
+
+    QTableWidget* needs = ui->tbINeeds;
+    needs->setHorizontalHeaderLabels({Tr(kvaddressplan::rs_name), Tr(kvaddressplan::rs_size)});
+    needs->horizontalHeaderItem(ncSize)->setToolTip(
+        Tr(FFamily == pfIPv6 ? kvaddressplan::rs_ipv6_size_tip : kvaddressplan::rs_ipv4_size_tip));
+    needs->horizontalHeader()->setSectionResizeMode(ncName, QHeaderView::Stretch);
+    needs->verticalHeader()->setVisible(false);
+    needs->verticalHeader()->setDefaultSectionSize(needs->fontMetrics().height() + 6);
+    needs->setItemDelegate(new TLiveCommitDelegate(needs));
+    needs->installEventFilter(this);
+    // Eight columns of addresses and counts are wider than the window.
+    for (QTreeWidget* list : {ui->lvOPlan, ui->lvOLeft}) {
+        list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        LetScrollAcross(list);
+    }
+
+    connect(
+        ui->edIParent, &QLineEdit::textChanged, this, [this] { Guarded(ui->edIParent, [&] { edIParentChange(); }); });
+    for (QCheckBox* option : {ui->cbIKeepOrder, ui->cbIPointToPoint})
+        if (option)
+            connect(option, &QCheckBox::toggled, this, [this, option] { Guarded(option, [&] { edIParentChange(); }); });
+    connect(needs, &QTableWidget::itemChanged, this, [this, needs] {
+        if (!FUpdating)
+            Guarded(needs, [&] { edIParentChange(); });
+    });
+    connect(ui->lvOPlan, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* current) {
+        Guarded(ui->lvOPlan,
+            [&] { ui->wgOMap->SetHighlightedRow(current ? ui->lvOPlan->indexOfTopLevelItem(current) : -1); });
+    });
+    connect(ui->wgOMap, &TBlockMap::RowHovered, this, [this](int row) {
+        Guarded(ui->wgOMap, [&] {
+            if (QTreeWidgetItem* item = row >= 0 ? ui->lvOPlan->topLevelItem(row) : nullptr)
+                ui->lvOPlan->setCurrentItem(item);
+        });
+    });
+    connect(ui->btSavePicture, &QPushButton::clicked, this,
+        [this] { Guarded(ui->btSavePicture, [&] { btSavePictureClick(); }); });
+
+    InstallPageClipboard(this);
+
+    FUpdating = true;
+    AddNeedRow(0);
+    FUpdating = false;
+    ui->edIParent->setText(FFamily == pfIPv6 ? QStringLiteral("2001:db8::/48") : QStringLiteral("192.168.1.0/24"));
+}
+
+TfkvAddressPlan::~TfkvAddressPlan() = default;
+
+void TfkvAddressPlan::edIParentChange()
+{
+    const bool ipv6 = FFamily == pfIPv6;
+    const TPlanOptions options{
+        .keepOrder = ui->cbIKeepOrder->isChecked(),
+        .pointToPoint = ui->cbIPointToPoint && ui->cbIPointToPoint->isChecked(),
+    };
+    const std::string parentText = ToUtf8(ui->edIParent->text());
+    const TPrefixRead<TIPPrefix> parent = ReadIPPrefix(parentText);
+    const bool parentValid = parent && std::holds_alternative<TIPv6Prefix>(parent.value) == ipv6;
+    SetValidityColour(ui->edIParent, parentValid);
+
+    // Each need is judged alone, so that every wrong cell is marked, not
+    // only the first; a row left blank is no need.
+    const std::string_view whole = ipv6 ? "::/0" : "0.0.0.0/0";
+    std::vector<TPlanNeedText> needs;
+    bool needsValid = true;
+    FUpdating = true;
+    QTableWidget* table = ui->tbINeeds;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        QTableWidgetItem* nameItem = table->item(row, ncName);
+        QTableWidgetItem* sizeItem = table->item(row, ncSize);
+        TPlanNeedText need{ToUtf8(nameItem->text()), ToUtf8(sizeItem->text())};
+        TPlanNeedError error = TPlanNeedError::None;
+        if (!nameItem->text().trimmed().isEmpty() || !sizeItem->text().trimmed().isEmpty()) {
+            error = AnalyzeAddressPlan(whole, {need}, options).needError;
+            needs.push_back(std::move(need));
+        }
+        needsValid = needsValid && error == TPlanNeedError::None;
+        const Message* reason = NeedErrorText(error);
+        MarkCell(nameItem, error == TPlanNeedError::NoName ? reason : nullptr, table->palette());
+        MarkCell(sizeItem, error == TPlanNeedError::NoName ? nullptr : reason, table->palette());
+    }
+    FUpdating = false;
+
+    if (!parentValid || !needsValid) {
+        ClearOutputs();
+        return;
+    }
+    const TAddressPlanRead read = AnalyzeAddressPlan(parentText, needs, options);
+    if (!read.analysis) {
+        ClearOutputs();
+        return;
+    }
+    WriteOutputs(*read.analysis);
+}
+
+void TfkvAddressPlan::ClearOutputs()
+{
+    const TUpdateBracket planBracket(ui->lvOPlan);
+    const TUpdateBracket leftBracket(ui->lvOLeft);
+    ui->lvOPlan->clear();
+    ui->lvOLeft->clear();
+    const QString invalid = Tr(kvlang::rs_invalid_input);
+    ui->edOUsed->setText(invalid);
+    ui->edORoom->setText(invalid);
+    ui->wgOMap->SetSegments({}, invalid);
+    ui->wgOMap->SetHighlightedRow(-1);
+}
+
+void TfkvAddressPlan::WriteOutputs(const TAddressPlanAnalysis& analysis)
+{
+    const TAddressPlan& plan = analysis.plan;
+    const bool ipv6 = analysis.ipv6;
+    {
+        const TUpdateBracket planBracket(ui->lvOPlan);
+        const TUpdateBracket leftBracket(ui->lvOLeft);
+        ui->lvOPlan->clear();
+        ui->lvOLeft->clear();
+        QList<QTreeWidgetItem*> rows;
+        rows.reserve(static_cast<qsizetype>(plan.placed.size() + plan.unplaced.size()));
+        for (std::size_t i = 0; i < plan.placed.size(); ++i) {
+            const TPlacedNeed& placed = plan.placed[i];
+            auto* item = new QTreeWidgetItem(PlacedCells(ipv6, analysis.needs[placed.need], placed.block));
+            item->setData(pcName, kPlacedRole, static_cast<int>(i));
+            rows.append(item);
+        }
+        for (const std::size_t index : plan.unplaced) {
+            const TPlanNeed& need = analysis.needs[index];
+            auto* item = new QTreeWidgetItem(QStringList{ToQString(need.name), ToQString(need.size),
+                QStringLiteral("/%1").arg(need.length), Tr(kvaddressplan::rs_no_room_cell)});
+            item->setData(pcName, kPlacedRole, -1);
+            rows.append(item);
+        }
+        ui->lvOPlan->addTopLevelItems(rows);
+
+        QList<QTreeWidgetItem*> left;
+        left.reserve(static_cast<qsizetype>(plan.left.size()));
+        for (const TPlanBlock& block : plan.left)
+            left.append(new QTreeWidgetItem(QStringList{BlockText(ipv6, block)}));
+        ui->lvOLeft->addTopLevelItems(left);
+    }
+
+    const long double share = AddressCountToReal(plan.used) / AddressCountToReal(plan.parentSize);
+    const bool in64s = ipv6 && plan.parent.length <= 64
+                       && std::all_of(plan.placed.begin(), plan.placed.end(),
+                           [](const TPlacedNeed& placed) { return placed.block.length <= 64; });
+    const Message& used = in64s ? kvaddressplan::rs_used_64s : kvaddressplan::rs_used;
+    const auto count = [in64s](TAddressCount addresses) {
+        return AddressCountToDecimal(in64s ? Count64s(addresses) : addresses);
+    };
+    ui->edOUsed->setText(
+        ToQString(WithArguments(used, {count(plan.used), count(plan.parentSize), PercentText(share)})));
+
+    if (plan.unplaced.empty()) {
+        ui->edORoom->setText(Tr(kvaddressplan::rs_every_need_fits));
+    } else {
+        std::string names;
+        for (const std::size_t index : plan.unplaced)
+            names += (names.empty() ? "" : ", ") + analysis.needs[index].name;
+        const TAddressCount zero;
+        ui->edORoom->setText(
+            ToQString(plan.shortBy != zero
+                          ? WithArguments(kvaddressplan::rs_no_room_short, {names, AddressCountToDecimal(plan.shortBy)})
+                          : WithArguments(kvaddressplan::rs_no_room_cut_up, {names})));
+    }
+    WriteMap(analysis);
+}
+
+void TfkvAddressPlan::WriteMap(const TAddressPlanAnalysis& analysis)
+{
+    const TAddressPlan& plan = analysis.plan;
+    std::vector<TBlockMapSegment> segments;
+    segments.reserve(plan.placed.size() + plan.left.size());
+    for (std::size_t i = 0; i < plan.placed.size(); ++i) {
+        const TPlacedNeed& placed = plan.placed[i];
+        const auto [start, size] = Fractions(plan, placed.block);
+        const QString name = ToQString(analysis.needs[placed.need].name);
+        segments.push_back({start, size, QStringLiteral("%1 /%2").arg(name).arg(placed.block.length),
+            name + QStringLiteral("  ") + BlockText(analysis.ipv6, placed.block), false, static_cast<int>(i)});
+    }
+    for (const TPlanBlock& block : plan.left) {
+        const auto [start, size] = Fractions(plan, block);
+        segments.push_back({start, size, QString(),
+            Tr(kvaddressplan::rs_free) + QStringLiteral("  ") + BlockText(analysis.ipv6, block), true, -1});
+    }
+    std::sort(segments.begin(), segments.end(),
+        [](const TBlockMapSegment& a, const TBlockMapSegment& b) { return a.start < b.start; });
+    ui->wgOMap->SetSegments(std::move(segments));
+    QTreeWidgetItem* current = ui->lvOPlan->currentItem();
+    ui->wgOMap->SetHighlightedRow(current ? ui->lvOPlan->indexOfTopLevelItem(current) : -1);
+}
+
+void TfkvAddressPlan::AddNeedRow(int at)
+{
+    QTableWidget* table = ui->tbINeeds;
+    const bool updating = FUpdating;
+    FUpdating = true;
+    table->insertRow(at);
+    table->setItem(at, ncName, new QTableWidgetItem);
+    table->setItem(at, ncSize, new QTableWidgetItem);
+    FUpdating = updating;
+}
+
+void TfkvAddressPlan::RemoveSelectedNeedRows()
+{
+    QTableWidget* table = ui->tbINeeds;
+    std::set<int> rows;
+    for (const QModelIndex& index : table->selectionModel()->selectedIndexes())
+        rows.insert(index.row());
+    if (rows.empty() && table->currentRow() >= 0)
+        rows.insert(table->currentRow());
+    if (rows.empty())
+        return;
+    FUpdating = true;
+    for (auto row = rows.rbegin(); row != rows.rend(); ++row)
+        table->removeRow(*row);
+    // One row stays to type into.
+    if (table->rowCount() == 0)
+        AddNeedRow(0);
+    FUpdating = false;
+    table->setCurrentCell(std::min(*rows.begin(), table->rowCount() - 1), ncName);
+    edIParentChange();
+}
+
+void TfkvAddressPlan::CopySelectedNeeds() const
+{
+    const QTableWidget* table = ui->tbINeeds;
+    std::set<int> rows;
+    for (const QModelIndex& index : table->selectionModel()->selectedIndexes())
+        rows.insert(index.row());
+    QString text;
+    for (const int row : rows)
+        text +=
+            table->item(row, ncName)->text() + QLatin1Char('\t') + table->item(row, ncSize)->text() + QLatin1Char('\n');
+    if (!text.isEmpty())
+        QGuiApplication::clipboard()->setText(text);
+}
+
+bool TfkvAddressPlan::PasteNeeds(const QString& text)
+{
+    const TPlanNeedLines lines = ReadPlanNeedLines(ToUtf8(text));
+    if (lines.badLine != 0 || lines.needs.empty())
+        return false;
+    // Nothing typed is overwritten: the needs go into the current row if it
+    // is blank, else into new rows below it.
+    QTableWidget* table = ui->tbINeeds;
+    // Without a current row, below the last.
+    const int current = table->currentRow() >= 0 ? table->currentRow() : table->rowCount() - 1;
+    const auto blank = [table](int row) {
+        return table->item(row, ncName)->text().trimmed().isEmpty()
+               && table->item(row, ncSize)->text().trimmed().isEmpty();
+    };
+    const bool fillCurrent = current >= 0 && blank(current);
+    int row = fillCurrent ? current : current + 1;
+    FUpdating = true;
+    for (std::size_t i = 0; i < lines.needs.size(); ++i, ++row) {
+        if (i > 0 || !fillCurrent)
+            AddNeedRow(row);
+        table->item(row, ncName)->setText(ToQString(lines.needs[i].name));
+        table->item(row, ncSize)->setText(ToQString(lines.needs[i].size));
+    }
+    FUpdating = false;
+    edIParentChange();
+    return true;
+}
+
+bool TfkvAddressPlan::NeedKeyPress(QKeyEvent* key)
+{
+    // A cell being edited has the keys itself; those it passes on, as the
+    // Enter that ends the edit, are not the table's.
+    QTableWidget* table = ui->tbINeeds;
+    if (const QWidget* focus = QApplication::focusWidget(); focus && focus != table && table->isAncestorOf(focus))
+        return false;
+    if (key->matches(QKeySequence::Paste)) {
+        const QString text = QGuiApplication::clipboard()->text();
+        // Not a list of needs: the text of the one cell.
+        if (!PasteNeeds(text))
+            if (QTableWidgetItem* cell = table->currentItem())
+                cell->setText(text.trimmed());
+        return true;
+    }
+    if (key->matches(QKeySequence::Copy)) {
+        CopySelectedNeeds();
+        return true;
+    }
+    const bool onLastRow = table->currentRow() == table->rowCount() - 1;
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    if (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier) {
+        if (key->key() == Qt::Key_Insert || (enter && onLastRow)) {
+            const int at =
+                key->key() == Qt::Key_Insert && table->currentRow() >= 0 ? table->currentRow() + 1 : table->rowCount();
+            AddNeedRow(at);
+            table->setCurrentCell(at, ncName);
+            table->editItem(table->item(at, ncName));
+            return true;
+        }
+        if (key->key() == Qt::Key_Delete) {
+            RemoveSelectedNeedRows();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool TfkvAddressPlan::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ui->tbINeeds && event->type() == QEvent::KeyPress) {
+        bool taken = false;
+        Guarded(ui->tbINeeds, [&] { taken = NeedKeyPress(static_cast<QKeyEvent*>(event)); });
+        if (taken)
+            return true;
+    }
+    // The table's own Ctrl+C and Ctrl+V would take only one cell.
+    if (watched == ui->tbINeeds && event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->matches(QKeySequence::Paste) || key->matches(QKeySequence::Copy)) {
+            event->accept();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool TfkvAddressPlan::SavePicture(const QString& path) const
+{
+    return ui->wgOMap->SavePicture(path);
+}
+
+void TfkvAddressPlan::btSavePictureClick()
+{
+    QString type;
+    QString path = QFileDialog::getSaveFileName(
+        this, Tr(kvaddressplan::rs_save_picture), {}, Tr(kvaddressplan::rs_picture_types), &type);
+    if (path.isEmpty())
+        return;
+    // A name without its ending takes the one of the type chosen.
+    if (QFileInfo(path).suffix().isEmpty())
+        path += type.contains(QStringLiteral("*.svg")) ? QStringLiteral(".svg") : QStringLiteral(".png");
+    if (!SavePicture(path))
+        QMessageBox::warning(this, Tr(kvaddressplan::rs_save_picture),
+            ToQString(WithArguments(kvaddressplan::rs_picture_not_written, {ToUtf8(path)})));
+}
