@@ -88,6 +88,9 @@ const Message* NeedErrorText(TPlanNeedError error)
 void MarkCell(QTableWidgetItem* item, const Message* reason, const QPalette& palette)
 {
     if (!reason) {
+        // Most cells were never marked: leave them untouched.
+        if (!item->data(Qt::ToolTipRole).isValid())
+            return;
         item->setData(Qt::ForegroundRole, QVariant());
         item->setData(Qt::BackgroundRole, QVariant());
         item->setData(Qt::ToolTipRole, QVariant());
@@ -250,39 +253,50 @@ void TfkvAddressPlan::edIParentChange()
     const bool parentValid = parent && std::holds_alternative<TIPv6Prefix>(parent.value) == ipv6;
     SetValidityColour(ui->edIParent, parentValid);
 
-    // Each need is judged alone, so that every wrong cell is marked, not
-    // only the first; a row left blank is no need.
-    const std::string_view whole = ipv6 ? "::/0" : "0.0.0.0/0";
+    // A row left blank is no need.
     std::vector<TPlanNeedText> needs;
-    bool needsValid = true;
-    FUpdating = true;
+    std::vector<int> needRows;
     QTableWidget* table = ui->tbINeeds;
     for (int row = 0; row < table->rowCount(); ++row) {
-        QTableWidgetItem* nameItem = table->item(row, ncName);
-        QTableWidgetItem* sizeItem = table->item(row, ncSize);
-        TPlanNeedText need{ToUtf8(nameItem->text()), ToUtf8(sizeItem->text())};
-        TPlanNeedError error = TPlanNeedError::None;
-        if (!nameItem->text().trimmed().isEmpty() || !sizeItem->text().trimmed().isEmpty()) {
-            error = AnalyzeAddressPlan(whole, {need}, options).needError;
-            needs.push_back(std::move(need));
-        }
-        needsValid = needsValid && error == TPlanNeedError::None;
+        const QString name = table->item(row, ncName)->text();
+        const QString size = table->item(row, ncSize)->text();
+        if (name.trimmed().isEmpty() && size.trimmed().isEmpty())
+            continue;
+        needs.push_back({ToUtf8(name), ToUtf8(size)});
+        needRows.push_back(row);
+    }
+
+    // The plan when all is well; else every wrong need is marked, not only
+    // the first, by judging those after it again inside the whole family.
+    const std::string_view whole = ipv6 ? "::/0" : "0.0.0.0/0";
+    std::optional<TAddressPlanAnalysis> analysis;
+    std::vector<TPlanNeedError> errors(needs.size(), TPlanNeedError::None);
+    TAddressPlanRead read = AnalyzeAddressPlan(parentValid ? std::string_view(parentText) : whole, needs, options);
+    std::size_t first = 0;
+    while (!read.analysis && read.needError != TPlanNeedError::None) {
+        errors[first + read.need] = read.needError;
+        first += read.need + 1;
+        read = AnalyzeAddressPlan(whole, {needs.begin() + static_cast<std::ptrdiff_t>(first), needs.end()}, options);
+    }
+    if (parentValid && first == 0)
+        analysis = std::move(read.analysis);
+
+    FUpdating = true;
+    std::size_t need = 0;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        const bool isNeed = need < needRows.size() && needRows[need] == row;
+        const TPlanNeedError error = isNeed ? errors[need++] : TPlanNeedError::None;
         const Message* reason = NeedErrorText(error);
-        MarkCell(nameItem, error == TPlanNeedError::NoName ? reason : nullptr, table->palette());
-        MarkCell(sizeItem, error == TPlanNeedError::NoName ? nullptr : reason, table->palette());
+        MarkCell(table->item(row, ncName), error == TPlanNeedError::NoName ? reason : nullptr, table->palette());
+        MarkCell(table->item(row, ncSize), error == TPlanNeedError::NoName ? nullptr : reason, table->palette());
     }
     FUpdating = false;
 
-    if (!parentValid || !needsValid) {
+    if (!analysis) {
         ClearOutputs();
         return;
     }
-    const TAddressPlanRead read = AnalyzeAddressPlan(parentText, needs, options);
-    if (!read.analysis) {
-        ClearOutputs();
-        return;
-    }
-    WriteOutputs(*read.analysis);
+    WriteOutputs(*analysis);
 }
 
 void TfkvAddressPlan::ClearOutputs()

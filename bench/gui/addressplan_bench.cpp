@@ -1,0 +1,99 @@
+// The plan sheet's keystroke with a hundred needs against the bare cost of
+// showing its rows.
+#include "bench/ratio.h"
+#include "gui/pages/kvaddressplan.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <array>
+
+namespace {
+
+QList<QStringList> ShownTexts(const QTreeWidget* list)
+{
+    QList<QStringList> rows;
+    for (int row = 0; row < list->topLevelItemCount(); ++row) {
+        QStringList texts;
+        for (int column = 0; column < list->columnCount(); ++column)
+            texts << list->topLevelItem(row)->text(column);
+        rows << texts;
+    }
+    return rows;
+}
+
+struct ShownPlan {
+    QList<QStringList> plan;
+    QList<QStringList> left;
+    QString used;
+};
+
+ShownPlan ReadPlan(const TfkvAddressPlan& page)
+{
+    return {ShownTexts(page.findChild<QTreeWidget*>("lvOPlan")), ShownTexts(page.findChild<QTreeWidget*>("lvOLeft")),
+        page.findChild<QLineEdit*>("edOUsed")->text()};
+}
+
+void Fill(QTreeWidget& list, const QList<QStringList>& rows)
+{
+    list.clear();
+    QList<QTreeWidgetItem*> items;
+    items.reserve(rows.size());
+    for (const QStringList& row : rows)
+        items.append(new QTreeWidgetItem(row));
+    list.addTopLevelItems(items);
+}
+
+// A hundred needs of 1 to 200 hosts in 10.0.0.0/16, the parent's last digit
+// retyped between /16 and /17: every keystroke reads every need and
+// rewrites the whole plan, the blocks left and the map.
+void BM_PlanParentKeystroke100Needs(benchmark::State& state)
+{
+    TfkvAddressPlan page(pfIPv4);
+    page.resize(429, 380);
+    page.show();
+    QString needs;
+    for (int i = 0; i < 100; ++i)
+        needs += QStringLiteral("net%1\t%2\n").arg(i).arg(1 + i * 37 % 200);
+    page.PasteNeeds(needs);
+    QLineEdit* parent = page.findChild<QLineEdit*>("edIParent");
+    const std::array<QString, 2> parents = {QStringLiteral("10.0.0.0/16"), QStringLiteral("10.0.0.0/17")};
+    std::array<ShownPlan, 2> shown;
+    for (int i = 0; i < 2; ++i) {
+        parent->setText(parents[i]);
+        shown[i] = ReadPlan(page);
+    }
+
+    QWidget bare;
+    auto* layout = new QVBoxLayout(&bare);
+    auto* barePlan = new QTreeWidget(&bare);
+    barePlan->setColumnCount(static_cast<int>(shown[0].plan.front().size()));
+    auto* bareLeft = new QTreeWidget(&bare);
+    auto* bareUsed = new QLineEdit(&bare);
+    for (QWidget* control :
+        {static_cast<QWidget*>(barePlan), static_cast<QWidget*>(bareLeft), static_cast<QWidget*>(bareUsed)})
+        layout->addWidget(control);
+    bare.resize(page.size());
+    bare.show();
+    QApplication::processEvents();
+
+    int ours = 1; // the page shows the /17 now; the first keystroke goes back to /16
+    int baseline = 0;
+    CompareWithBaseline(
+        state, 1.5, [&] { parent->setText(parents[ours ^= 1]); },
+        [&] {
+            const ShownPlan& texts = shown[baseline ^= 1];
+            Fill(*barePlan, texts.plan);
+            Fill(*bareLeft, texts.left);
+            bareUsed->setText(texts.used);
+        });
+    const ShownPlan now = ReadPlan(page);
+    if (now.plan != shown[ours].plan || now.plan.size() != 100)
+        state.SkipWithError("the page did not show the expected plan");
+}
+
+} // namespace
+
+BENCHMARK(BM_PlanParentKeystroke100Needs)->UseManualTime();
