@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include <array>
+#include <initializer_list>
 
 namespace {
 
@@ -25,15 +26,18 @@ QList<QStringList> ShownTexts(const QTreeWidget* list)
 }
 
 struct ShownPlan {
+    QString parent;
     QList<QStringList> plan;
     QList<QStringList> left;
     QString used;
+    QString room;
 };
 
 ShownPlan ReadPlan(const TfkvAddressPlan& page)
 {
-    return {ShownTexts(page.findChild<QTreeWidget*>("lvOPlan")), ShownTexts(page.findChild<QTreeWidget*>("lvOLeft")),
-        page.findChild<QLineEdit*>("edOUsed")->text()};
+    return {page.findChild<QLineEdit*>("edIParent")->text(), ShownTexts(page.findChild<QTreeWidget*>("lvOPlan")),
+        ShownTexts(page.findChild<QTreeWidget*>("lvOLeft")), page.findChild<QLineEdit*>("edOUsed")->text(),
+        page.findChild<QLineEdit*>("edORoom")->text()};
 }
 
 void Fill(QTreeWidget& list, const QList<QStringList>& rows)
@@ -71,9 +75,10 @@ void BM_PlanParentKeystroke100Needs(benchmark::State& state)
     auto* barePlan = new QTreeWidget(&bare);
     barePlan->setColumnCount(static_cast<int>(shown[0].plan.front().size()));
     auto* bareLeft = new QTreeWidget(&bare);
+    auto* bareParent = new QLineEdit(&bare);
     auto* bareUsed = new QLineEdit(&bare);
-    for (QWidget* control :
-        {static_cast<QWidget*>(barePlan), static_cast<QWidget*>(bareLeft), static_cast<QWidget*>(bareUsed)})
+    auto* bareRoom = new QLineEdit(&bare);
+    for (QWidget* control : std::initializer_list<QWidget*>{bareParent, barePlan, bareLeft, bareUsed, bareRoom})
         layout->addWidget(control);
     bare.resize(page.size());
     bare.show();
@@ -85,9 +90,11 @@ void BM_PlanParentKeystroke100Needs(benchmark::State& state)
         state, 1.5, [&] { parent->setText(parents[ours ^= 1]); },
         [&] {
             const ShownPlan& texts = shown[baseline ^= 1];
+            bareParent->setText(texts.parent);
             Fill(*barePlan, texts.plan);
             Fill(*bareLeft, texts.left);
             bareUsed->setText(texts.used);
+            bareRoom->setText(texts.room);
         });
     const ShownPlan now = ReadPlan(page);
     if (now.plan != shown[ours].plan || now.plan.size() != 100)
