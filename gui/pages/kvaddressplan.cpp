@@ -148,9 +148,9 @@ QString BlockText(bool ipv6, const TPlanBlock& block)
 // The cells of a placed need, as the columns are.
 QStringList PlacedCells(bool ipv6, const TPlanNeed& need, const TPlanBlock& block)
 {
-    const QString prefix = QStringLiteral("/%1").arg(block.length);
-    const QString addresses = CountText(BlockSize(ipv6 ? 128 : 32, block.length));
+    const QString prefix = QLatin1Char('/') + QString::number(block.length);
     if (ipv6) {
+        const QString addresses = CountText(BlockSize(128, block.length));
         const TIPv6Prefix network = IPv6Block(block);
         return {ToQString(need.name), ToQString(need.size), prefix,
             ToQString(IPv6ToRfc5952Text(network.address).View()), ToQString(IPv6ToRfc5952Text(network.address).View()),
@@ -162,7 +162,7 @@ QStringList PlacedCells(bool ipv6, const TPlanNeed& need, const TPlanBlock& bloc
     return {ToQString(need.name), ToQString(need.size), prefix, ToQString(IPv4ToShortText(network.address).View()),
         ToQString(IPv4ToShortText(IPv4FirstHost(network)).View()),
         ToQString(IPv4ToShortText(IPv4LastHost(network)).View()), broadcast,
-        QString::number(IPv4HostCount(block.length)), addresses};
+        QString::number(IPv4HostCount(block.length)), QString()};
 }
 
 // Where a block lies in the parent, as fractions of it: exact enough for a
@@ -332,7 +332,7 @@ void TfkvAddressPlan::WriteOutputs(const TAddressPlanAnalysis& analysis)
         for (const std::size_t index : plan.unplaced) {
             const TPlanNeed& need = analysis.needs[index];
             auto* item = new QTreeWidgetItem(QStringList{ToQString(need.name), ToQString(need.size),
-                QStringLiteral("/%1").arg(need.length), Tr(kvaddressplan::rs_no_room_cell)});
+                QLatin1Char('/') + QString::number(need.length), Tr(kvaddressplan::rs_no_room_cell)});
             item->setData(pcName, kPlacedRole, -1);
             rows.append(item);
         }
@@ -380,13 +380,13 @@ void TfkvAddressPlan::WriteMap(const TAddressPlanAnalysis& analysis)
         const TPlacedNeed& placed = plan.placed[i];
         const auto [start, size] = Fractions(plan, placed.block);
         const QString name = ToQString(analysis.needs[placed.need].name);
-        segments.push_back({start, size, QStringLiteral("%1 /%2").arg(name).arg(placed.block.length),
+        segments.push_back({start, size, name + QStringLiteral(" /") + QString::number(placed.block.length),
             name + QStringLiteral("  ") + BlockText(analysis.ipv6, placed.block), false, static_cast<int>(i)});
     }
+    const QString free = Tr(kvaddressplan::rs_free) + QStringLiteral("  ");
     for (const TPlanBlock& block : plan.left) {
         const auto [start, size] = Fractions(plan, block);
-        segments.push_back({start, size, QString(),
-            Tr(kvaddressplan::rs_free) + QStringLiteral("  ") + BlockText(analysis.ipv6, block), true, -1});
+        segments.push_back({start, size, QString(), free + BlockText(analysis.ipv6, block), true, -1});
     }
     std::sort(segments.begin(), segments.end(),
         [](const TBlockMapSegment& a, const TBlockMapSegment& b) { return a.start < b.start; });

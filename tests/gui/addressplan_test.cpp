@@ -177,14 +177,17 @@ TEST(AddressPlanSheet, RowsShowHostsForIPv4AndAddressesForIPv6)
     ASSERT_EQ(v4.Plan()->topLevelItemCount(), 2);
     QStringList sales;
     QStringList link;
+    // The columns shown: an IPv4 plan has no address count beside its hosts.
     for (int column = 0; column < v4.Plan()->columnCount(); ++column) {
+        if (v4.Plan()->isColumnHidden(column))
+            continue;
         sales << v4.Plan()->topLevelItem(0)->text(column);
         link << v4.Plan()->topLevelItem(1)->text(column);
     }
-    EXPECT_EQ(sales, QStringList({"sales", "100", "/25", "192.168.1.0", "192.168.1.1", "192.168.1.126", "192.168.1.127",
-                         "126", "128"}));
-    EXPECT_EQ(link, QStringList({"link", "2", "/30", "192.168.1.128", "192.168.1.129", "192.168.1.130", "192.168.1.131",
-                        "2", "4"}));
+    EXPECT_EQ(sales,
+        QStringList({"sales", "100", "/25", "192.168.1.0", "192.168.1.1", "192.168.1.126", "192.168.1.127", "126"}));
+    EXPECT_EQ(link,
+        QStringList({"link", "2", "/30", "192.168.1.128", "192.168.1.129", "192.168.1.130", "192.168.1.131", "2"}));
 
     // Point-to-point links: a /31 holds two hosts and has no broadcast.
     v4.Find<QCheckBox>("cbIPointToPoint")->setChecked(true);
