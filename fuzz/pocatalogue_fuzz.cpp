@@ -134,10 +134,10 @@ void FreeWhatTheLibraryDropped()
         gHeld[gUsed[used]] = nullptr;
         if (pointer == kFreed)
             continue;
-        if (keptCount < std::size(kept) && KeptByTheLibrary(pointer))
-            kept[keptCount++] = pointer;
-        else
+        if (!KeptByTheLibrary(pointer))
             std::free(const_cast<void*>(pointer));
+        else if (keptCount < std::size(kept))
+            kept[keptCount++] = pointer;
     }
     gUsedCount = 0;
     for (std::size_t index = 0; index < keptCount; ++index)
@@ -154,28 +154,25 @@ Function Original(const char* name)
     return reinterpret_cast<Function>(function);
 }
 
-// Set while the library's own code allocates what it may drop.
-struct TInsideLibraryParse {
-    TInsideLibraryParse() { gInsideLibraryParse = true; }
-    ~TInsideLibraryParse() { gInsideLibraryParse = false; }
-    TInsideLibraryParse(const TInsideLibraryParse&) = delete;
-    TInsideLibraryParse& operator=(const TInsideLibraryParse&) = delete;
-};
-
 } // namespace
 
 extern "C" void libgettextpo_lex_start(FILE* file, const char* realName, const char* logicalName)
 {
     static const auto original = Original<void (*)(FILE*, const char*, const char*)>("libgettextpo_lex_start");
-    const TInsideLibraryParse inside;
+    gInsideLibraryParse = true;
     original(file, realName, logicalName);
+    gInsideLibraryParse = false;
 }
 
 extern "C" int libgettextpo_po_gram_parse()
 {
     static const auto original = Original<int (*)()>("libgettextpo_po_gram_parse");
-    const TInsideLibraryParse inside;
-    return original();
+    // A fatal error leaves by longjmp, past the end of this: the flag is
+    // cleared after each read as well.
+    gInsideLibraryParse = true;
+    const int result = original();
+    gInsideLibraryParse = false;
+    return result;
 }
 
 // The grammar opens the converter for the header's charset, and the C
@@ -201,7 +198,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const std::optional<std::vector<kavlo::TPoEntry>> entries = kavlo::ParsePoCatalogue(bytes);
+    gInsideLibraryParse = false;
     const bool same = SameEntries(kavlo::ParsePoCatalogue(bytes), entries);
+    gInsideLibraryParse = false;
     FreeWhatTheLibraryDropped();
     if (!same)
         std::abort();
