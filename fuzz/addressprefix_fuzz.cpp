@@ -2,9 +2,9 @@
 // accepted text prints a prefix that reads back to the same value, in both
 // families and in the two-argument form; a dotted mask is taken only when its
 // one-bits lead, and then means exactly its length.
-#include "core/kvstruct/blanks.h"
-#include "core/prefixes/prefixreader.h"
-#include "core/prefixes/prefixtext.h"
+#include "core/net/blanks.h"
+#include "core/net/prefixreader.h"
+#include "core/net/prefixtext.h"
 
 #include <cstdlib>
 #include <variant>

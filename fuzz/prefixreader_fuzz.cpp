@@ -2,14 +2,14 @@
 // an accepted text is written as a prefix that reads back to the same value;
 // its network deaggregates and aggregates to itself, and splits into the
 // aligned subnets of the new length, in order, that cover exactly it.
-#include "core/prefixes/aggregate.h"
-#include "core/prefixes/deaggregate.h"
-#include "core/prefixes/ipv6decode.h"
-#include "core/prefixes/prefixreader.h"
-#include "core/prefixes/prefixtext.h"
-#include "core/prefixes/reversezones.h"
-#include "core/prefixes/split.h"
-#include "core/prefixes/uint128.h"
+#include "core/net/aggregate.h"
+#include "core/net/deaggregate.h"
+#include "core/net/ipv6decode.h"
+#include "core/net/prefixreader.h"
+#include "core/net/prefixtext.h"
+#include "core/net/reversezones.h"
+#include "core/net/split.h"
+#include "core/net/uint128.h"
 
 #include <algorithm>
 #include <cstdlib>
