@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,16 +13,20 @@ using nlohmann::json;
 
 namespace {
 
-// An input that is not valid: the text it is echoed as.
+// An input that is not valid: the text it is echoed as in JSON, and quoted
+// as on standard error when that differs (a control byte would garble the
+// terminal's line).
 struct InvalidCase {
     std::vector<std::string> arguments;
     std::string echoed;
+    std::optional<std::string> quoted = std::nullopt;
 };
 
 void PrintTo(const InvalidCase& c, std::ostream* os)
 {
+    // Quoted and escaped: some arguments hold control bytes.
     for (const std::string& argument : c.arguments)
-        *os << argument << ' ';
+        *os << testing::PrintToString(argument) << ' ';
 }
 
 class InvalidInputs : public testing::TestWithParam<InvalidCase> { };
@@ -31,7 +36,7 @@ TEST_P(InvalidInputs, AreNamedOnStandardErrorAndEchoedInJson)
     const CliRun text = RunCli(GetParam().arguments);
     EXPECT_EQ(text.status, 1);
     EXPECT_EQ(text.out, "");
-    EXPECT_EQ(text.err, "kavlo-cli: < invalid input >: " + GetParam().echoed + "\n");
+    EXPECT_EQ(text.err, "kavlo-cli: < invalid input >: " + GetParam().quoted.value_or(GetParam().echoed) + "\n");
 
     std::vector<std::string> arguments{"--json"};
     arguments.insert(arguments.end(), GetParam().arguments.begin(), GetParam().arguments.end());
@@ -54,6 +59,10 @@ INSTANTIATE_TEST_SUITE_P(EveryCommand, InvalidInputs,
         InvalidCase{{"subnets", "10.0.0.9", "10.0.0.1"}, "10.0.0.9 10.0.0.1"},
         InvalidCase{{"subnets", "10.0.0.0/24", "10.0.0.9"}, "10.0.0.0/24 10.0.0.9"},
         InvalidCase{{"subnets", "10.0.0.1", "::1"}, "10.0.0.1 ::1"},
+        InvalidCase{{"ipv4", "Gr\u00f6\u00dfe"}, "Gr\u00f6\u00dfe"},
+        InvalidCase{{"ipv4", "del\x7F"}, "del\x7F", "del?"}, InvalidCase{{"ipv4", "1.2\r3.4"}, "1.2\r3.4", "1.2?3.4"},
+        InvalidCase{{"ipv4", "\x1B]0;title\x07"}, "\x1B]0;title\x07", "?]0;title?"},
+        InvalidCase{{"ipv4", "bad\xC3("}, "bad\xEF\xBF\xBD(", "bad?("},
         InvalidCase{{"ipv6", "2001:db8::1/129"}, "2001:db8::1/129"},
         InvalidCase{{"ipv6", "2001:db8:::1"}, "2001:db8:::1"}, InvalidCase{{"forms", "192.0.2.1/24"}, "192.0.2.1/24"},
         InvalidCase{{"decode", "2001:db8::/32"}, "2001:db8::/32"},
