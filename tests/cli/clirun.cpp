@@ -41,8 +41,8 @@ std::string ReadAndRemove(const std::string& path)
 }
 
 // Runs kavlo-cli with its standard output set up in the child by `setOutput`.
-CliRun Run(const std::vector<std::string>& arguments, const std::optional<std::string>& input, const std::string& lang,
-    const std::function<void()>& setOutput)
+CliRun Run(const std::string& program, const std::vector<std::string>& arguments,
+    const std::optional<std::string>& input, const std::string& lang, const std::function<void()>& setOutput)
 {
     const std::string inPath = TemporaryFile(input.value_or(""));
     const std::string errPath = TemporaryFile("");
@@ -55,11 +55,11 @@ CliRun Run(const std::vector<std::string>& arguments, const std::optional<std::s
             ::unsetenv("LANG");
         else
             ::setenv("LANG", lang.c_str(), 1);
-        std::vector<char*> argv{const_cast<char*>(KAVLO_CLI_PATH)};
+        std::vector<char*> argv{const_cast<char*>(program.c_str())};
         for (const std::string& argument : arguments)
             argv.push_back(const_cast<char*>(argument.c_str()));
         argv.push_back(nullptr);
-        ::execv(KAVLO_CLI_PATH, argv.data());
+        ::execv(program.c_str(), argv.data());
         ::_exit(127);
     }
     int status = 0;
@@ -77,7 +77,17 @@ CliRun RunCli(
     const std::vector<std::string>& arguments, const std::optional<std::string>& input, const std::string& lang)
 {
     const std::string outPath = TemporaryFile("");
-    CliRun run = Run(arguments, input, lang, [&] { ::dup2(::open(outPath.c_str(), O_WRONLY | O_TRUNC), 1); });
+    CliRun run =
+        Run(KAVLO_CLI_PATH, arguments, input, lang, [&] { ::dup2(::open(outPath.c_str(), O_WRONLY | O_TRUNC), 1); });
+    run.out = ReadAndRemove(outPath);
+    return run;
+}
+
+CliRun RunCliCopy(const std::string& program, const std::vector<std::string>& arguments)
+{
+    const std::string outPath = TemporaryFile("");
+    CliRun run =
+        Run(program, arguments, std::nullopt, "", [&] { ::dup2(::open(outPath.c_str(), O_WRONLY | O_TRUNC), 1); });
     run.out = ReadAndRemove(outPath);
     return run;
 }
@@ -90,7 +100,7 @@ CliRun RunCliInto(CliOutput output, const std::vector<std::string>& arguments)
     // The reader leaves before the program writes a byte.
     if (pipeEnds[0] >= 0)
         ::close(pipeEnds[0]);
-    CliRun run = Run(arguments, std::nullopt, "", [&] {
+    CliRun run = Run(KAVLO_CLI_PATH, arguments, std::nullopt, "", [&] {
         switch (output) {
         case CliOutput::FullDisk:
             ::dup2(::open("/dev/full", O_WRONLY), 1);

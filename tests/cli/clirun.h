@@ -27,5 +27,8 @@ enum class CliOutput {
 // result's `out` stays empty.
 CliRun RunCliInto(CliOutput output, const std::vector<std::string>& arguments);
 
+// Runs the kavlo-cli at `program`, a copy of the built one, as RunCli does.
+CliRun RunCliCopy(const std::string& program, const std::vector<std::string>& arguments);
+
 // The lines of a text, without their "\n".
 std::vector<std::string> Lines(const std::string& text);
