@@ -1,8 +1,8 @@
 #include "cli/runcontext.h"
 
-#include "cli/printable.h"
-#include "cli/textblock.h"
-#include "core/kvlang.h"
+#include "cli/output/printable.h"
+#include "cli/output/textblock.h"
+#include "core/i18n/kvlang.h"
 
 namespace kavlo::cli {
 namespace {

@@ -1,9 +1,9 @@
 #include "cli/translationseam.h"
 
-#include "cli/printable.h"
-#include "core/catalogue/cataloguesearch.h"
-#include "core/languagecode.h"
-#include "core/messages.h"
+#include "cli/output/printable.h"
+#include "core/i18n/cataloguesearch.h"
+#include "core/i18n/languagecode.h"
+#include "core/i18n/messages.h"
 
 #include <cstdlib>
 #include <string>
