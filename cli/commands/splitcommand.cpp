@@ -55,7 +55,9 @@ void AddSplitCommand(CLI::App& app, TRunContext& context)
     command->add_option("length", options->length, "Prefix length of the subnets")->required();
     command->add_option("--limit", options->limit, "Stop after this many subnets");
     command->callback([&context, options] {
-        const TInput input{options->prefix + ' ' + options->length};
+        // The input reported when refused: its text lives as long as the answer.
+        const std::string text = options->prefix + ' ' + options->length;
+        const TInput input{text};
         const auto read = ReadIPPrefix(options->prefix);
         const std::int32_t length = TextToIntDef(options->length, -1);
         std::optional<TIPv4Subnets> v4;

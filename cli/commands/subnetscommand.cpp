@@ -119,7 +119,9 @@ void AddSubnetsCommand(CLI::App& app, TRunContext& context)
         ->check(CLI::Range(0, kFinestSubnetPrefixLength));
     command->add_option("--limit", options->limit, "Stop the list after this many subnets");
     command->callback([&context, options] {
-        const TInput input{options->first + ' ' + options->last};
+        // The input reported when refused: its text lives as long as the answer.
+        const std::string text = options->first + ' ' + options->last;
+        const TInput input{text};
         const auto first = ReadIPv4Prefix(options->first);
         const auto last = ReadIPv4Prefix(options->last);
         const auto block = first && last && first.value.length == 32 && last.value.length == 32
