@@ -42,7 +42,8 @@ std::optional<TCableLaw> CableLaw(const TCablePoint& first, const std::optional<
 
 std::optional<TCableLoss> CableLossAt(const TCableLaw& law, const TCableRun& run, double frequency)
 {
-    if (!IsPositive(frequency) || !std::isfinite(run.length) || run.length < 0)
+    if (!IsPositive(frequency) || !std::isfinite(run.length) || run.length < 0
+        || !IsCelsiusTemperature(run.temperature))
         return std::nullopt;
     // Copper and dielectric losses grow linearly with temperature about 20 degC.
     const double factor = 1 + run.coefficient * (run.temperature - kReferenceTemperature) / 100;
