@@ -3,6 +3,7 @@
 #include "cli/commands.h"
 #include "cli/inputs.h"
 #include "cli/jsonanswer.h"
+#include "cli/optionvalues.h"
 #include "cli/prefixanswer.h"
 #include "core/analysis/ipv4subnetanalysis.h"
 #include "core/kvstruct/ipv4subnettable.h"
@@ -117,7 +118,7 @@ void AddSubnetsCommand(CLI::App& app, TRunContext& context)
     command->add_option("last", options->last, "Last address of the range")->required();
     command->add_option("--prefix", options->prefix, "List every subnet of this prefix length instead")
         ->check(CLI::Range(0, kFinestSubnetPrefixLength));
-    command->add_option("--limit", options->limit, "Stop the list after this many subnets");
+    command->add_option("--limit", options->limit, "Stop the list after this many subnets")->check(LimitProblem);
     command->callback([&context, options] {
         const TInput input{options->first + ' ' + options->last};
         const auto first = ReadIPv4Prefix(options->first);
