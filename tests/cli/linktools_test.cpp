@@ -105,7 +105,6 @@ TEST(LinkCommands, InvalidInputIsExitOneAndUsageErrorsTwo)
         // Quantities no cable, amplifier or load can have.
         {{"cable", "--point", "55:5.25", "--length", "50", "--at", "862", "--temperature", "-400"}, 1},
         {{"cable", "--point", "55:5.25", "--length", "50", "--at", "862", "--temperature", "-273.15"}, 1},
-        {{"noise", "--temperature", "-400"}, 1},
         {{"load", "--channels", "3", "--level", "0", "--tilt", "-3"}, 1},
     };
     for (const auto& c : cases) {

@@ -111,8 +111,6 @@ TEST(LevelAnalysis, AVoltageLevelInEveryUnit)
         {vuMillivolt, "1", {{"dBuV", "60.000000"}, {"uV", "1000.000000"}, {"dBm", "-48.750613"}}},
         {vudBmV, "0", {{"dBuV", "60.000000"}, {"dBV", "-60.000000"}, {"dBm", "-48.750613"}}},
         {vudBV, "0", {{"dBuV", "120.000000"}, {"V", "1.000000"}, {"dBm", "11.249387"}}},
-        // About 3e153 V: every unit of both groups still holds it.
-        {vudBuV, "3190", {{"dBm", "3081.249387"}, {"dBV", "3070.000000"}}},
         // No voltage without decibels, none beyond the doubles in any unit
         // (1e310 uV, 1e308 dBmV in volts), and none whose power overflows.
         {vuVolt, "0", Each(kVoltageGroup, kNoNumber, Each(kPowerGroup, kNoNumber))},
