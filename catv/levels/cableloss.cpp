@@ -31,7 +31,8 @@ std::optional<TCableLaw> CableLaw(const TCablePoint& first, const std::optional<
         if (second->frequency == first.frequency)
             return std::nullopt;
         // Two points of A = c * f^n: n = ln(A2 / A1) / ln(f2 / f1).
-        n = std::log(second->dBPer100m / first.dBPer100m) / std::log(second->frequency / first.frequency);
+        // Equal attenuations are n = 0, not the -0 of a falling frequency ratio.
+        n = std::log(second->dBPer100m / first.dBPer100m) / std::log(second->frequency / first.frequency) + 0.0;
     }
     const std::optional<double> c = Finite(first.dBPer100m / std::pow(first.frequency, n));
     const std::optional<double> exponent = Finite(n);

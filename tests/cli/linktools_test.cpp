@@ -81,6 +81,11 @@ TEST(LinkCommands, NoNegativeZeroInTextOrJson)
     std::vector<std::string> json{"--json"};
     json.insert(json.end(), noLength.begin(), noLength.end());
     EXPECT_FALSE(std::signbit(OnlyAnswer(json)["at"][0]["db"].get<double>()));
+    // A stage of 0 dB, and a cable of one attenuation at two frequencies (n = 0).
+    EXPECT_FALSE(std::signbit(OnlyAnswer({"--json", "cascade", "0"})["cn_db"].get<double>()));
+    EXPECT_FALSE(std::signbit(
+        OnlyAnswer({"--json", "cable", "--point", "1000:5", "--point", "55:5", "--length", "1", "--at", "100"})["n"]
+            .get<double>()));
 }
 
 TEST(LinkCommands, InvalidInputIsExitOneAndUsageErrorsTwo)
