@@ -1,5 +1,5 @@
-#include "app/kvmain.h"
-#include "pagekit/validitycolour.h"
+#include "gui/app/kvmain.h"
+#include "gui/kit/validitycolour.h"
 #include "tests/gui/mnemonics.h"
 #include "tests/gui/typing.h"
 
