@@ -11,7 +11,6 @@
 
 #include <CLI/CLI.hpp>
 
-#include <cctype>
 #include <optional>
 #include <string>
 
@@ -27,25 +26,6 @@ struct TBandwidthOptions {
     std::string dataRate;
     std::string infoRate;
 };
-
-// "256-QAM", "256qam" and "256 QAM" all name the same modulation.
-std::string NameKey(std::string_view name)
-{
-    std::string key;
-    for (const char c : name)
-        if (c != '-' && c != ' ')
-            key += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return key;
-}
-
-std::optional<int> ConstellationIndex(const std::string& name)
-{
-    const std::string wanted = NameKey(name);
-    for (std::size_t i = 0; i < kConstellations.size(); ++i)
-        if (NameKey(kConstellations[i].name) == wanted)
-            return static_cast<int>(i);
-    return std::nullopt;
-}
 
 } // namespace
 
