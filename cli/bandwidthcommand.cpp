@@ -2,6 +2,7 @@
 #include "catv/levels/channelanalysis.h"
 #include "catv/levels/constellations.h"
 #include "catv/levels/numbertext.h"
+#include "catv/levels/rolloffs.h"
 #include "cli/captions.h"
 #include "cli/commands.h"
 #include "cli/inputs.h"
@@ -25,7 +26,20 @@ struct TBandwidthOptions {
     std::string symbolRate;
     std::string dataRate;
     std::string infoRate;
+    std::string rollOff = "0.15";
 };
+
+// The roll-offs of the standards, for --help.
+std::string CommonRollOffs()
+{
+    std::string text;
+    for (const TRollOff& common : kCommonRollOffs)
+        text.append(text.empty() ? "" : "; ")
+            .append(FormatValue(common.rollOff, kSeparators).substr(0, 4))
+            .append(" ")
+            .append(common.use);
+    return text;
+}
 
 } // namespace
 
@@ -43,6 +57,9 @@ void AddBandwidthCommand(CLI::App& app, TRunContext& context)
     CLI::Option* symbol = command->add_option("--symbol-rate", options->symbolRate, "Symbol rate in Mbaud");
     CLI::Option* data = command->add_option("--data-rate", options->dataRate, "Data rate in Mbit/s");
     CLI::Option* info = command->add_option("--info-rate", options->infoRate, "Information rate in Mbit/s");
+    command->add_option("--roll-off", options->rollOff,
+        "Roll-off factor from 0 to 1, the width being (1 + roll-off) times the symbol rate (0.15); common: "
+            + CommonRollOffs());
     width->excludes(symbol)->excludes(data)->excludes(info);
     symbol->excludes(data)->excludes(info);
     data->excludes(info);
@@ -69,9 +86,15 @@ void AddBandwidthCommand(CLI::App& app, TRunContext& context)
         } else {
             throw CLI::RequiredError("one of --width, --symbol-rate, --data-rate or --info-rate");
         }
+        const auto rollOff = LinkNumber(options->rollOff);
+        if (!rollOff || !IsRollOff(*rollOff)) {
+            const std::string described = JoinedInput({"--roll-off", options->rollOff});
+            ReportInvalid(context, TInput{described});
+            return;
+        }
         const TInput input{text};
         const int bits = BitsPerSymbol(*index);
-        const auto rates = AnalyzeChannel(given, ReadLevelNumber(text, kSeparators), *index);
+        const auto rates = AnalyzeChannel(given, ReadLevelNumber(text, kSeparators), *index, *rollOff);
         if (!rates) {
             ReportInvalid(context, input);
             return;
@@ -82,6 +105,7 @@ void AddBandwidthCommand(CLI::App& app, TRunContext& context)
             answer["input"] = text;
             answer["constellation"] = constellation;
             answer["bits_per_symbol"] = bits;
+            answer["roll_off"] = *rollOff;
             answer["channel_width"] = rates->channelWidth;
             answer["symbol_rate"] = rates->symbolRate;
             answer["data_rate"] = rates->dataRate;
@@ -91,6 +115,7 @@ void AddBandwidthCommand(CLI::App& app, TRunContext& context)
         }
         TextBlock block;
         block.Add(captions::kConstellation, constellation);
+        block.Add(captions::kRollOff, FormatValue(*rollOff, kSeparators));
         block.Add(captions::kChannelWidth, ShownWithUnit(rates->channelWidth, "MHz"));
         block.Add(captions::kSymbolRate, ShownWithUnit(rates->symbolRate, "Mbaud"));
         block.Add(captions::kDataRate, ShownWithUnit(rates->dataRate, "Mbit/s"));

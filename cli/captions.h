@@ -71,6 +71,7 @@ inline constexpr Message kClient{"kvcli.rs_teredo_client", "Client"};
 inline constexpr Message kFlags{"kvcli.rs_teredo_flags", "Flags"};
 inline constexpr Message kNone{"kvcli.rs_none", "none"};
 inline constexpr Message kCount{"kvcli.rs_count", "Count"};
+inline constexpr Message kRollOff{"kvcli.rs_roll_off", "Roll-off"};
 
 // Every message of the command line's own, for the catalogue check.
 inline constexpr Message kOwnMessages[] = {
@@ -88,6 +89,7 @@ inline constexpr Message kOwnMessages[] = {
     kFlags,
     kNone,
     kCount,
+    kRollOff,
 };
 
 } // namespace kavlo::cli::captions

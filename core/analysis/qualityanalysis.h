@@ -89,8 +89,20 @@ inline constexpr Message kAnyMer{"kvquality.rs_any_mer", "any"};
 inline constexpr Message kUncoded{
     "kvquality.rs_uncoded", "Uncoded, theoretical figures for white Gaussian noise; FEC not included."};
 
+// Why an input is refused, indexed by TQualityFault.
+inline constexpr Message kFaultReasons[] = {
+    {"kvquality.rs_fault_none", ""},
+    {"kvquality.rs_fault_constellation", "no such constellation"},
+    {"kvquality.rs_fault_mer", "the MER is a finite number of dB"},
+    {"kvquality.rs_fault_channel_width", "the channel width is a positive number of MHz whose rates fit"},
+    {"kvquality.rs_fault_roll_off", "the roll-off lies from 0 to 1"},
+    {"kvquality.rs_fault_target_ber", "the target BER lies between 0 and 0.5, both excluded"},
+};
+
 inline constexpr Message kAll[] = {kConstellation, kBitsPerSymbol, kMer, kEbN0, kSymbolErrorRate, kBitErrorRate,
-    kChannelWidth, kRollOff, kShannonCapacity, kDataRate, kCapacityUsed, kTargetBer, kRequiredMer, kAnyMer, kUncoded};
+    kChannelWidth, kRollOff, kShannonCapacity, kDataRate, kCapacityUsed, kTargetBer, kRequiredMer, kAnyMer, kUncoded,
+    kFaultReasons[qfConstellation], kFaultReasons[qfMer], kFaultReasons[qfChannelWidth], kFaultReasons[qfRollOff],
+    kFaultReasons[qfTargetBer]};
 
 } // namespace quality
 
