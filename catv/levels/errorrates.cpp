@@ -2,6 +2,7 @@
 
 #include "catv/levels/constellations.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -48,7 +49,9 @@ double SymbolErrorRate(const TGaussianTail& tail, double q)
         return p * (2.0 - p);
     }
     case csCrossQam:
-        return 4.0 * q;
+        // The bound counts four neighbours for every point, which passes 1
+        // below about 7 dB; a probability stays at most 1.
+        return std::min(4.0 * q, 1.0);
     case csPsk:
         break;
     }

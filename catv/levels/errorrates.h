@@ -12,7 +12,8 @@ struct TErrorRates {
 };
 
 // The rates at a MER in dB, taken as Es/N0. Empty for a MER that is not
-// finite or an index that names no constellation item.
+// finite or an index that names no constellation item. The symbol error
+// rate of cross QAM, a four-neighbour bound, is held at 1 where it would pass it.
 std::optional<TErrorRates> ErrorRates(int constellationIndex, double merDb);
 
 // The bit error rate with no signal at all, the highest the constellation

@@ -131,6 +131,17 @@ TEST(SignalQuality, TinyRatesStayAboveZero)
     EXPECT_EQ(kavlo::ErrorRates(Index("QPSK"), 35)->bitErrorRate, 0.0);
 }
 
+TEST(SignalQuality, RatesStayProbabilitiesWithLittleSignal)
+{
+    for (int index = 0; index < static_cast<int>(kavlo::kConstellations.size()); ++index)
+        for (const double mer : {-30.0, -10.0, 0.0, 5.0}) {
+            const auto rates = kavlo::ErrorRates(index, mer);
+            EXPECT_LE(rates->symbolErrorRate, 1.0) << index << " at " << mer;
+            EXPECT_LE(rates->bitErrorRate, 0.5) << index << " at " << mer;
+            EXPECT_LE(rates->bitErrorRate, rates->symbolErrorRate) << index << " at " << mer;
+        }
+}
+
 TEST(SignalQuality, ShannonCapacityKeepsItsPrecisionAtBothEnds)
 {
     EXPECT_EQ(Decimals(kavlo::ShannonCapacity(6, 30), 6), "59.803358");
