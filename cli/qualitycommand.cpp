@@ -171,8 +171,9 @@ bool ReadOption(TRunContext& context, const CLI::Option* option, const std::stri
 void AddQualityCommand(CLI::App& app, TRunContext& context)
 {
     auto options = std::make_shared<TQualityOptions>();
-    CLI::App* command = app.add_subcommand(
-        "quality", "Uncoded symbol and bit error rates at a MER, and the MER a target bit error rate needs");
+    CLI::App* command = app.add_subcommand("quality",
+        "Symbol and bit error rates at a MER, and the MER a target bit error rate needs (uncoded, theoretical, "
+        "white Gaussian noise)");
     if (!IsNamedCommand(context, *command))
         return;
     std::string names;
@@ -185,7 +186,6 @@ void AddQualityCommand(CLI::App& app, TRunContext& context)
     command->add_option("--roll-off", options->rollOff, "Roll-off factor from 0 to 1 (0.15)");
     CLI::Option* target = command->add_option(
         "--target", options->target, "A bit error rate of your own between 0 and 0.5 for the required-MER table");
-    command->footer("The figures are theoretical: uncoded, white Gaussian noise, Gray-coded bits.");
     command->callback([&context, options, width, target] {
         const auto index = ConstellationIndex(options->constellation);
         if (!index)
