@@ -21,8 +21,10 @@ struct TGaussianTail {
 TGaussianTail TailOf(const TConstellation& constellation)
 {
     const double points = std::ldexp(1.0, constellation.bitsPerSymbol);
+    // PSK: SER = 2 Q, and Gray coding makes one symbol error one bit error of k.
     if (constellation.shape == csPsk)
-        return {csPsk, points, std::numbers::sqrt2 * std::sin(std::numbers::pi / points), 2.0 / 3.0};
+        return {csPsk, points, std::numbers::sqrt2 * std::sin(std::numbers::pi / points),
+            2.0 / constellation.bitsPerSymbol};
     const double edgeShare = 1.0 - 1.0 / std::sqrt(points);
     return {
         constellation.shape, points, std::sqrt(3.0 / (points - 1.0)), 4.0 / constellation.bitsPerSymbol * edgeShare};
