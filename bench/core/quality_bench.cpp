@@ -3,8 +3,8 @@
 // each of its entries: the ratio is what the root finder spends an entry,
 // in forward evaluations.
 #include "bench/ratio.h"
-#include "catv/levels/errorrates.h"
 #include "core/analysis/qualityanalysis.h"
+#include "core/catv/errorrates.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
 #include "core/analysis/qualityanalysis.h"
 
-#include "catv/levels/channelrates.h"
+#include "core/catv/channelrates.h"
 
 #include <cmath>
 #include <numbers>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "catv/levels/constellations.h"
-#include "catv/levels/errorrates.h"
-#include "catv/levels/numbertext.h"
-#include "catv/levels/rolloffs.h"
 #include "core/analysis/resultrow.h"
-#include "core/messages.h"
+#include "core/catv/constellations.h"
+#include "core/catv/errorrates.h"
+#include "core/catv/rolloffs.h"
+#include "core/i18n/messages.h"
+#include "core/numbers/numbertext.h"
 
 #include <array>
 #include <optional>

@@ -6,7 +6,7 @@
 //
 // Numbers are written with 17 significant digits; a question the core
 // refuses answers "error".
-#include "catv/levels/errorrates.h"
+#include "core/catv/errorrates.h"
 
 #include <cstdio>
 #include <iostream>
