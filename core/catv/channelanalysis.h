@@ -17,8 +17,8 @@ enum TRateDirection {
 
 // The rates of the channel, from the number read in the field the direction
 // names, the selected constellation item and the roll-off. Empty when that
-// field holds no finite number, the constellation index names no item, the
-// roll-off lies outside [0, 1], or a rate overflows.
+// field holds no finite number above zero, the constellation index names no
+// item, the roll-off lies outside [0, 1], or a rate is not finite and above zero.
 std::optional<TChannelRates> AnalyzeChannel(
     TRateDirection direction, TLevelNumber entered, int constellationIndex, double rollOff = kDefaultRollOff);
 

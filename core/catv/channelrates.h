@@ -18,9 +18,9 @@ struct TChannelRates {
     double infoRate;
 };
 
-// The rates of a channel of the given width. Empty when a rate overflows
-// the double range, `bitsPerSymbol` is not positive or `rollOff` lies
-// outside [0, 1].
+// The rates of a channel of the given width. Empty unless every value is
+// finite and above zero (no negative or zero width, no overflow),
+// `bitsPerSymbol` is positive and `rollOff` lies in [0, 1].
 std::optional<TChannelRates> RatesFromChannelWidth(
     double channelWidth, int bitsPerSymbol, double rollOff = kDefaultRollOff);
 
