@@ -48,7 +48,7 @@ protected:
 
 private:
     void FormCreate(TPageBuild build);
-    bool CreateHiddenPages();
+    void CreateHiddenPages();
     void FormClose();
     void ShowSubnets(QWidget* Sender);
     // The larger of the design size and what the pages need at this font.

@@ -3,8 +3,8 @@
 #include "catv/levels/levelanalysis.h"
 #include "pagekit/copyresults.h"
 #include "pagekit/guardedhandler.h"
+#include "pagekit/outputstart.h"
 #include "pagekit/regionalnumbers.h"
-#include "pagekit/textroom.h"
 
 #include <QLineEdit>
 #include <QScopedValueRollback>

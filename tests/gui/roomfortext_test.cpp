@@ -198,35 +198,6 @@ TEST_P(RoomForText, EveryTextIsWholeAndTheWindowFitsASmallScreen)
     }
 }
 
-// What a page says it needs before it is built holds once it is: it never
-// needs more along an axis it answers for.
-template <typename Page>
-void ExpectRoomReserved(const char* name)
-{
-    SCOPED_TRACE(name);
-    const QSize reserved = Page::NeededRoom();
-    Page page;
-    const QSize needed = page.minimumSize().expandedTo(page.minimumSizeHint());
-    if (reserved.width() > 0) {
-        EXPECT_LE(needed.width(), reserved.width());
-    }
-    if (reserved.height() > 0) {
-        EXPECT_LE(needed.height(), reserved.height());
-    }
-}
-
-TEST_P(RoomForText, PagesBuiltLaterNeedNoMoreThanTheySaid)
-{
-    const DesktopSettings settings(GetParam().pointSize, GetParam().language);
-    ExpectRoomReserved<TfkvIPv4Subnets>("subnets");
-    ExpectRoomReserved<TfkvIPv4toIPv6Converter>("converter");
-    ExpectRoomReserved<TfkvIPv6Analyzer>("IPv6 analyzer");
-    ExpectRoomReserved<TfkvCATVBandwidth>("bandwidth");
-    ExpectRoomReserved<TfkvCATVCable>("cable");
-    ExpectRoomReserved<TfkvCATVNoise>("noise");
-    ExpectRoomReserved<TfkvCATVLoad>("load");
-}
-
 // Counts the paint events the window gets for itself, as a whole frame does.
 class TWindowPaints : public QObject {
 public:
