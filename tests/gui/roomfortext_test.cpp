@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSet>
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
@@ -85,6 +86,9 @@ std::string Describe(const QWidget* control, const QString& text)
     return (control->objectName() + " \"" + text + "\"").toStdString();
 }
 
+// The fields a test typed into: a text the user types may scroll.
+QSet<const QWidget*> gTyped;
+
 // Whether each text has the room to show whole, measured with the control's
 // own font, not with the size hints the window is laid out by.
 void ExpectTextsFit(const QWidget* control)
@@ -110,7 +114,7 @@ void ExpectTextsFit(const QWidget* control)
         // A result shows whole: inside the frame, the edit's own margin of two
         // pixels a side and each side button's room.
         const auto* edit = qobject_cast<const QLineEdit*>(control);
-        if (edit && edit->isReadOnly() && !edit->text().isEmpty()) {
+        if (edit && !gTyped.contains(edit) && !edit->text().isEmpty()) {
             const int frame = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit);
             const int room = edit->width() - 2 * frame - 4 - 22 * static_cast<int>(edit->actions().size());
             EXPECT_LE(metrics.horizontalAdvance(edit->text()), room) << Describe(edit, edit->text());
@@ -172,12 +176,79 @@ void WalkEverySheet(TfkvMain& window)
     }
 }
 
+// Input typed into a field of a sheet, or a notation chosen on it.
+struct TEntry {
+    const char* sheet;
+    const char* control;
+    const char* text; // none for a radio button to click
+};
+
+void Enter(QWidget& window, const TEntry& entry)
+{
+    auto* sheet = window.findChild<QWidget*>(entry.sheet);
+    ASSERT_NE(sheet, nullptr) << entry.sheet;
+    if (!entry.text) {
+        auto* button = sheet->findChild<QRadioButton*>(entry.control);
+        ASSERT_NE(button, nullptr) << entry.control;
+        button->click();
+        return;
+    }
+    auto* field = sheet->findChild<QLineEdit*>(entry.control);
+    ASSERT_NE(field, nullptr) << entry.control;
+    field->setText(QString::fromUtf8(entry.text));
+    gTyped.insert(field);
+}
+
+// The widest results each page shows: binary and the longest IPv6 forms,
+// levels of millions, and the invalid-input text everywhere.
+const std::vector<TEntry> kWidestResults = {
+    {"tsIPv4Analyze", "rbBIN", nullptr},
+    {"tsIPv4Analyze", "edIP", "192.168.100.200"},
+    {"tsIPv4Analyze", "edCIDR", "1"},
+    {"tsIPv4toIPv6", "edIIPv4Host", "222.222.222.222"},
+    {"tsIPv4toIPv6", "edIIPv4Server", "208.208.208.208"},
+    {"tsIPv4toIPv6", "edIIPv4Port", "56797"},
+    {"tsIPv6Analyze", "rbAlternative", nullptr},
+    {"tsIPv6Analyze", "edIP", "dddd:dddd:dddd:dddd:dddd:dddd:208.208.208.208"},
+    {"tsIPv6Analyze", "edMask", "127"},
+    {"tsCATVBandwidth", "edChannelWidth", "99999.123"},
+    {"TabSheet2", "edmW", "1000"},
+    {"tsCATVCable", "edFrequency1", "55"},
+    {"tsCATVCable", "edAttenuation1", "1.5"},
+    {"tsCATVCable", "edFrequency2", "862"},
+    {"tsCATVCable", "edAttenuation2", "6.5"},
+    {"tsCATVCable", "edLength", "99999"},
+    {"tsCATVCable", "edFrequencyLow", "47"},
+    {"tsCATVCable", "edFrequencyHigh", "1218"},
+    {"tsCATVNoise", "edLevel", "-99999"},
+    {"tsCATVNoise", "edNoiseFigure", "8"},
+    {"tsCATVLoad", "edChannels", "999"},
+    {"tsCATVLoad", "edLowest", "-99999"},
+    {"tsCATVLoad", "edGivenTotal", "-99999"},
+};
+const std::vector<TEntry> kInvalidInput = {
+    {"tsIPv4Analyze", "edIP", "x"},
+    {"tsIPv4toIPv6", "edIIPv4Host", "x"},
+    {"tsIPv6Analyze", "edIP", "x"},
+    {"tsCATVBandwidth", "edChannelWidth", "x"},
+    {"TabSheet2", "edmW", "x"},
+    {"tsCATVCable", "edLength", "x"},
+    {"tsCATVCable", "edFrequencyLow", "x"},
+    {"tsCATVNoise", "edBandwidth", "x"},
+    {"tsCATVNoise", "edLevel", "x"},
+    {"tsCATVLoad", "edChannels", "x"},
+    {"tsCATVLoad", "edGivenTotal", "x"},
+};
+
 struct TDesktop {
     int pointSize;
     const char* language;
 };
 
-class RoomForText : public ::testing::TestWithParam<TDesktop> { };
+class RoomForText : public ::testing::TestWithParam<TDesktop> {
+protected:
+    ~RoomForText() override { gTyped.clear(); }
+};
 
 TEST_P(RoomForText, EveryTextIsWholeAndTheWindowFitsASmallScreen)
 {
@@ -186,6 +257,18 @@ TEST_P(RoomForText, EveryTextIsWholeAndTheWindowFitsASmallScreen)
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     WalkEverySheet(window);
+    {
+        SCOPED_TRACE("widest results");
+        for (const TEntry& entry : kWidestResults)
+            Enter(window, entry);
+        WalkEverySheet(window);
+    }
+    {
+        SCOPED_TRACE("invalid input");
+        for (const TEntry& entry : kInvalidInput)
+            Enter(window, entry);
+        WalkEverySheet(window);
+    }
 
     EXPECT_EQ(window.minimumSize(), window.maximumSize());
     EXPECT_GE(window.width(), 453);
