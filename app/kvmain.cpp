@@ -2,6 +2,7 @@
 
 #include "app/kavloapplication.h"
 #include "catv/kvsignalpowersheet.h"
+#include "pagekit/accessiblenames.h"
 #include "pagekit/captions.h"
 #include "pagekit/fieldwidth.h"
 #include "pagekit/groupframes.h"
@@ -56,6 +57,7 @@ Page* CreatePageFrame(QWidget* sheet)
 {
     auto* page = new Page(nullptr);
     PaintGroupFrames(page);
+    NameFieldsAfterCaptions(page);
     auto* layout = qobject_cast<QVBoxLayout*>(sheet->layout());
     if (!layout) {
         layout = new QVBoxLayout(sheet);
@@ -116,6 +118,7 @@ void TfkvMain::FormCreate(TPageBuild build)
     }
     // The signal power fields belong to the window and exist already.
     KeepRoomForNumbers(ui->TabSheet2);
+    NameFieldsAfterCaptions(ui->TabSheet2);
 
     FIPv4Analyzer = CreatePageFrame<TfkvIPv4Analyzer>(ui->tsIPv4Analyze);
     connect(FIPv4Analyzer, &TfkvIPv4Analyzer::OnShowSubnets, this, &TfkvMain::ShowSubnets);

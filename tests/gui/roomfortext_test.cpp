@@ -1,6 +1,4 @@
 #include "app/kvmain.h"
-#include "app/translation.h"
-#include "catalogue_files.h"
 #include "pages/kvcatvbandwidth.h"
 #include "pages/kvcatvcable.h"
 #include "pages/kvcatvload.h"
@@ -8,6 +6,7 @@
 #include "pages/kvipv4subnets.h"
 #include "pages/kvipv4toipv6converter.h"
 #include "pages/kvipv6analyzer.h"
+#include "tests/gui/language.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -43,30 +42,19 @@ class DesktopSettings {
 public:
     DesktopSettings(int pointSize, const char* language)
         : FFont(QApplication::font())
-        , FLanguage(nullptr)
+        , FLanguage(language)
     {
         QFont font = FFont;
         font.setPointSize(pointSize);
         QApplication::setFont(font);
-        if (language) {
-            WriteFile(
-                FFolder.filePath(QStringLiteral("languages/kavlo.%1.po").arg(language)), ShippedGermanCatalogue());
-            const char* arguments[] = {"kavlo", "--lang", language};
-            LoadTranslation(3, arguments, {FFolder.path()}, "C");
-        }
     }
     DesktopSettings(const DesktopSettings&) = delete;
     DesktopSettings& operator=(const DesktopSettings&) = delete;
-    ~DesktopSettings()
-    {
-        QApplication::setFont(FFont);
-        kavlo::InstallTranslations({});
-    }
+    ~DesktopSettings() { QApplication::setFont(FFont); }
 
 private:
     QFont FFont;
-    QTemporaryDir FFolder;
-    LanguageEnvironment FLanguage;
+    TLanguage FLanguage;
 };
 
 // What a label shows: with a buddy, "&" marks its mnemonic and "&&" is one "&".
