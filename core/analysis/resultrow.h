@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/messages.h"
+#include "core/i18n/messages.h"
 
 #include <cstdint>
 #include <string>
@@ -20,7 +20,7 @@ struct TDecimalCount {
 // What a row holds for machines: JSON writes it as it is. monostate is a
 // value the input has none of (null in JSON), never a failure.
 using TRowValue = std::variant<std::monostate, bool, std::int64_t, std::uint64_t, double, std::string, TDecimalCount,
-                               std::vector<std::string>>;
+    std::vector<std::string>>;
 
 // One answer of a calculator, as every front end renders it: the page's
 // caption (or the command line's own label) by message id, the JSON key,

@@ -1,5 +1,5 @@
 #include "core/analysis/ipv4analysis.h"
-#include "core/kvstruct/ipv4notation.h"
+#include "core/net/ipv4notation.h"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +50,7 @@ TEST(IPv4Analysis, NetworksOfEverySize)
         {"224.0.0.1", "240.0.0.0", 4, "224.0.0.0", "239.255.255.255", hcHosts, 268435454, 67108864, "224.0.0.1",
             "239.255.255.254", ip4btMulticast, 'D'},
         {"250.1.1.1", "255.255.0.0", 16, "250.1.0.0", "250.1.255.255", hcHosts, 65534, 16384, "250.1.0.1",
-            "250.1.255.254", ip4btNone, 'E'},
+            "250.1.255.254", ip4btReserved, 'E'},
         // A dotted value that is no mask is used bit by bit, its prefix length 0.
         {"192.168.1.1", "255.0.255.0", 0, "192.0.1.0", "192.255.1.255", hcHosts, 16711934, 1073741824, "192.0.1.1",
             "192.255.1.254", ip4btNone, 'C'},

@@ -1,4 +1,4 @@
-#include "core/kvstruct/ipv4blocks.h"
+#include "core/net/ipv4blocks.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +45,22 @@ TEST(IPv4BlockType, WholeNetworkMustLieInTheBlock)
         {"127.0.0.1", "255.255.255.255", ip4btLoopback},
         {"224.0.0.1", "240.0.0.0", ip4btMulticast},
         {"239.255.255.255", "255.255.255.255", ip4btMulticast},
-        {"240.0.0.0", "255.255.255.255", ip4btNone},
+        {"240.0.0.0", "255.255.255.255", ip4btReserved},
+        {"240.0.0.0", "240.0.0.0", ip4btReserved},
+        {"255.255.255.254", "255.255.255.255", ip4btReserved},
+        {"255.255.255.255", "255.255.255.255", ip4btLimitedBroadcast},
+        {"255.255.255.255", "255.255.255.254", ip4btReserved},
+        {"0.0.0.0", "255.0.0.0", ip4btThisNetwork},
+        {"0.1.2.3", "255.255.255.255", ip4btThisNetwork},
+        {"1.0.0.0", "255.0.0.0", ip4btNone},
+        {"192.0.0.8", "255.255.255.248", ip4btProtocolAssignments},
+        {"192.0.1.0", "255.255.255.0", ip4btNone},
+        {"192.0.2.1", "255.255.255.0", ip4btDocumentation},
+        {"198.51.100.7", "255.255.255.255", ip4btDocumentation},
+        {"203.0.113.255", "255.255.255.0", ip4btDocumentation},
+        {"203.0.113.0", "255.255.254.0", ip4btNone},
+        {"198.19.255.255", "255.254.0.0", ip4btBenchmarking},
+        {"198.18.0.0", "255.252.0.0", ip4btNone},
         {"169.254.1.1", "255.255.0.0", ip4btLinkLocal},
         {"192.88.99.1", "255.255.255.0", ip4bt6to4},
         {"192.88.99.1", "255.255.254.0", ip4btNone},
@@ -75,6 +90,12 @@ TEST(IPv4BlockTypeName, DefaultNamesAndNoneForNoBlock)
         {ip4btMulticast, "Multicast"},
         {ip4bt6to4, "IPv6 to IPv4 relay"},
         {ip4btSAS, "Shared Address Space"},
+        {ip4btThisNetwork, "This network"},
+        {ip4btProtocolAssignments, "IETF Protocol Assignments"},
+        {ip4btDocumentation, "Documentation"},
+        {ip4btBenchmarking, "Benchmarking"},
+        {ip4btReserved, "Reserved"},
+        {ip4btLimitedBroadcast, "Limited broadcast"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.expected);

@@ -1,9 +1,9 @@
-#include "pagekit/validitycolour.h"
-#include "pages/kvcatvbandwidth.h"
+#include "gui/kit/validitycolour.h"
+#include "gui/pages/kvcatvbandwidth.h"
 #include "tests/gui/arrangement.h"
 #include "tests/gui/typing.h"
 
-#include "catv/levels/constellations.h"
+#include "core/catv/constellations.h"
 #include "tests/gui/mnemonics.h"
 #include <QComboBox>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/translation.h"
+#include "gui/app/translation.h"
 #include "tests/gui/catalogue_files.h"
 
 #include <QTemporaryDir>

@@ -1,0 +1,151 @@
+#include "gui/pages/kvipv4analyzer.h"
+
+#include "core/analysis/ipv4analysis.h"
+#include "core/i18n/kvlang.h"
+#include "core/net/kvstruct.h"
+#include "gui/kit/calculatoricon.h"
+#include "gui/kit/captions.h"
+#include "gui/kit/copyresults.h"
+#include "gui/kit/editclipboard.h"
+#include "gui/kit/fieldwidth.h"
+#include "gui/kit/guardedhandler.h"
+#include "gui/kit/outputstart.h"
+#include "gui/kit/pasteforms.h"
+#include "gui/kit/sidebutton.h"
+#include "gui/kit/utf8text.h"
+#include "gui/kit/validitycolour.h"
+#include "ui_kvipv4analyzer.h"
+
+#include <QAction>
+#include <QScopedValueRollback>
+
+#include <optional>
+
+using namespace kavlo;
+
+TfkvIPv4Analyzer::TfkvIPv4Analyzer(QWidget* parent)
+    : QWidget(parent)
+    , ui(std::make_unique<Ui::TfkvIPv4Analyzer>())
+{
+    ui->setupUi(this);
+    TranslateCaptions(this);
+    // Binary is the widest notation: 32 digits in groups of eight, between
+    // dots for an address and blanks for a count.
+    KeepRoomForResults({ui->edOIP, ui->edOMask, ui->edONetwork, ui->edOBroadcast, ui->edOHostMin, ui->edOHostMax},
+        QStringLiteral("00000000.00000000.00000000.00000000"));
+    KeepRoomForResults({ui->edOHosts, ui->edOSubnets}, QStringLiteral("00000000 00000000 00000000 00000000"));
+    KeepRoomFor(ui->edOHosts, {ToQString(Text(kvlang::rs_point_to_point)), ToQString(Text(kvlang::rs_single_host))});
+    ShowStartOfOutputs(this);
+    FitToText(ui->edCIDR, QStringLiteral("000"));
+
+    ui->RadioGroup1Items->setId(ui->rbIP, ntIP);
+    ui->RadioGroup1Items->setId(ui->rbDEC, ntDEC);
+    ui->RadioGroup1Items->setId(ui->rbHEX, ntHEX);
+    ui->RadioGroup1Items->setId(ui->rbBIN, ntBIN);
+
+    QAction* hostsButton = ui->acOHostsButton;
+    QAction* subnetsButton = ui->acOSubnetsButton;
+    const QIcon calculator = CalculatorIcon();
+    AddSideButton(ui->edOHosts, hostsButton, calculator);
+    AddSideButton(ui->edOSubnets, subnetsButton, calculator);
+
+    for (QLineEdit* input : {ui->edIP, ui->edMask, ui->edCIDR})
+        connect(input, &QLineEdit::textChanged, this, [this, input] { Guarded(input, [&] { edIPChange(input); }); });
+    connect(ui->RadioGroup1Items, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+        if (checked)
+            Guarded(ui->RadioGroup1, [&] { edIPChange(ui->RadioGroup1); });
+    });
+    connect(hostsButton, &QAction::triggered, this,
+        [this] { Guarded(ui->edOHosts, [&] { edOSubnetsButtonClick(ui->edOHosts); }); });
+    connect(subnetsButton, &QAction::triggered, this,
+        [this] { Guarded(ui->edOSubnets, [&] { edOSubnetsButtonClick(ui->edOSubnets); }); });
+
+    ui->edIP->setText(QStringLiteral("0.0.0.0"));
+    ui->edMask->setText(QStringLiteral("0.0.0.0"));
+    edIPChange(nullptr);
+
+    InstallPageClipboard(this);
+    OnPaste(
+        ui->edIP, [this](const QString& text) { return PasteIPv4WithMask(text, ui->edIP, ui->edMask, ui->edCIDR); });
+}
+
+TfkvIPv4Analyzer::~TfkvIPv4Analyzer() = default;
+
+void TfkvIPv4Analyzer::edIPChange(QObject* Sender)
+{
+    // Each input is read once; an input the handler writes is known from what it wrote.
+    const std::optional<TIPv4Address> address = ReadIPv4(ToUtf8(ui->edIP->text()));
+    std::optional<TIPv4Address> mask = ReadIPv4Mask(ToUtf8(ui->edMask->text()));
+    std::optional<std::uint8_t> prefixLength = ReadPrefixLength(ToUtf8(ui->edCIDR->text()));
+
+    bool valid = true;
+    if (Sender == ui->edIP) {
+        valid = address.has_value();
+    } else if (Sender == ui->edMask) {
+        valid = mask.has_value();
+        if (!FUpdating) {
+            QScopedValueRollback updating(FUpdating, true);
+            prefixLength = mask ? MaskToPrefix(*mask) : 0;
+            ui->edCIDR->setText(QString::number(*prefixLength));
+        }
+    } else if (Sender == ui->edCIDR) {
+        valid = prefixLength.has_value();
+        if (!FUpdating) {
+            QScopedValueRollback updating(FUpdating, true);
+            mask = PrefixToMask(prefixLength.value_or(0));
+            ui->edMask->setText(ToQString(IPv4ToText(*mask)));
+        }
+    }
+
+    if (auto* edit = qobject_cast<QLineEdit*>(Sender))
+        SetValidityColour(edit, valid);
+
+    // Results only from inputs that all hold valid text now, whichever control
+    // raised the event: the colour above judges the edited input alone.
+    if (address && mask && prefixLength)
+        WriteResults(AnalyzeIPv4(*address, *mask));
+    else
+        WriteInvalid();
+}
+
+std::optional<TIPv4Analysis> TfkvIPv4Analyzer::Analysis() const
+{
+    const std::optional<TIPv4Address> address = ReadIPv4(ToUtf8(ui->edIP->text()));
+    const std::optional<TIPv4Address> mask = ReadIPv4Mask(ToUtf8(ui->edMask->text()));
+    if (!address || !mask || !ReadPrefixLength(ToUtf8(ui->edCIDR->text())))
+        return std::nullopt;
+    return AnalyzeIPv4(*address, *mask);
+}
+
+bool TfkvIPv4Analyzer::IsSubnetCount(const QWidget* Sender) const
+{
+    return Sender == ui->edOSubnets;
+}
+
+void TfkvIPv4Analyzer::edOSubnetsButtonClick(QWidget* Sender)
+{
+    emit OnShowSubnets(Sender);
+}
+
+void TfkvIPv4Analyzer::WriteResults(const TIPv4Analysis& analysis)
+{
+    const TIPv4AnalysisTexts texts = IPv4AnalysisTexts(analysis, ui->RadioGroup1Items->checkedId());
+    ui->edOIP->setText(ToQString(texts.address));
+    ui->edOMask->setText(ToQString(texts.mask));
+    ui->edONetwork->setText(ToQString(texts.network));
+    ui->edOBroadcast->setText(ToQString(texts.broadcast));
+    ui->edOHosts->setText(ToQString(texts.hosts));
+    ui->edOHostMin->setText(ToQString(texts.firstHost));
+    ui->edOHostMax->setText(ToQString(texts.lastHost));
+    ui->edOSubnets->setText(ToQString(texts.subnets));
+    ui->edOPrivate->setText(ToQString(texts.resultLine));
+}
+
+void TfkvIPv4Analyzer::WriteInvalid()
+{
+    const QString invalid = ToQString(Text(kvlang::rs_invalid_input));
+    for (QLineEdit* output : {ui->edOIP, ui->edOMask, ui->edONetwork, ui->edOBroadcast, ui->edOHosts, ui->edOSubnets,
+             ui->edOHostMin, ui->edOHostMax})
+        output->setText(invalid);
+    ui->edOPrivate->clear();
+}
