@@ -18,10 +18,15 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QScreen>
+#include <QShortcut>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -91,6 +96,58 @@ TfkvMain::TfkvMain(QWidget* parent, TPageBuild build)
                    | Qt::MSWindowsFixedSizeDialogHint);
     FormCreate(build);
     FitToPages();
+    // Ctrl+Tab and Ctrl+Page Down of a tab control stay within its own tabs;
+    // these go through every sheet, outer and inner, in order.
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageDown), this), &QShortcut::activated, this,
+        [this] { StepSheet(1); });
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageUp), this), &QShortcut::activated, this,
+        [this] { StepSheet(-1); });
+    // The user starts typing at once, not from the tab row.
+    FocusFirstInput(ui->tsIPv4Analyze);
+}
+
+std::vector<QWidget*> TfkvMain::Sheets() const
+{
+    std::vector<QWidget*> sheets;
+    for (int i = 0; i < ui->PageControl1->count(); ++i) {
+        QWidget* outer = ui->PageControl1->widget(i);
+        if (auto* inner = outer->findChild<QTabWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            for (int j = 0; j < inner->count(); ++j)
+                sheets.push_back(inner->widget(j));
+        } else {
+            sheets.push_back(outer);
+        }
+    }
+    return sheets;
+}
+
+void TfkvMain::StepSheet(int step)
+{
+    const std::vector<QWidget*> sheets = Sheets();
+    const auto inner = qobject_cast<QTabWidget*>(ui->PageControl1->currentWidget()->findChild<QTabWidget*>());
+    const QWidget* current = inner ? inner->currentWidget() : ui->PageControl1->currentWidget();
+    const auto found = std::find(sheets.begin(), sheets.end(), current);
+    const auto count = static_cast<std::ptrdiff_t>(sheets.size());
+    const std::ptrdiff_t index = ((found - sheets.begin()) + step + count) % count;
+    QWidget* sheet = sheets[static_cast<std::size_t>(index)];
+    for (QWidget* child = sheet; child && child != this; child = child->parentWidget())
+        if (auto* tabs =
+                qobject_cast<QTabWidget*>(child->parentWidget() ? child->parentWidget()->parentWidget() : nullptr))
+            tabs->setCurrentWidget(child);
+    FocusFirstInput(sheet);
+}
+
+void TfkvMain::FocusFirstInput(QWidget* sheet)
+{
+    for (QWidget* next = sheet->nextInFocusChain(); next && next != sheet; next = next->nextInFocusChain()) {
+        if (sheet->isAncestorOf(next) && (next->focusPolicy() & Qt::TabFocus) && next->isEnabled()) {
+            next->setFocus(Qt::TabFocusReason);
+            // As the Tab key leaves a field: what the user types replaces it.
+            if (auto* field = qobject_cast<QLineEdit*>(next))
+                field->selectAll();
+            return;
+        }
+    }
 }
 
 TfkvMain::~TfkvMain()
