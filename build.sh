@@ -8,9 +8,10 @@ cd "$(dirname "$0")"
 # What building and starting the programs need (the window and kavlo-cli).
 RUN_PACKAGES=(cmake ninja-build g++ lld qt6-base-dev libgettextpo-dev libcli11-dev nlohmann-json3-dev fonts-dejavu-core)
 # What the tests need on top: the test and benchmark libraries, the format
-# check, the fuzzers (clang with its runtime), the package checks and strace.
+# check, the fuzzers (clang with its runtime), the package checks, strace,
+# and a virtual X11 display with a window manager for the tests on X11.
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev clang-14 libclang-rt-14-dev clang-format desktop-file-utils appstream
-               dpkg-dev lintian strace python3 man-db sipcalc aggregate)
+               dpkg-dev lintian strace python3 man-db sipcalc aggregate xvfb xauth x11-utils openbox)
 
 install_missing_packages() {
   local missing=()
