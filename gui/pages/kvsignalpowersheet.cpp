@@ -3,8 +3,8 @@
 #include "core/catv/levelanalysis.h"
 #include "gui/kit/copyresults.h"
 #include "gui/kit/guardedhandler.h"
+#include "gui/kit/outputstart.h"
 #include "gui/kit/regionalnumbers.h"
-#include "gui/kit/textroom.h"
 #include "gui/kit/validitycolour.h"
 
 #include <QLineEdit>
