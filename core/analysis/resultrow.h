@@ -20,7 +20,7 @@ struct TDecimalCount {
 // What a row holds for machines: JSON writes it as it is. monostate is a
 // value the input has none of (null in JSON), never a failure.
 using TRowValue = std::variant<std::monostate, bool, std::int64_t, std::uint64_t, double, std::string, TDecimalCount,
-                               std::vector<std::string>>;
+    std::vector<std::string>>;
 
 // One answer of a calculator, as every front end renders it: the page's
 // caption (or the command line's own label) by message id, the JSON key,
@@ -32,6 +32,10 @@ struct TResultRow {
     std::string_view key;
     TRowValue value;
     std::string text;
+    // What people read beside the caption: the column the value stands in
+    // ("Low" of "Loss per 100 m (Low)") and its unit; empty for none.
+    Message column{};
+    Message unit{};
 };
 
 using TResultRows = std::vector<TResultRow>;
