@@ -3,6 +3,7 @@
 #include "catv/levels/cableloss.h"
 #include "core/analysis/cableanalysis.h"
 #include "pagekit/captions.h"
+#include "pagekit/copiedlines.h"
 #include "pagekit/copyresults.h"
 #include "pagekit/fieldrules.h"
 #include "pagekit/guardedhandler.h"
@@ -37,6 +38,26 @@ constexpr QLineEdit* Ui::TfkvCATVCable::*kOutputs[] = {
     &Ui::TfkvCATVCable::edOLowLoss,
     &Ui::TfkvCATVCable::edOHighLoss,
     &Ui::TfkvCATVCable::edOTilt,
+};
+
+// What Copy results writes: the inputs as typed among the rows, in the
+// page's reading order.
+constexpr TCopiedLine kCopied[] = {
+    {"edFrequency1", "lbFrequency", "lbPoint1", "lbFrequencyUnit"},
+    {"edFrequency2", "lbFrequency", "lbPoint2", "lbFrequencyUnit"},
+    {"edAttenuation1", "lbAttenuation", "lbPoint1", "lbAttenuationUnit"},
+    {"edAttenuation2", "lbAttenuation", "lbPoint2", "lbAttenuationUnit"},
+    kNextRow,
+    {"edLength", "lbLength", nullptr, "lbLengthUnit"},
+    {"edTemperature", "lbTemperature", nullptr, "lbTemperatureUnit"},
+    {"edCoefficient", "lbCoefficient", nullptr, "lbCoefficientUnit"},
+    {"edFrequencyLow", "lbFrequencyAt", "lbLow", "lbFrequencyAtUnit"},
+    {"edFrequencyHigh", "lbFrequencyAt", "lbHigh", "lbFrequencyAtUnit"},
+    kNextRow,
+    kNextRow,
+    kNextRow,
+    kNextRow,
+    kNextRow,
 };
 
 // The design's column of captions before the fields and of units after
@@ -82,7 +103,7 @@ TfkvCATVCable::TfkvCATVCable(QWidget* parent)
         QLineEdit* input = (*ui).*field;
         connect(input, &QLineEdit::textChanged, this, [this, input] { Guarded(input, [&] { edCableChange(input); }); });
     }
-    InstallPageClipboard(this);
+    InstallPageClipboard(this, [this] { return CopiedText(this, kCopied, FRows); });
 }
 
 TfkvCATVCable::~TfkvCATVCable() = default;

@@ -2,6 +2,7 @@
 
 #include "core/analysis/loadanalysis.h"
 #include "pagekit/captions.h"
+#include "pagekit/copiedlines.h"
 #include "pagekit/copyresults.h"
 #include "pagekit/fieldrules.h"
 #include "pagekit/guardedhandler.h"
@@ -30,6 +31,20 @@ constexpr QLineEdit* Ui::TfkvCATVLoad::*kOutputs[] = {
     &Ui::TfkvCATVLoad::edOTotaldBm,
     &Ui::TfkvCATVLoad::edOHighest,
     &Ui::TfkvCATVLoad::edOPerChannel,
+};
+
+// What Copy results writes: the inputs as typed among the rows, in the
+// page's reading order.
+constexpr TCopiedLine kCopied[] = {
+    {"edChannels", "lbChannels"},
+    {"edLowest", "lbLowest", nullptr, "lbLowestUnit"},
+    {"edTilt", "lbTilt", nullptr, "lbTiltUnit"},
+    {"edImpedance", "lbImpedance", nullptr, "lbImpedanceUnit"},
+    kNextRow,
+    kNextRow,
+    kNextRow,
+    {"edGivenTotal", "lbGivenTotal", nullptr, "lbGivenTotalUnit"},
+    kNextRow,
 };
 
 // The design's column of captions before the fields, its rows of fields,
@@ -63,7 +78,7 @@ TfkvCATVLoad::TfkvCATVLoad(QWidget* parent)
         QLineEdit* input = (*ui).*field;
         connect(input, &QLineEdit::textChanged, this, [this, input] { Guarded(input, [&] { edLoadChange(input); }); });
     }
-    InstallPageClipboard(this);
+    InstallPageClipboard(this, [this] { return CopiedText(this, kCopied, FRows); });
 }
 
 TfkvCATVLoad::~TfkvCATVLoad() = default;

@@ -3,6 +3,7 @@
 #include "catv/levels/numberlist.h"
 #include "core/analysis/noiseanalysis.h"
 #include "pagekit/captions.h"
+#include "pagekit/copiedlines.h"
 #include "pagekit/copyresults.h"
 #include "pagekit/fieldrules.h"
 #include "pagekit/guardedhandler.h"
@@ -35,6 +36,23 @@ constexpr QLineEdit* Ui::TfkvCATVNoise::*kOutputs[] = {
     &Ui::TfkvCATVNoise::edOdBuV,
     &Ui::TfkvCATVNoise::edOCN,
     &Ui::TfkvCATVNoise::edOCascade,
+};
+
+// What Copy results writes: the inputs as typed among the rows, in the
+// page's reading order. The repeat count's "×" is a sign, not a unit.
+constexpr TCopiedLine kCopied[] = {
+    {"edBandwidth", "lbBandwidth", nullptr, "lbBandwidthUnit"},
+    {"edTemperature", "lbTemperature", nullptr, "lbTemperatureUnit"},
+    {"edImpedance", "lbImpedance", nullptr, "lbImpedanceUnit"},
+    kNextRow,
+    kNextRow,
+    kNextRow,
+    {"edLevel", "lbLevel", nullptr, "lbLevelUnit"},
+    {"edNoiseFigure", "lbNoiseFigure", nullptr, "lbNoiseFigureUnit"},
+    kNextRow,
+    {"edStages", "lbStages", nullptr, "lbStagesUnit"},
+    {"edRepeats", "lbRepeats"},
+    kNextRow,
 };
 
 // The design's column of captions before the fields, its rows of fields,
@@ -73,7 +91,7 @@ TfkvCATVNoise::TfkvCATVNoise(QWidget* parent)
     }
     connect(ui->edStages, &QPlainTextEdit::textChanged, this,
         [this] { Guarded(ui->edStages, [&] { edNoiseChange(ui->edStages); }); });
-    InstallPageClipboard(this);
+    InstallPageClipboard(this, [this] { return CopiedText(this, kCopied, FRows); });
 }
 
 TfkvCATVNoise::~TfkvCATVNoise() = default;

@@ -5,6 +5,7 @@
 #include "core/kvstruct.h"
 #include "pagekit/calculatoricon.h"
 #include "pagekit/captions.h"
+#include "pagekit/copiedlines.h"
 #include "pagekit/copyresults.h"
 #include "pagekit/editclipboard.h"
 #include "pagekit/guardedhandler.h"
@@ -21,6 +22,27 @@
 #include <optional>
 
 using namespace kavlo;
+
+namespace {
+
+// What Copy results writes: the inputs and outputs in the page's reading order.
+constexpr TCopiedLine kCopied[] = {
+    {"edIP", "lbIIP"},
+    {"edMask", "lbIMask"},
+    {.control = "edCIDR", .joiner = " / "},
+    {"edOPrivate", "edOPrivate1"},
+    {"edOIP", "lbOIPAddress"},
+    {"edOMask", "lbOMask"},
+    {"edONetwork", "lbONetwork"},
+    {"edOBroadcast", "lbOBroadcast"},
+    {"edOHosts", "lbOHN"},
+    {.control = "edOSubnets", .joiner = " / "},
+    {"edOHostMin", "lbOFirstHost"},
+    {"edOHostMax", "lbOLastHost"},
+    {"RadioGroup1", "RadioGroup1"},
+};
+
+} // namespace
 
 TfkvIPv4Analyzer::TfkvIPv4Analyzer(QWidget* parent)
     : QWidget(parent)
@@ -76,7 +98,7 @@ TfkvIPv4Analyzer::TfkvIPv4Analyzer(QWidget* parent)
     ui->edMask->setText(QStringLiteral("0.0.0.0"));
     edIPChange(nullptr);
 
-    InstallPageClipboard(this);
+    InstallPageClipboard(this, [this] { return CopiedText(this, kCopied, {}); });
     OnPaste(
         ui->edIP, [this](const QString& text) { return PasteIPv4WithMask(text, ui->edIP, ui->edMask, ui->edCIDR); });
 }

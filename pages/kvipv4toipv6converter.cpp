@@ -4,6 +4,7 @@
 #include "core/kvlang.h"
 #include "core/kvstruct.h"
 #include "pagekit/captions.h"
+#include "pagekit/copiedlines.h"
 #include "pagekit/copyresults.h"
 #include "pagekit/guardedhandler.h"
 #include "pagekit/resultmember.h"
@@ -14,6 +15,23 @@
 
 #include <cstdint>
 #include <optional>
+
+namespace {
+
+// What Copy results writes: the inputs and outputs in the page's reading order.
+constexpr TCopiedLine kCopied[] = {
+    {"edIIPv4Host", "lbIIPv4Host"},
+    {"edIIPv4Server", "lbIIPv4Server"},
+    {"edIIPv4Port", "lbIIPv4Port"},
+    {"edOIPv6Compatible", "lbOIPv6Compatible"},
+    {"edOIPv6Mapped", "lbOIPv6Mapped"},
+    {"edOIPv6SIIT", "lbOIPv6SIIT"},
+    {"edOIPv66to4", "lbOIPv66to4"},
+    {"edOIPv66over4", "lbOIPv66over4"},
+    {"edOIPv6Teredo", "lbOIPv66over5"},
+};
+
+} // namespace
 
 TfkvIPv4toIPv6Converter::TfkvIPv4toIPv6Converter(QWidget* parent)
     : QWidget(parent)
@@ -26,7 +44,7 @@ TfkvIPv4toIPv6Converter::TfkvIPv4toIPv6Converter(QWidget* parent)
     for (QLineEdit* input : {ui->edIIPv4Host, ui->edIIPv4Server, ui->edIIPv4Port})
         connect(
             input, &QLineEdit::textChanged, this, [this, input] { Guarded(input, [&] { edIIPv4HostChange(input); }); });
-    InstallPageClipboard(this);
+    InstallPageClipboard(this, [this] { return CopiedText(this, kCopied, {}); });
 }
 
 TfkvIPv4toIPv6Converter::~TfkvIPv4toIPv6Converter() = default;

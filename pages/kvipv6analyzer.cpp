@@ -4,6 +4,7 @@
 #include "core/kvlang.h"
 #include "core/kvstruct.h"
 #include "pagekit/captions.h"
+#include "pagekit/copiedlines.h"
 #include "pagekit/copyresults.h"
 #include "pagekit/editclipboard.h"
 #include "pagekit/guardedhandler.h"
@@ -43,6 +44,16 @@ constexpr QRect kNotations{6, 331, 415, 40};
 constexpr QMargins kNotationsMargins{8, 0, 8, 0};
 // The design's margin before its first control, across and down.
 constexpr QSize kMargins{6, 8};
+
+// What Copy results writes: the inputs and outputs in the page's reading order.
+constexpr TCopiedLine kCopied[] = {
+    {"edIP", "lbIIP"},
+    {"edMask", "lbIMask"},
+    {"edOBlockType", "edOPrivate1"},
+    {"edONetworkStart", "lbONetworkStart"},
+    {"edONetworkEnd", "lbONetworkEnd"},
+    {"RadioGroup1", "RadioGroup1"},
+};
 
 } // namespace
 
@@ -93,7 +104,7 @@ TfkvIPv6Analyzer::TfkvIPv6Analyzer(QWidget* parent)
     ui->edIP->setText(QStringLiteral("::1"));
     ui->edMask->setText(QStringLiteral("128"));
 
-    InstallPageClipboard(this);
+    InstallPageClipboard(this, [this] { return CopiedText(this, kCopied, {}); });
     OnPaste(ui->edIP, [this](const QString& text) { return PasteIPv6WithPrefix(text, ui->edIP, ui->edMask); });
 }
 

@@ -7,7 +7,11 @@ namespace kavlo {
 TResultRow NumberRow(
     const TNumberRowName& name, const std::optional<double>& value, const TNumberSeparators& separators)
 {
-    TResultRow row{name.caption, name.key, {}, {}, name.column, name.unit};
+    TResultRow row;
+    row.caption = name.caption;
+    row.key = name.key;
+    row.column = name.column;
+    row.unit = name.unit;
     if (value) {
         row.value = *value;
         row.text = FormatValue(*value, separators);
