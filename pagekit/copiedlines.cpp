@@ -82,7 +82,8 @@ QString CopiedText(const QWidget* page, std::span<const TCopiedLine> lines, cons
             if (row == rows.end())
                 continue;
             shown = {Shown(row->caption), Shown(row->column), ToQString(row->text), Shown(row->unit)};
-            ++row;
+            if (row++->text.empty())
+                continue;
         } else if (const auto* list = page->findChild<const QTreeWidget*>(QLatin1String(line.control))) {
             if (list->topLevelItemCount() > 0)
                 tables << AllRowsText(list);

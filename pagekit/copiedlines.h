@@ -29,7 +29,7 @@ inline constexpr TCopiedLine kNextRow{};
 
 // "Caption (Column): value unit", a line each, the unit only after a value
 // with a digit (an empty field or "< invalid input >" has none); a label
-// that shows nothing is left out. Then each subnet list that has rows, after
+// that shows nothing and a row without text are left out. Then each subnet list that has rows, after
 // an empty line, as a table. Captions and units are as shown now, in the
 // page's language.
 QString CopiedText(const QWidget* page, std::span<const TCopiedLine> lines, const kavlo::TResultRows& rows);
