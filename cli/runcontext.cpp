@@ -1,7 +1,7 @@
 #include "cli/runcontext.h"
 
-#include "cli/textblock.h"
-#include "core/kvlang.h"
+#include "cli/output/textblock.h"
+#include "core/i18n/kvlang.h"
 
 namespace kavlo::cli {
 namespace {

@@ -1,7 +1,7 @@
 // The floor of the batch benchmark: what any answer costs at least, reading
 // the lines and parsing each as an address with prefix, nothing written.
 #include "cli/linereader.h"
-#include "core/prefixes/prefixreader.h"
+#include "core/net/prefixreader.h"
 
 #include <cstdio>
 
