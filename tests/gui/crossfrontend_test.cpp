@@ -8,16 +8,19 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QRadioButton>
 #include <QTreeWidget>
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <map>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -225,37 +228,21 @@ protected:
         return *name ? window.findChild<QWidget*>(name) : &window;
     }
 
-    void Ask(QWidget* page, const TQuestion& question)
+    void SetUp() override { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+    void TearDown() override { QLocale::setDefault(FSavedLocale); }
+
+    // The CATV sheets read and write numbers in the regional notation, the
+    // command line always with ".".
+    static bool IsRegional(const TQuestion& question)
     {
-        for (const TChoice& choice : question.choices) {
-            if (auto* radio = page->findChild<QRadioButton*>(choice.control))
-                radio->click();
-            else if (auto* combo = page->findChild<QComboBox*>(choice.control))
-                combo->setCurrentIndex(combo->findText(choice.item));
-            else
-                ADD_FAILURE() << "no control " << choice.control;
-        }
-        for (const auto& [name, text] : question.typed) {
-            auto* edit = page->findChild<QLineEdit*>(name);
-            ASSERT_TRUE(edit) << name;
-            Retype(edit, QString::fromUtf8(text));
-        }
+        return std::string_view(question.page).starts_with("TfkvCATV") || !*question.page;
     }
 
-    static std::string Shown(const QWidget* page, const char* output)
+    // Types the question into its page, with `decimal` for the decimal
+    // point on the CATV sheets, and compares every row it shares with
+    // kavlo-cli's answer.
+    void Compare(const TQuestion& question, char decimal)
     {
-        if (const auto* edit = page->findChild<const QLineEdit*>(output))
-            return edit->text().toStdString();
-        if (const auto* label = page->findChild<const QLabel*>(output))
-            return label->text().toStdString();
-        ADD_FAILURE() << "no output " << output;
-        return {};
-    }
-};
-
-TEST_F(CrossFrontEnd, PagesAndTheCommandLineAnswerAlike)
-{
-    for (const TQuestion& question : Questions()) {
         std::ostringstream asked;
         for (const std::string& word : question.cli)
             asked << ' ' << word;
@@ -268,19 +255,64 @@ TEST_F(CrossFrontEnd, PagesAndTheCommandLineAnswerAlike)
         TfkvMain window;
         QWidget* page = Page(window, question.page);
         ASSERT_TRUE(page) << question.page;
-        Ask(page, question);
+        for (const TChoice& choice : question.choices) {
+            if (auto* radio = page->findChild<QRadioButton*>(choice.control))
+                radio->click();
+            else if (auto* combo = page->findChild<QComboBox*>(choice.control))
+                combo->setCurrentIndex(combo->findText(choice.item));
+            else
+                ADD_FAILURE() << "no control " << choice.control;
+        }
+        for (const auto& [name, text] : question.typed) {
+            auto* edit = page->findChild<QLineEdit*>(name);
+            ASSERT_TRUE(edit) << name;
+            std::string typed = text;
+            if (IsRegional(question))
+                std::replace(typed.begin(), typed.end(), '.', decimal);
+            Retype(edit, QString::fromStdString(typed));
+        }
         for (const TSharedRow& row : question.rows) {
             const auto values = answer.find(row.label);
             ASSERT_TRUE(values != answer.end() && row.index < static_cast<int>(values->second.size()))
                 << "no " << row.label << " #" << row.index << " in\n"
                 << run.out;
             const std::string& cli = values->second[static_cast<std::size_t>(row.index)];
-            const std::string shown = Shown(page, row.output);
+            std::string shown = Shown(page, row.output);
+            // The regional decimal point is a rendering of the same number.
+            if (IsRegional(question))
+                std::replace(shown.begin(), shown.end(), decimal, '.');
             EXPECT_TRUE(row.rendering->same(shown, cli))
                 << row.output << " shows \"" << shown << "\", kavlo-cli's " << row.label << " \"" << cli << "\" ("
                 << row.rendering->name << ")";
         }
     }
+
+    static std::string Shown(const QWidget* page, const char* output)
+    {
+        if (const auto* edit = page->findChild<const QLineEdit*>(output))
+            return edit->text().toStdString();
+        if (const auto* label = page->findChild<const QLabel*>(output))
+            return label->text().toStdString();
+        ADD_FAILURE() << "no output " << output;
+        return {};
+    }
+
+private:
+    const QLocale FSavedLocale;
+};
+
+TEST_F(CrossFrontEnd, PagesAndTheCommandLineAnswerAlike)
+{
+    for (const TQuestion& question : Questions())
+        Compare(question, '.');
+}
+
+TEST_F(CrossFrontEnd, CatvSheetsUnderACommaAnswerAlike)
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    for (const TQuestion& question : Questions())
+        if (IsRegional(question))
+            Compare(question, ',');
 }
 
 // The subnet table: each prefix length's row, cell by cell.
