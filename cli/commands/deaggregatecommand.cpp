@@ -49,7 +49,9 @@ void AddDeaggregateCommand(CLI::App& app, TRunContext& context)
     command->add_option("first", options->first, "First address of the range (IPv4 or IPv6)")->required();
     command->add_option("last", options->last, "Last address of the range, same family")->required();
     command->callback([&context, options] {
-        const TInput input{options->first + ' ' + options->last};
+        // The input reported when refused: its text lives as long as the answer.
+        const std::string text = options->first + ' ' + options->last;
+        const TInput input{text};
         const auto first = ReadRangeEnd(options->first);
         const auto last = ReadRangeEnd(options->last);
         if (first && last && first->index() == last->index()) {

@@ -12,6 +12,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -138,10 +139,12 @@ bool AnswerLevel(TRunContext& context, const TInput& input, TLevelNumber impedan
     std::string_view number = text.substr(0, unitStart);
     while (!number.empty() && (number.back() == ' ' || number.back() == '\t'))
         number.remove_suffix(1);
-    const TLevelNumber value = ReadLevelNumber(number, kSeparators);
-    if (!unit || value.fault == lfNotANumber)
+    if (!unit)
         return false;
-    const TLevels levels = Levels(value, *unit, impedance);
+    // A level is taken only when it has a finite value in all ten units.
+    const TLevels levels = Levels(ReadLevelNumber(number, kSeparators), *unit, impedance);
+    if (!std::all_of(levels.begin(), levels.end(), [](const TLevelNumber& level) { return level.IsFinite(); }))
+        return false;
     if (context.json)
         WriteJson(context, input, impedance, levels);
     else

@@ -1,5 +1,6 @@
 // kavlo-cli subnets: the subnet table page, and the subnets of one of its rows.
 #include "cli/commands/commands.h"
+#include "cli/commands/optionvalues.h"
 #include "cli/inputs.h"
 #include "cli/output/captions.h"
 #include "cli/output/jsonanswer.h"
@@ -117,9 +118,11 @@ void AddSubnetsCommand(CLI::App& app, TRunContext& context)
     command->add_option("last", options->last, "Last address of the range")->required();
     command->add_option("--prefix", options->prefix, "List every subnet of this prefix length instead")
         ->check(CLI::Range(0, kFinestSubnetPrefixLength));
-    command->add_option("--limit", options->limit, "Stop the list after this many subnets");
+    command->add_option("--limit", options->limit, "Stop the list after this many subnets")->check(LimitProblem);
     command->callback([&context, options] {
-        const TInput input{options->first + ' ' + options->last};
+        // The input reported when refused: its text lives as long as the answer.
+        const std::string text = options->first + ' ' + options->last;
+        const TInput input{text};
         const auto first = ReadIPv4Prefix(options->first);
         const auto last = ReadIPv4Prefix(options->last);
         const auto block = first && last && first.value.length == 32 && last.value.length == 32
