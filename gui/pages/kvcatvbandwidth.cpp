@@ -5,10 +5,10 @@
 #include "gui/kit/captions.h"
 #include "gui/kit/copiedlines.h"
 #include "gui/kit/copyresults.h"
+#include "gui/kit/fieldwidth.h"
 #include "gui/kit/guardedhandler.h"
+#include "gui/kit/outputstart.h"
 #include "gui/kit/regionalnumbers.h"
-#include "gui/kit/roomestimate.h"
-#include "gui/kit/textroom.h"
 #include "gui/kit/validitycolour.h"
 #include "gui/pages/channelratetext.h"
 #include "ui_kvcatvbandwidth.h"
@@ -29,26 +29,6 @@ void Show(const TRegionalNumbers& numbers, QLineEdit* output, const std::optiona
     output->setText(ChannelRateText(numbers, channel, rate));
 }
 
-// The design's two columns of captions, beside the fields and after them,
-// and how far across its rows reach with their margins.
-constexpr int kCaptionWidth = 121;
-constexpr TDesignCaption kCaptions[] = {
-    {"tfkvcatvbandwidth.label1.caption", "&Channel width", true},
-    {"tfkvcatvbandwidth.label5.caption", "C&onstellation", true},
-    {"tfkvcatvbandwidth.label6.caption", "&Symbol rate"},
-    {"tfkvcatvbandwidth.label7.caption", "&Data rate"},
-    {"tfkvcatvbandwidth.label2.caption", "&Info rate", true},
-};
-constexpr int kUnitWidth = 81;
-constexpr TDesignCaption kUnits[] = {
-    {"tfkvcatvbandwidth.label8.caption", "MHz"},
-    {"tfkvcatvbandwidth.label9.caption", "Mbaud"},
-    {"tfkvcatvbandwidth.label4.caption", "Mbit/s"},
-    {"tfkvcatvbandwidth.label3.caption", "Mbit/s"},
-};
-constexpr int kRowsWidth = 8 + 337 + 8;
-constexpr QSize kDesignSize{429, 378};
-
 // What Copy results writes: the inputs and outputs in the page's reading order.
 constexpr TCopiedLine kCopied[] = {
     {"edChannelWidth", "Label1", nullptr, "Label8"},
@@ -66,7 +46,7 @@ TfkvCATVBandwidth::TfkvCATVBandwidth(QWidget* parent)
 {
     ui->setupUi(this);
     TranslateCaptions(this);
-    MakeRoomForText(this);
+    KeepRoomForNumbers(this);
     ShowStartOfOutputs(this);
 
     for (QLineEdit* input : {ui->edChannelWidth, ui->edInfoRate})
@@ -78,13 +58,6 @@ TfkvCATVBandwidth::TfkvCATVBandwidth(QWidget* parent)
 }
 
 TfkvCATVBandwidth::~TfkvCATVBandwidth() = default;
-
-QSize TfkvCATVBandwidth::NeededRoom()
-{
-    // Five rows far above the page's bottom: only the captions make it grow.
-    const int width = kRowsWidth + ExtraLabelWidth(kCaptionWidth, kCaptions) + ExtraLabelWidth(kUnitWidth, kUnits);
-    return kDesignSize.expandedTo({width, 0});
-}
 
 void TfkvCATVBandwidth::edChannelWidthChange(QObject* Sender)
 {

@@ -6,11 +6,11 @@
 #include "gui/kit/copiedlines.h"
 #include "gui/kit/copyresults.h"
 #include "gui/kit/fieldrules.h"
+#include "gui/kit/fieldwidth.h"
 #include "gui/kit/guardedhandler.h"
+#include "gui/kit/outputstart.h"
 #include "gui/kit/regionalnumbers.h"
-#include "gui/kit/roomestimate.h"
 #include "gui/kit/rowfields.h"
-#include "gui/kit/textroom.h"
 #include "ui_kvcatvcable.h"
 
 namespace {
@@ -60,33 +60,6 @@ constexpr TCopiedLine kCopied[] = {
     kNextRow,
 };
 
-// The design's column of captions before the fields and of units after
-// them, its rows of fields, and how far its rows reach with their margins.
-constexpr QSize kDesignSize{429, 378};
-constexpr int kCaptionWidth = 124;
-constexpr TDesignCaption kCaptions[] = {
-    {"tfkvcatvcable.lbfrequency.caption", "&Frequency", true},
-    {"tfkvcatvcable.lbattenuation.caption", "&Attenuation", true},
-    {"tfkvcatvcable.lbexponent.caption", "Exponent n"},
-    {"tfkvcatvcable.lblength.caption", "&Length", true},
-    {"tfkvcatvcable.lbtemperature.caption", "&Temperature", true},
-    {"tfkvcatvcable.lbcoefficient.caption", "&Coefficient", true},
-    {"tfkvcatvcable.lbfrequencyat.caption", "Fre&quency", true},
-    {"tfkvcatvcable.lbper100m.caption", "Loss per 100 m"},
-    {"tfkvcatvcable.lbloss.caption", "Loss over length"},
-    {"tfkvcatvcable.lbtilt.caption", "Tilt"},
-};
-constexpr int kUnitWidth = 70;
-constexpr TDesignCaption kUnits[] = {
-    {"tfkvcatvcable.lbfrequencyunit.caption", "MHz"},
-    {"tfkvcatvcable.lbattenuationunit.caption", "dB/100 m"},
-    {"tfkvcatvcable.lbfrequencyatunit.caption", "MHz"},
-    {"tfkvcatvcable.lbper100munit.caption", "dB"},
-    {"tfkvcatvcable.lblossunit.caption", "dB"},
-};
-constexpr QSize kRowsExtent{8 + 426, 8 + 293};
-constexpr int kFieldRows = 11;
-
 } // namespace
 
 TfkvCATVCable::TfkvCATVCable(QWidget* parent)
@@ -95,7 +68,7 @@ TfkvCATVCable::TfkvCATVCable(QWidget* parent)
 {
     ui->setupUi(this);
     TranslateCaptions(this);
-    MakeRoomForText(this);
+    KeepRoomForNumbers(this);
     ShowStartOfOutputs(this);
     ui->edCoefficient->setText(TRegionalNumbers().Write(kavlo::kDefaultTemperatureCoefficient));
 
@@ -107,15 +80,6 @@ TfkvCATVCable::TfkvCATVCable(QWidget* parent)
 }
 
 TfkvCATVCable::~TfkvCATVCable() = default;
-
-QSize TfkvCATVCable::NeededRoom()
-{
-    const int width =
-        kRowsExtent.width() + ExtraLabelWidth(kCaptionWidth, kCaptions) + ExtraLabelWidth(kUnitWidth, kUnits);
-    // Rows of fields three pixels apart, the last with nothing below.
-    const int height = kRowsExtent.height() + (kFieldRows - 1) * FieldGrowth(21, 3) + FieldGrowth(21, 0);
-    return kDesignSize.expandedTo({width, height});
-}
 
 void TfkvCATVCable::edCableChange(QLineEdit* Sender)
 {

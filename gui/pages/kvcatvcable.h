@@ -20,10 +20,6 @@ public:
     explicit TfkvCATVCable(QWidget* parent = nullptr);
     ~TfkvCATVCable() override;
 
-    // What the page will need at the application's font and language, told
-    // before it is built: at least its design size.
-    static QSize NeededRoom();
-
     Ui::TfkvCATVCable& Controls() { return *ui; }
 
     // The change handler of every input; Sender is the input that changed.

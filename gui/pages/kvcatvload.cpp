@@ -5,11 +5,11 @@
 #include "gui/kit/copiedlines.h"
 #include "gui/kit/copyresults.h"
 #include "gui/kit/fieldrules.h"
+#include "gui/kit/fieldwidth.h"
 #include "gui/kit/guardedhandler.h"
+#include "gui/kit/outputstart.h"
 #include "gui/kit/regionalnumbers.h"
-#include "gui/kit/roomestimate.h"
 #include "gui/kit/rowfields.h"
-#include "gui/kit/textroom.h"
 #include "ui_kvcatvload.h"
 
 namespace {
@@ -47,22 +47,6 @@ constexpr TCopiedLine kCopied[] = {
     kNextRow,
 };
 
-// The design's column of captions before the fields, its rows of fields,
-// and how far its rows reach with their margins.
-constexpr QSize kDesignSize{429, 378};
-constexpr int kCaptionWidth = 124;
-constexpr TDesignCaption kCaptions[] = {
-    {"tfkvcatvload.lbchannels.caption", "&Channels", true},
-    {"tfkvcatvload.lblowest.caption", "&Lowest channel", true},
-    {"tfkvcatvload.lbtilt.caption", "&Tilt", true},
-    {"tfkvcatvload.lbimpedance.caption", "&Impedance", true},
-    {"tfkvcatvload.lbtotal.caption", "Total power"},
-    {"tfkvcatvload.lbhighest.caption", "Highest channel"},
-    {"tfkvcatvload.lbgiventotal.caption", "&Given total", true},
-    {"tfkvcatvload.lbperchannel.caption", "Per channel"},
-};
-constexpr QSize kRowsExtent{8 + 426, 8 + 245};
-
 } // namespace
 
 TfkvCATVLoad::TfkvCATVLoad(QWidget* parent)
@@ -71,7 +55,7 @@ TfkvCATVLoad::TfkvCATVLoad(QWidget* parent)
 {
     ui->setupUi(this);
     TranslateCaptions(this);
-    MakeRoomForText(this);
+    KeepRoomForNumbers(this);
     ShowStartOfOutputs(this);
 
     for (const auto& [field, rule] : kInputs) {
@@ -82,15 +66,6 @@ TfkvCATVLoad::TfkvCATVLoad(QWidget* parent)
 }
 
 TfkvCATVLoad::~TfkvCATVLoad() = default;
-
-QSize TfkvCATVLoad::NeededRoom()
-{
-    const int width = kRowsExtent.width() + ExtraLabelWidth(kCaptionWidth, kCaptions);
-    // Seven rows three pixels apart, a wide gap, then two more rows.
-    const int height =
-        kRowsExtent.height() + 6 * FieldGrowth(21, 3) + FieldGrowth(21, 27) + FieldGrowth(21, 3) + FieldGrowth(21, 0);
-    return kDesignSize.expandedTo({width, height});
-}
 
 void TfkvCATVLoad::edLoadChange(QLineEdit* Sender)
 {

@@ -6,11 +6,11 @@
 #include "gui/kit/copiedlines.h"
 #include "gui/kit/copyresults.h"
 #include "gui/kit/fieldrules.h"
+#include "gui/kit/fieldwidth.h"
 #include "gui/kit/guardedhandler.h"
+#include "gui/kit/outputstart.h"
 #include "gui/kit/regionalnumbers.h"
-#include "gui/kit/roomestimate.h"
 #include "gui/kit/rowfields.h"
-#include "gui/kit/textroom.h"
 #include "gui/kit/utf8text.h"
 #include "gui/kit/validitycolour.h"
 #include "ui_kvcatvnoise.h"
@@ -55,25 +55,6 @@ constexpr TCopiedLine kCopied[] = {
     kNextRow,
 };
 
-// The design's column of captions before the fields, its rows of fields,
-// and how far its rows reach with their margins.
-constexpr QSize kDesignSize{429, 378};
-constexpr int kCaptionWidth = 124;
-constexpr TDesignCaption kCaptions[] = {
-    {"tfkvcatvnoise.lbbandwidth.caption", "&Bandwidth", true},
-    {"tfkvcatvnoise.lbtemperature.caption", "&Temperature", true},
-    {"tfkvcatvnoise.lbimpedance.caption", "&Impedance", true},
-    {"tfkvcatvnoise.lbnoisefloor.caption", "Noise floor"},
-    {"tfkvcatvnoise.lblevel.caption", "Input &level", true},
-    {"tfkvcatvnoise.lbnoisefigure.caption", "&Noise figure", true},
-    {"tfkvcatvnoise.lbcn.caption", "C/N"},
-    {"tfkvcatvnoise.lbstages.caption", "&Stage C/N", true},
-    {"tfkvcatvnoise.lbrepeats.caption", "I&dentical stages", true},
-    {"tfkvcatvnoise.lbcascade.caption", "Cascade C/N"},
-};
-constexpr QSize kRowsExtent{8 + 426, 8 + 341};
-constexpr int kFieldRows = 11;
-
 } // namespace
 
 TfkvCATVNoise::TfkvCATVNoise(QWidget* parent)
@@ -82,7 +63,8 @@ TfkvCATVNoise::TfkvCATVNoise(QWidget* parent)
 {
     ui->setupUi(this);
     TranslateCaptions(this);
-    MakeRoomForText(this);
+    KeepRoomForNumbers(this);
+    ShowLines(ui->edStages, 2);
     ShowStartOfOutputs(this);
 
     for (const auto& [field, rule] : kInputs) {
@@ -95,15 +77,6 @@ TfkvCATVNoise::TfkvCATVNoise(QWidget* parent)
 }
 
 TfkvCATVNoise::~TfkvCATVNoise() = default;
-
-QSize TfkvCATVNoise::NeededRoom()
-{
-    const int width = kRowsExtent.width() + ExtraLabelWidth(kCaptionWidth, kCaptions);
-    // Rows of fields three pixels apart, the last with nothing below; the
-    // list of stages and its hint keep their height.
-    const int height = kRowsExtent.height() + (kFieldRows - 1) * FieldGrowth(21, 3) + FieldGrowth(21, 0);
-    return kDesignSize.expandedTo({width, height});
-}
 
 void TfkvCATVNoise::edNoiseChange(QWidget* Sender)
 {

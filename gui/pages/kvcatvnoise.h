@@ -19,10 +19,6 @@ public:
     explicit TfkvCATVNoise(QWidget* parent = nullptr);
     ~TfkvCATVNoise() override;
 
-    // What the page will need at the application's font and language, told
-    // before it is built: at least its design size.
-    static QSize NeededRoom();
-
     Ui::TfkvCATVNoise& Controls() { return *ui; }
 
     // The change handler of every input; Sender is the input that changed.

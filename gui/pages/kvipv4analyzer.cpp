@@ -2,17 +2,19 @@
 
 #include "core/analysis/ipv4analysis.h"
 #include "core/analysis/ipv4analysisrows.h"
+#include "core/i18n/kvlang.h"
 #include "core/net/kvstruct.h"
 #include "gui/kit/calculatoricon.h"
 #include "gui/kit/captions.h"
 #include "gui/kit/copiedlines.h"
 #include "gui/kit/copyresults.h"
 #include "gui/kit/editclipboard.h"
+#include "gui/kit/fieldwidth.h"
 #include "gui/kit/guardedhandler.h"
+#include "gui/kit/outputstart.h"
 #include "gui/kit/pasteforms.h"
 #include "gui/kit/rowfields.h"
 #include "gui/kit/sidebutton.h"
-#include "gui/kit/textroom.h"
 #include "gui/kit/utf8text.h"
 #include "gui/kit/validitycolour.h"
 #include "ui_kvipv4analyzer.h"
@@ -64,27 +66,14 @@ TfkvIPv4Analyzer::TfkvIPv4Analyzer(QWidget* parent)
 {
     ui->setupUi(this);
     TranslateCaptions(this);
-    MakeRoomForText(this);
+    // Binary is the widest notation: 32 digits in groups of eight, between
+    // dots for an address and blanks for a count.
+    KeepRoomForResults({ui->edOIP, ui->edOMask, ui->edONetwork, ui->edOBroadcast, ui->edOHostMin, ui->edOHostMax},
+        QStringLiteral("00000000.00000000.00000000.00000000"));
+    KeepRoomForResults({ui->edOHosts, ui->edOSubnets}, QStringLiteral("00000000 00000000 00000000 00000000"));
+    KeepRoomFor(ui->edOHosts, {ToQString(Text(kvlang::rs_point_to_point)), ToQString(Text(kvlang::rs_single_host))});
     ShowStartOfOutputs(this);
-
-    // The design is drawn for its own size; the sheet may give the page another.
-    const std::initializer_list<QWidget*> stretching = {
-        ui->edIP,
-        ui->edMask,
-        ui->edOIP,
-        ui->edOMask,
-        ui->edONetwork,
-        ui->edOBroadcast,
-        ui->edOHosts,
-        ui->edOHostMin,
-        ui->edOHostMax,
-        ui->edOPrivate,
-    };
-    for (QWidget* control : stretching)
-        FAnchors.Add(control, TAnchors::StretchesRight);
-    for (QWidget* control : {ui->edCIDR, ui->edOSubnets})
-        FAnchors.Add(control, TAnchors::FollowsRight);
-    FAnchors.Add(ui->RadioGroup1, TAnchors::StretchesRight | TAnchors::FollowsBottom);
+    FitToText(ui->edCIDR, QStringLiteral("000"));
 
     ui->RadioGroup1Items->setId(ui->rbIP, ntIP);
     ui->RadioGroup1Items->setId(ui->rbDEC, ntDEC);
@@ -174,10 +163,4 @@ bool TfkvIPv4Analyzer::IsSubnetCount(const QWidget* Sender) const
 void TfkvIPv4Analyzer::edOSubnetsButtonClick(QWidget* Sender)
 {
     emit OnShowSubnets(Sender);
-}
-
-void TfkvIPv4Analyzer::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    FAnchors.Follow();
 }

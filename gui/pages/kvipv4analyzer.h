@@ -1,7 +1,5 @@
 #pragma once
 
-#include "gui/kit/anchors.h"
-
 // moc cannot parse the standard headers the core pulls in.
 #ifndef Q_MOC_RUN
 #include "core/analysis/ipv4analysis.h"
@@ -43,13 +41,9 @@ signals:
     // Raised by the side buttons of the host and subnet counts, with the edit as Sender.
     void OnShowSubnets(QWidget* Sender);
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
     std::unique_ptr<Ui::TfkvIPv4Analyzer> ui;
     bool FUpdating = false;
-    TAnchors FAnchors;
     // What the outputs show now.
     kavlo::TResultRows FRows;
 };

@@ -8,7 +8,6 @@
 #include "gui/kit/guardedhandler.h"
 #include "gui/kit/pasteforms.h"
 #include "gui/kit/reportlist.h"
-#include "gui/kit/textroom.h"
 #include "gui/kit/updatebracket.h"
 #include "gui/kit/utf8text.h"
 #include "gui/kit/validitycolour.h"
@@ -30,20 +29,18 @@ namespace {
 enum TableColumn { colMask, colCIDR, colHostsPerNet, colSubnets, colHosts, colShare };
 
 constexpr TColumnFit kPrefixTableColumns[] = {
-    {100, "255.255.255.255", {"tfkvipv4subnets.listview1.column0", "Mask"}},
-    {0, "30", {"tfkvipv4subnets.listview1.column1", "CIDR"}},
-    {70, "4294967294", {"tfkvipv4subnets.listview1.column2", "Host/Net"}},
-    {0, "4294967294", {"tfkvipv4subnets.listview1.column3", "Subnets"}},
-    {0, "4294967294", {"tfkvipv4subnets.listview1.column4", "Hosts"}},
-    {0, "100.00", {"tfkvipv4subnets.listview1.column5", "%"}},
+    {100, "255.255.255.255"},
+    {0, "30"},
+    {70, "4294967294"},
+    {0, "4294967294"},
+    {0, "4294967294"},
+    {0, "100.00"},
 };
 constexpr TColumnFit kSubnetListColumns[] = {
-    {95, "255.255.255.255", {"tfkvipv4subnets.listview2.column0", "Subnet"}},
-    {190, "255.255.255.255 - 255.255.255.255", {"tfkvipv4subnets.listview2.column1", "Range"}},
-    {95, "255.255.255.255", {"tfkvipv4subnets.listview2.column2", "Broadcast"}},
+    {95, "255.255.255.255"},
+    {190, "255.255.255.255 - 255.255.255.255"},
+    {95, "255.255.255.255"},
 };
-// The design's page margins on the left and right of the lists.
-constexpr int kSideMargins = 2 + 2;
 
 // Where a prefix table row keeps its numbers beside its texts.
 constexpr int kMaskRole = Qt::UserRole;
@@ -81,7 +78,6 @@ TfkvIPv4Subnets::TfkvIPv4Subnets(QWidget* parent)
     FitColumns(ui->ListView2, kSubnetListColumns);
     KeepSelectionVisible(ui->ListView1);
     KeepSelectionVisible(ui->ListView2);
-    MakeRoomForText(this);
 
     for (QLineEdit* input : {ui->edIPFrom, ui->edIPTo})
         connect(
@@ -103,14 +99,6 @@ TfkvIPv4Subnets::TfkvIPv4Subnets(QWidget* parent)
 }
 
 TfkvIPv4Subnets::~TfkvIPv4Subnets() = default;
-
-QSize TfkvIPv4Subnets::NeededRoom()
-{
-    // The lists scroll down, so only their columns make the page grow, and
-    // only across.
-    const QFont font = ListFont(QApplication::font("QTreeWidget"));
-    return {kSideMargins + std::max(ListWidth(font, kPrefixTableColumns), ListWidth(font, kSubnetListColumns)), 0};
-}
 
 void TfkvIPv4Subnets::edIPFromChange(QObject* Sender)
 {

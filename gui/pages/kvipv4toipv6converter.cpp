@@ -6,9 +6,10 @@
 #include "gui/kit/captions.h"
 #include "gui/kit/copiedlines.h"
 #include "gui/kit/copyresults.h"
+#include "gui/kit/fieldwidth.h"
 #include "gui/kit/guardedhandler.h"
+#include "gui/kit/outputstart.h"
 #include "gui/kit/rowfields.h"
-#include "gui/kit/textroom.h"
 #include "gui/kit/utf8text.h"
 #include "gui/kit/validitycolour.h"
 #include "ui_kvipv4toipv6converter.h"
@@ -49,7 +50,10 @@ TfkvIPv4toIPv6Converter::TfkvIPv4toIPv6Converter(QWidget* parent)
 {
     ui->setupUi(this);
     TranslateCaptions(this);
-    MakeRoomForText(this);
+    // Eight groups of four hexadecimal digits, in the widest digit.
+    KeepRoomForResults({ui->edOIPv6Compatible, ui->edOIPv6Mapped, ui->edOIPv6SIIT, ui->edOIPv66to4, ui->edOIPv66over4,
+                           ui->edOIPv6Teredo},
+        QStringLiteral("DDDD:DDDD:DDDD:DDDD:DDDD:DDDD:DDDD:DDDD"));
     ShowStartOfOutputs(this);
     for (QLineEdit* input : {ui->edIIPv4Host, ui->edIIPv4Server, ui->edIIPv4Port})
         connect(

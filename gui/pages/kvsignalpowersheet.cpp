@@ -4,8 +4,8 @@
 #include "gui/kit/copiedlines.h"
 #include "gui/kit/copyresults.h"
 #include "gui/kit/guardedhandler.h"
+#include "gui/kit/outputstart.h"
 #include "gui/kit/regionalnumbers.h"
-#include "gui/kit/textroom.h"
 #include "gui/kit/validitycolour.h"
 
 #include <QLineEdit>
