@@ -32,6 +32,10 @@ struct TResultRow {
     std::string_view key;
     TRowValue value;
     std::string text;
+    // What people read beside the caption: the column the value stands in
+    // ("Low" of "Loss per 100 m (Low)") and its unit; empty for none.
+    Message column{};
+    Message unit{};
 };
 
 using TResultRows = std::vector<TResultRow>;

@@ -3,6 +3,7 @@
 #include "core/catv/channelanalysis.h"
 #include "core/i18n/kvlang.h"
 #include "gui/kit/captions.h"
+#include "gui/kit/copiedlines.h"
 #include "gui/kit/copyresults.h"
 #include "gui/kit/fieldwidth.h"
 #include "gui/kit/guardedhandler.h"
@@ -28,6 +29,15 @@ void Show(const TRegionalNumbers& numbers, QLineEdit* output, const std::optiona
     output->setText(ChannelRateText(numbers, channel, rate));
 }
 
+// What Copy results writes: the inputs and outputs in the page's reading order.
+constexpr TCopiedLine kCopied[] = {
+    {"edChannelWidth", "Label1", nullptr, "Label8"},
+    {"edConstellation", "Label5"},
+    {"edSymbolRate", "Label6", nullptr, "Label9"},
+    {"edDataRate", "Label7", nullptr, "Label4"},
+    {"edInfoRate", "Label2", nullptr, "Label3"},
+};
+
 } // namespace
 
 TfkvCATVBandwidth::TfkvCATVBandwidth(QWidget* parent)
@@ -44,7 +54,7 @@ TfkvCATVBandwidth::TfkvCATVBandwidth(QWidget* parent)
             [this, input] { Guarded(input, [&] { edChannelWidthChange(input); }); });
     connect(ui->edConstellation, &QComboBox::currentIndexChanged, this,
         [this] { Guarded(ui->edConstellation, [&] { edChannelWidthChange(ui->edConstellation); }); });
-    InstallPageClipboard(this);
+    InstallPageClipboard(this, [this] { return CopiedText(this, kCopied, {}); });
 }
 
 TfkvCATVBandwidth::~TfkvCATVBandwidth() = default;

@@ -3,6 +3,7 @@
 // moc cannot parse the standard headers the core pulls in.
 #ifndef Q_MOC_RUN
 #include "core/analysis/ipv4analysis.h"
+#include "core/analysis/resultrow.h"
 #endif
 
 #include <QWidget>
@@ -41,9 +42,8 @@ signals:
     void OnShowSubnets(QWidget* Sender);
 
 private:
-    void WriteResults(const kavlo::TIPv4Analysis& analysis);
-    void WriteInvalid();
-
     std::unique_ptr<Ui::TfkvIPv4Analyzer> ui;
     bool FUpdating = false;
+    // What the outputs show now.
+    kavlo::TResultRows FRows;
 };

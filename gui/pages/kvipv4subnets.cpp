@@ -2,6 +2,7 @@
 
 #include "core/analysis/ipv4subnetanalysis.h"
 #include "gui/kit/captions.h"
+#include "gui/kit/copiedlines.h"
 #include "gui/kit/copyresults.h"
 #include "gui/kit/editclipboard.h"
 #include "gui/kit/guardedhandler.h"
@@ -54,6 +55,14 @@ std::set<int> RowsOf(const QItemSelection& selection)
     return rows;
 }
 
+// What Copy results writes: the range, then the lists as tables.
+constexpr TCopiedLine kCopied[] = {
+    {"edIPFrom", "lbIRange"},
+    {.control = "edIPTo", .joiner = " - "},
+    {"ListView1"},
+    {"ListView2"},
+};
+
 } // namespace
 
 TfkvIPv4Subnets::TfkvIPv4Subnets(QWidget* parent)
@@ -84,7 +93,7 @@ TfkvIPv4Subnets::TfkvIPv4Subnets(QWidget* parent)
 
     // The subnet list drives nothing: any rows of it may be picked for copying.
     ui->ListView2->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    InstallPageClipboard(this);
+    InstallPageClipboard(this, [this] { return CopiedText(this, kCopied, {}); });
     for (QLineEdit* end : {ui->edIPFrom, ui->edIPTo})
         OnPaste(end, [this](const QString& text) { return PasteIPv4Range(text, ui->edIPFrom, ui->edIPTo); });
 }

@@ -1,15 +1,18 @@
 #include "gui/pages/kvipv6analyzer.h"
 
 #include "core/analysis/ipv6analysis.h"
+#include "core/analysis/ipv6analysisrows.h"
 #include "core/i18n/kvlang.h"
 #include "core/net/kvstruct.h"
 #include "gui/kit/captions.h"
+#include "gui/kit/copiedlines.h"
 #include "gui/kit/copyresults.h"
 #include "gui/kit/editclipboard.h"
 #include "gui/kit/fieldwidth.h"
 #include "gui/kit/guardedhandler.h"
 #include "gui/kit/outputstart.h"
 #include "gui/kit/pasteforms.h"
+#include "gui/kit/rowfields.h"
 #include "gui/kit/utf8text.h"
 #include "gui/kit/validitycolour.h"
 #include "ui_kvipv6analyzer.h"
@@ -19,6 +22,27 @@
 #include <optional>
 
 using namespace kavlo;
+
+namespace {
+
+// What Copy results writes: the inputs and outputs in the page's reading order.
+constexpr TCopiedLine kCopied[] = {
+    {"edIP", "lbIIP"},
+    {"edMask", "lbIMask"},
+    // The block, then the range.
+    kNextRow,
+    kNextRow,
+    kNextRow,
+    {"RadioGroup1", "RadioGroup1"},
+};
+
+// The outputs after the block, in the order of the analysis' rows.
+constexpr QLineEdit* Ui::TfkvIPv6Analyzer::*kOutputs[] = {
+    &Ui::TfkvIPv6Analyzer::edONetworkStart,
+    &Ui::TfkvIPv6Analyzer::edONetworkEnd,
+};
+
+} // namespace
 
 TfkvIPv6Analyzer::TfkvIPv6Analyzer(QWidget* parent)
     : QWidget(parent)
@@ -47,7 +71,7 @@ TfkvIPv6Analyzer::TfkvIPv6Analyzer(QWidget* parent)
     ui->edIP->setText(QStringLiteral("::1"));
     ui->edMask->setText(QStringLiteral("128"));
 
-    InstallPageClipboard(this);
+    InstallPageClipboard(this, [this] { return CopiedText(this, kCopied, FRows); });
     OnPaste(ui->edIP, [this](const QString& text) { return PasteIPv6WithPrefix(text, ui->edIP, ui->edMask); });
 }
 
@@ -62,20 +86,9 @@ void TfkvIPv6Analyzer::edIPChange(QObject* Sender)
 
     // Results only from inputs that both hold valid text now, whichever control
     // raised the event: the colour above judges the edited input alone.
-    if (!address || !prefixLength) {
-        const QString invalid = ToQString(Text(kvlang::rs_invalid_input));
-        ui->edOBlockType->clear();
-        ui->edONetworkStart->setText(invalid);
-        ui->edONetworkEnd->setText(invalid);
-        return;
-    }
-    const TIPv6Analysis analysis = AnalyzeIPv6(*address, *prefixLength);
-    ui->edOBlockType->setText(ToQString(IPv6BlockTypeName(analysis.blockType)));
-    ui->edONetworkStart->setText(FormatIPv6(analysis.first));
-    ui->edONetworkEnd->setText(FormatIPv6(analysis.last));
-}
-
-QString TfkvIPv6Analyzer::FormatIPv6(const TIPv6Address& address) const
-{
-    return ToQString(kavlo::FormatIPv6(address, ui->RadioGroup1Items->checkedId()));
+    const bool complete = address && prefixLength;
+    FRows = IPv6AnalysisRows(complete ? std::optional(AnalyzeIPv6(*address, *prefixLength)) : std::nullopt,
+        ui->RadioGroup1Items->checkedId());
+    ui->edOBlockType->setText(ToQString(FRows.front().text));
+    ShowRows(*ui, kOutputs, std::span(FRows).subspan(1));
 }

@@ -1,15 +1,16 @@
 #pragma once
 
-#include <QString>
+// moc cannot parse the standard headers the core pulls in.
+#ifndef Q_MOC_RUN
+#include "core/analysis/resultrow.h"
+#endif
+
 #include <QWidget>
 
 #include <memory>
 
 namespace Ui {
 class TfkvIPv6Analyzer;
-}
-namespace kavlo {
-struct TIPv6Address;
 }
 
 class TfkvIPv6Analyzer : public QWidget {
@@ -23,8 +24,7 @@ public:
     void edIPChange(QObject* Sender);
 
 private:
-    // The address in the chosen notation; empty when none is chosen.
-    QString FormatIPv6(const kavlo::TIPv6Address& address) const;
-
     std::unique_ptr<Ui::TfkvIPv6Analyzer> ui;
+    // What the outputs show now.
+    kavlo::TResultRows FRows;
 };

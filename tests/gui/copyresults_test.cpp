@@ -96,8 +96,7 @@ INSTANTIATE_TEST_SUITE_P(EveryPage, CopyResultsOfPages,
                           "Mask: 255.255.255.0\n"
                           "Network address: 192.168.1.0\n"
                           "Broadcast: 192.168.1.255\n"
-                          "Hosts / Subnets: 254\n"
-                          "Hosts / Subnets: 64\n"
+                          "Hosts / Subnets: 254 / 64\n"
                           "First host: 192.168.1.1\n"
                           "Last host: 192.168.1.254\n"
                           "Output format: IP\n"},
@@ -115,8 +114,7 @@ INSTANTIATE_TEST_SUITE_P(EveryPage, CopyResultsOfPages,
             "Mask: FF.FF.FF.FE\n"
             "Network address: 0A.00.00.00\n"
             "Broadcast: 0A.00.00.01\n"
-            "Hosts / Subnets: Point to Point\n"
-            "Hosts / Subnets: 0\n"
+            "Hosts / Subnets: Point to Point / 0\n"
             "First host: -\n"
             "Last host: -\n"
             "Output format: HEX\n"},
