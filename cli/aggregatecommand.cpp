@@ -1,7 +1,8 @@
 // kavlo-cli aggregate: the fewest prefixes that cover exactly the given ones.
 #include "cli/commands.h"
 #include "cli/inputs.h"
-#include "cli/prefixanswer.h"
+#include "cli/rowsanswer.h"
+#include "core/analysis/prefixrows.h"
 #include "core/prefixes/aggregate.h"
 #include "core/prefixes/prefixreader.h"
 #include "core/prefixes/prefixtext.h"
@@ -34,10 +35,17 @@ void AddAggregateCommand(CLI::App& app, TRunContext& context)
             return true;
         });
         aggregator.Aggregate();
-        for (const TIPv4Prefix& prefix : aggregator.IPv4())
-            WritePrefixAnswer(context, IPv4PrefixToText(prefix).View());
-        for (const TIPv6Prefix& prefix : aggregator.IPv6())
-            WritePrefixAnswer(context, IPv6PrefixToText(prefix).View());
+        TInput all;
+        all.all = true;
+        TResultRows rows;
+        for (const TIPv4Prefix& prefix : aggregator.IPv4()) {
+            PrefixRows(prefix, rows);
+            WriteRowsLine(context, all, rows);
+        }
+        for (const TIPv6Prefix& prefix : aggregator.IPv6()) {
+            PrefixRows(prefix, rows);
+            WriteRowsLine(context, all, rows);
+        }
     });
 }
 

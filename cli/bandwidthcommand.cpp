@@ -2,12 +2,10 @@
 #include "catv/levels/channelanalysis.h"
 #include "catv/levels/constellations.h"
 #include "catv/levels/numbertext.h"
-#include "cli/captions.h"
 #include "cli/commands.h"
 #include "cli/inputs.h"
-#include "cli/jsonanswer.h"
-#include "cli/linkoptions.h"
-#include "cli/textblock.h"
+#include "cli/rowsanswer.h"
+#include "core/analysis/channelrows.h"
 
 #include <CLI/CLI.hpp>
 
@@ -90,32 +88,12 @@ void AddBandwidthCommand(CLI::App& app, TRunContext& context)
             throw CLI::RequiredError("one of --width, --symbol-rate, --data-rate or --info-rate");
         }
         const TInput input{text};
-        const int bits = BitsPerSymbol(*index);
         const auto rates = AnalyzeChannel(given, ReadLevelNumber(text, kSeparators), *index);
         if (!rates) {
             ReportInvalid(context, input);
             return;
         }
-        const std::string_view constellation = kConstellations[static_cast<std::size_t>(*index)].name;
-        if (context.json) {
-            nlohmann::ordered_json answer;
-            answer["input"] = text;
-            answer["constellation"] = constellation;
-            answer["bits_per_symbol"] = bits;
-            answer["channel_width"] = rates->channelWidth;
-            answer["symbol_rate"] = rates->symbolRate;
-            answer["data_rate"] = rates->dataRate;
-            answer["info_rate"] = rates->infoRate;
-            WriteJsonAnswer(context, answer);
-            return;
-        }
-        TextBlock block;
-        block.Add(captions::kConstellation, constellation);
-        block.Add(captions::kChannelWidth, ShownWithUnit(rates->channelWidth, "MHz"));
-        block.Add(captions::kSymbolRate, ShownWithUnit(rates->symbolRate, "Mbaud"));
-        block.Add(captions::kDataRate, ShownWithUnit(rates->dataRate, "Mbit/s"));
-        block.Add(captions::kInfoRate, ShownWithUnit(rates->infoRate, "Mbit/s"));
-        WriteAnswer(context, input, block);
+        WriteRowsAnswer(context, input, ChannelRows(*rates, *index));
     });
 }
 

@@ -1,6 +1,8 @@
 #include "cli/runcontext.h"
 
+#include "cli/jsonrows.h"
 #include "cli/textblock.h"
+#include "core/analysis/invalidinput.h"
 #include "core/kvlang.h"
 
 namespace kavlo::cli {
@@ -20,7 +22,7 @@ void WritePrintable(OutputWriter& out, std::string_view text, bool asciiOnly)
 
 void WriteJsonInput(TRunContext& context, const TInput& input)
 {
-    if (input.problem == lpTooLong)
+    if (input.problem == lpTooLong || input.all)
         context.out.Write("null");
     else
         WriteJsonString(context.out, input.text);
@@ -31,13 +33,7 @@ void ReportInvalid(TRunContext& context, const TInput& input)
     context.anyInvalid = true;
     const std::string_view message = Text(kvlang::rs_invalid_input);
     if (context.json) {
-        context.out.Write("{\"input\":");
-        WriteJsonInput(context, input);
-        context.out.Write(",\"error\":");
-        WriteJsonString(context.out, kvlang::rs_invalid_input.id);
-        context.out.Write(",\"message\":");
-        WriteJsonString(context.out, message);
-        context.out.Write("}\n");
+        WriteJsonRows(context, input, InvalidInputRows());
         return;
     }
     // A batch keeps one answer a line on standard output; for an argument

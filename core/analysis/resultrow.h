@@ -1,6 +1,9 @@
 #pragma once
 
+#include "core/kvstruct/ipv4address.h"
+#include "core/kvstruct/ipv6address.h"
 #include "core/messages.h"
+#include "core/prefixes/prefix.h"
 
 #include <cstdint>
 #include <string>
@@ -17,10 +20,29 @@ struct TDecimalCount {
     friend bool operator==(const TDecimalCount&, const TDecimalCount&) = default;
 };
 
-// What a row holds for machines: JSON writes it as it is. monostate is a
-// value the input has none of (null in JSON), never a failure.
+// A text that outlives every row: a message's identifier or its text as
+// looked up. Held by view, so a batch line copies no block name.
+struct TStaticText {
+    std::string_view text;
+    friend bool operator==(const TStaticText&, const TStaticText&) = default;
+};
+
+// The reverse-DNS names of a network, a list for JSON. Held as the network:
+// a /17 has 128 names, and a batch writes them without building any.
+struct TReverseZoneList {
+    TIPPrefix network;
+    friend bool operator==(const TReverseZoneList&, const TReverseZoneList&) = default;
+};
+
+// What a row holds for machines: JSON writes it as it is (an address as its
+// RFC 5952 or dotted text). monostate is a value the input has none of
+// (null in JSON), never a failure.
 using TRowValue = std::variant<std::monostate, bool, std::int64_t, std::uint64_t, double, std::string, TDecimalCount,
-                               std::vector<std::string>>;
+    std::vector<std::string>, TIPv4Address, TIPv6Address, TStaticText, TReverseZoneList>;
+
+// Who reads a row: everyone, or only people (a line that joins values JSON
+// keeps apart), or only machines (a value people read inside another row).
+enum TRowAudience : std::uint8_t { raEveryone, raPeople, raMachines };
 
 // One answer of a calculator, as every front end renders it: the page's
 // caption (or the command line's own label) by message id, the JSON key,
@@ -31,9 +53,22 @@ struct TResultRow {
     // never carries a key made at run time.
     std::string_view key;
     TRowValue value;
+    // Empty where the answer has no such value (a decoded scheme the
+    // address does not match): a text block leaves the row out.
     std::string text;
+    // Rows with the same group stand on one line for people, under the
+    // group's caption, each as "caption text" (a Teredo address's parts).
+    Message group{};
+    TRowAudience audience = raEveryone;
 };
 
 using TResultRows = std::vector<TResultRow>;
+
+// The key of the input each answer line repeats, first on the line.
+inline constexpr std::string_view kInputKey = "input";
+
+// Whether a row function writes the texts people read: JSON shows values
+// only, and a batch of a million lines should not format what nobody reads.
+enum TRowTexts : bool { rtValuesOnly = false, rtWithTexts = true };
 
 } // namespace kavlo

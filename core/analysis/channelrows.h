@@ -1,0 +1,12 @@
+#pragma once
+
+#include "catv/levels/channelrates.h"
+#include "core/analysis/resultrow.h"
+
+namespace kavlo {
+
+// The bandwidth page's rates of a channel under a constellation (an item
+// of kConstellations), each with its unit.
+TResultRows ChannelRows(const TChannelRates& rates, int constellationIndex);
+
+} // namespace kavlo

@@ -1,0 +1,37 @@
+#include "core/analysis/prefixrows.h"
+
+#include "core/analysis/captions.h"
+#include "core/analysis/rowtexts.h"
+#include "core/prefixes/prefixtext.h"
+
+#include <variant>
+
+namespace kavlo {
+
+void PrefixRows(const TIPPrefix& prefix, TResultRows& rows)
+{
+    const TShortText text = std::visit(
+        [](const auto& family) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(family)>, TIPv4Prefix>)
+                return IPv4PrefixToText(family);
+            else
+                return IPv6PrefixToText(family);
+        },
+        prefix);
+    rows.clear();
+    rows.push_back({captions::kBlock, "prefix", text.ToString(), text.ToString()});
+}
+
+TResultRows SplitCountRows(std::string_view count)
+{
+    return {{captions::kCount, "count", TDecimalCount{std::string(count)}, std::string(count), {}, raPeople}};
+}
+
+void ReverseZoneRows(const TIPPrefix& network, TRowTexts texts, TResultRows& rows)
+{
+    rows.clear();
+    rows.push_back({captions::kReverseZones, "reverse_zones", TReverseZoneList{network},
+        texts == rtWithTexts ? ReverseZoneText(network) : std::string()});
+}
+
+} // namespace kavlo
