@@ -66,39 +66,47 @@ TIPv4NetworkAnalysis AnalyzeIPv4Network(TIPv4Prefix prefix)
 void IPv4NetworkRows(const TIPv4NetworkAnalysis& a, int notation, TRowTexts texts, TResultRows& rows)
 {
     const bool shown = texts == rtWithTexts;
+    TRowFiller fill(rows);
     const auto address = [&](const Message& caption, std::string_view key, TIPv4Address value) {
-        rows.push_back({caption, key, value, shown ? FormatIPv4(value, notation) : std::string()});
+        TResultRow& row = fill.Add(caption, key, value);
+        if (shown)
+            row.text = FormatIPv4(value, notation);
     };
-    rows.clear();
+    const auto count = [&](const Message& caption, std::string_view key, std::uint64_t value, auto text) {
+        TResultRow& row = fill.Add(caption, key, value);
+        if (shown)
+            row.text = text();
+    };
     address(captions::kIPAddress, "address", a.prefix.address);
     address(captions::kMask, "mask", a.mask);
-    rows.push_back({captions::kPrefixLength, "prefix_length", std::uint64_t{a.prefix.length},
-        shown ? std::to_string(a.prefix.length) : std::string()});
+    count(captions::kPrefixLength, "prefix_length", a.prefix.length, [&] { return std::to_string(a.prefix.length); });
     address(captions::kWildcard, "wildcard", a.wildcard);
     address(captions::kNetwork, "network", a.network);
     address(captions::kBroadcast, "broadcast", a.broadcast);
-    rows.push_back(
-        {captions::kAddresses, "addresses", a.addresses, shown ? AddressesText(a.addresses, notation) : std::string()});
-    rows.push_back({captions::kColumnHosts, "hosts", a.hosts, shown ? HostsText(a, notation) : std::string()});
-    rows.push_back({captions::kColumnSubnets, "subnets_30", static_cast<std::uint64_t>(a.subnets30),
-        shown ? FormatIPv4Count(a.subnets30, notation) : std::string()});
+    count(captions::kAddresses, "addresses", a.addresses, [&] { return AddressesText(a.addresses, notation); });
+    count(captions::kColumnHosts, "hosts", a.hosts, [&] { return HostsText(a, notation); });
+    count(captions::kColumnSubnets, "subnets_30", static_cast<std::uint64_t>(a.subnets30),
+        [&] { return FormatIPv4Count(a.subnets30, notation); });
     address(captions::kFirstHost, "first_host", a.firstHost);
     address(captions::kLastHost, "last_host", a.lastHost);
-    rows.push_back(
-        {captions::kResult, "result", std::monostate{}, shown ? ResultLine(a) : std::string(), {}, raPeople});
+    // People read the block and the class on one line, machines apart.
+    TResultRow& result = fill.Add(captions::kResult, "result", std::monostate{}, raPeople);
+    if (shown)
+        result.text = ResultLine(a);
+    static constexpr std::string_view kClasses = "ABCDE";
+    const std::size_t classIndex = static_cast<std::size_t>(a.addressClass - 'A');
+    fill.Add(kvlang::rs_class, "class",
+        classIndex < kClasses.size() ? TStaticText{kClasses.substr(classIndex, 1)} : TStaticText{}, raMachines);
     const Message* block = IPv4BlockMessage(a.block);
-    const auto orNull = [](const Message* message, auto text) -> TRowValue {
-        if (!message)
-            return std::monostate{};
-        return TStaticText{text(*message)};
-    };
-    rows.push_back({kvlang::rs_class, "class", std::string(1, a.addressClass), {}, {}, raMachines});
-    rows.push_back(
-        {captions::kBlock, "block_id", orNull(block, [](const Message& m) { return m.id; }), {}, {}, raMachines});
-    rows.push_back(
-        {captions::kBlock, "block", orNull(block, [](const Message& m) { return Text(m); }), {}, {}, raMachines});
-    rows.push_back({captions::kReverseZones, "reverse_zones", TReverseZoneList{a.prefix},
-        shown ? ReverseZoneText(a.prefix) : std::string()});
+    TResultRow& blockId = fill.Add(captions::kBlock, "block_id", std::monostate{}, raMachines);
+    TResultRow& blockName = fill.Add(captions::kBlock, "block", std::monostate{}, raMachines);
+    if (block) {
+        blockId.value = TStaticText{block->id};
+        blockName.value = TStaticText{Text(*block)};
+    }
+    TResultRow& zones = fill.Add(captions::kReverseZones, "reverse_zones", TReverseZoneList{a.prefix});
+    if (shown)
+        zones.text = ReverseZoneText(a.prefix);
 }
 
 } // namespace kavlo

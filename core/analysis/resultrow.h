@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -63,6 +64,46 @@ struct TResultRow {
 };
 
 using TResultRows = std::vector<TResultRow>;
+
+// Fills a list of rows in order, reusing the rows of the last answer and the
+// room of their texts: a batch answers a million lines with one list.
+class TRowFiller {
+public:
+    explicit TRowFiller(TResultRows& rows)
+        : FRows(rows)
+    {
+    }
+    ~TRowFiller() { FRows.resize(FCount); }
+    TRowFiller(const TRowFiller&) = delete;
+    TRowFiller& operator=(const TRowFiller&) = delete;
+
+    // The next row with its caption, key and value, its text empty. The
+    // value is assigned as it is: a row that held the same kind last time
+    // takes it in place.
+    template <typename Value>
+    [[gnu::always_inline]] TResultRow& Add(
+        const Message& caption, std::string_view key, Value&& value, TRowAudience audience = raEveryone)
+    {
+        if (FCount == FRows.size())
+            FRows.emplace_back();
+        TResultRow& row = FRows[FCount++];
+        // A batch's rows keep their place from line to line: only the value
+        // and the text are new.
+        if (row.key.data() != key.data() || row.caption.id.data() != caption.id.data()) {
+            row.caption = caption;
+            row.key = key;
+        }
+        row.group = {};
+        row.audience = audience;
+        row.value = std::forward<Value>(value);
+        row.text.clear();
+        return row;
+    }
+
+private:
+    TResultRows& FRows;
+    std::size_t FCount = 0;
+};
 
 // The key of the input each answer line repeats, first on the line.
 inline constexpr std::string_view kInputKey = "input";
