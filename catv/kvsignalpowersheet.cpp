@@ -1,6 +1,7 @@
 #include "catv/kvsignalpowersheet.h"
 
 #include "catv/levels/levelanalysis.h"
+#include "pagekit/copiedlines.h"
 #include "pagekit/copyresults.h"
 #include "pagekit/guardedhandler.h"
 #include "pagekit/regionalnumbers.h"
@@ -45,6 +46,22 @@ void Show(const TRegionalNumbers& numbers, const std::array<QLineEdit*, N>& fiel
             fields[unit]->setText(numbers.Write(levels[unit]));
 }
 
+// What Copy results writes: each level with its unit for a caption, the
+// power group, the impedance, then the voltage group.
+constexpr TCopiedLine kCopied[] = {
+    {"edmW", "lbmW"},
+    {"edW", "lbW"},
+    {"eddBm", "lbdBm"},
+    {"eddBW", "lbdBW"},
+    {"edZc", "Label1", nullptr, "lbZc"},
+    {"eddBuV", "lbdBuV"},
+    {"eddBmV", "lbdBmV"},
+    {"eddBV", "lbdBV"},
+    {"eduV", "lbuV"},
+    {"edmV", "lbmV"},
+    {"edV", "lbV"},
+};
+
 } // namespace
 
 TkvSignalPowerSheet::TkvSignalPowerSheet(const TkvSignalPowerFields& fields, QObject* parent)
@@ -53,7 +70,7 @@ TkvSignalPowerSheet::TkvSignalPowerSheet(const TkvSignalPowerFields& fields, QOb
 {
     const TkvSignalPowerFields& c = FFields;
     ShowStartOfOutputs(c.sheet);
-    InstallPageClipboard(c.sheet);
+    InstallPageClipboard(c.sheet, [sheet = c.sheet] { return CopiedText(sheet, kCopied, {}); });
 
     const auto connectField = [this](QLineEdit* field, void (TkvSignalPowerSheet::*handler)(QLineEdit*)) {
         connect(field, &QLineEdit::textChanged, this,

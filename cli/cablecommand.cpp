@@ -1,10 +1,10 @@
 // kavlo-cli cable: a cable's loss at one or two frequencies and its tilt.
-#include "catv/levels/cableloss.h"
 #include "catv/levels/numbertext.h"
 #include "cli/commands.h"
 #include "cli/jsonanswer.h"
 #include "cli/linkoptions.h"
 #include "cli/textblock.h"
+#include "core/analysis/cableanalysis.h"
 #include "core/messages.h"
 
 #include <CLI/CLI.hpp>
@@ -73,20 +73,32 @@ void Answer(TRunContext& context, const TCableOptions& options)
     const auto frequencies = numbers ? LinkNumbers(context, options.frequencies) : std::nullopt;
     if (!numbers || !frequencies)
         return;
-    const TCableRun run{(*numbers)[0], (*numbers)[1], (*numbers)[2]};
-    const auto law = CableLaw(points[0], points.size() > 1 ? std::optional(points[1]) : std::nullopt);
-    std::vector<TCableLoss> losses;
-    for (const double frequency : *frequencies) {
-        const auto loss = law ? CableLossAt(*law, run, frequency) : std::nullopt;
-        if (!loss) {
-            const std::string described = Described(options);
-            ReportInvalid(context, TInput{described});
-            return;
-        }
-        losses.push_back(*loss);
+    TCableQuestion question;
+    question.frequency1 = points[0].frequency;
+    question.attenuation1 = points[0].dBPer100m;
+    question.withSecondPoint = points.size() > 1;
+    if (question.withSecondPoint) {
+        question.frequency2 = points[1].frequency;
+        question.attenuation2 = points[1].dBPer100m;
     }
-    const bool withTilt = losses.size() > 1;
-    const double tilt = withTilt ? TiltdB(losses[0], losses[1]) : 0;
+    question.length = (*numbers)[0];
+    question.temperature = (*numbers)[1];
+    question.coefficient = (*numbers)[2];
+    question.low = (*frequencies)[0];
+    const bool withTilt = frequencies->size() > 1;
+    if (withTilt)
+        question.high = (*frequencies)[1];
+    const TCableAnalysis analysis = AnalyzeCable(question);
+    if (!analysis.law || !analysis.low || (withTilt && !analysis.high)) {
+        const std::string described = Described(options);
+        ReportInvalid(context, TInput{described});
+        return;
+    }
+    const TCableLaw* law = &*analysis.law;
+    std::vector<TCableLoss> losses{*analysis.low};
+    if (withTilt)
+        losses.push_back(*analysis.high);
+    const double tilt = analysis.tiltdB.value_or(0);
 
     if (context.json) {
         nlohmann::ordered_json answer;

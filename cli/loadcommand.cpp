@@ -1,11 +1,10 @@
 // kavlo-cli load: the total power of a channel load, or the level per
 // channel of a given total.
-#include "catv/levels/channelload.h"
-#include "catv/levels/thermalnoise.h"
 #include "cli/commands.h"
 #include "cli/jsonanswer.h"
 #include "cli/linkoptions.h"
 #include "cli/textblock.h"
+#include "core/analysis/loadanalysis.h"
 #include "core/messages.h"
 
 #include <CLI/CLI.hpp>
@@ -36,7 +35,9 @@ void AnswerLoad(TRunContext& context, const TLoadOptions& options)
     const auto numbers = LinkNumbers(context, {options.channels, options.level, options.tilt, options.impedance});
     if (!numbers)
         return;
-    const auto power = LoadPower({(*numbers)[0], (*numbers)[1], (*numbers)[2]}, (*numbers)[3]);
+    const std::optional<TLoadPower> power = AnalyzeLoad(
+        {.channels = (*numbers)[0], .lowestdBmV = (*numbers)[1], .tiltdB = (*numbers)[2], .impedance = (*numbers)[3]})
+                                                .power;
     if (!power) {
         const std::string described = JoinedInput({"--channels", options.channels, "--level", options.level, "--tilt",
             options.tilt, "--impedance", options.impedance});
@@ -63,7 +64,8 @@ void AnswerPerChannel(TRunContext& context, const TLoadOptions& options)
     const auto numbers = LinkNumbers(context, {options.channels, options.total});
     if (!numbers)
         return;
-    const auto level = PerChannelLevel((*numbers)[1], (*numbers)[0]);
+    const std::optional<double> level =
+        AnalyzeLoad({.channels = (*numbers)[0], .givenTotaldBmV = (*numbers)[1]}).perChanneldBmV;
     if (!level) {
         const std::string described = JoinedInput({"--channels", options.channels, "--total", options.total});
         ReportInvalid(context, TInput{described});

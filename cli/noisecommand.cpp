@@ -1,10 +1,10 @@
 // kavlo-cli noise and cascade: the thermal noise floor, C/N into an
 // amplifier, and the C/N of stages in cascade.
-#include "catv/levels/thermalnoise.h"
 #include "cli/commands.h"
 #include "cli/jsonanswer.h"
 #include "cli/linkoptions.h"
 #include "cli/textblock.h"
+#include "core/analysis/noiseanalysis.h"
 #include "core/messages.h"
 
 #include <CLI/CLI.hpp>
@@ -47,8 +47,17 @@ void AnswerNoise(TRunContext& context, const TNoiseOptions& options, bool withAm
     const auto numbers = LinkNumbers(context, texts);
     if (!numbers)
         return;
-    const auto floor = NoiseFloor((*numbers)[0], (*numbers)[1], (*numbers)[2]);
-    const auto cn = floor && withAmplifier ? CarrierToNoise((*numbers)[3], (*numbers)[4], *floor) : std::nullopt;
+    TNoiseQuestion question;
+    question.bandwidth = (*numbers)[0];
+    question.temperature = (*numbers)[1];
+    question.impedance = (*numbers)[2];
+    if (withAmplifier) {
+        question.level = (*numbers)[3];
+        question.noiseFigure = (*numbers)[4];
+    }
+    const TNoiseAnalysis analysis = AnalyzeNoise(question);
+    const std::optional<TNoiseFloor>& floor = analysis.floor;
+    const std::optional<double>& cn = analysis.carrierToNoisedB;
     if (!floor || (withAmplifier && !cn)) {
         const std::string described = Described(options);
         ReportInvalid(context, TInput{described});
@@ -79,7 +88,9 @@ void AnswerCascade(TRunContext& context, const std::vector<std::string>& stages)
     const auto numbers = LinkNumbers(context, stages);
     if (!numbers)
         return;
-    const auto cn = CascadeCarrierToNoise(*numbers);
+    TNoiseQuestion question;
+    question.stages = *numbers;
+    const std::optional<double> cn = AnalyzeNoise(question).cascadedB;
     if (!cn) {
         const std::string described = JoinedInput(stages);
         ReportInvalid(context, TInput{described});

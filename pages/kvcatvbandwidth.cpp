@@ -3,6 +3,7 @@
 #include "catv/levels/channelanalysis.h"
 #include "core/kvlang.h"
 #include "pagekit/captions.h"
+#include "pagekit/copiedlines.h"
 #include "pagekit/copyresults.h"
 #include "pagekit/guardedhandler.h"
 #include "pagekit/regionalnumbers.h"
@@ -48,6 +49,15 @@ constexpr TDesignCaption kUnits[] = {
 constexpr int kRowsWidth = 8 + 337 + 8;
 constexpr QSize kDesignSize{429, 378};
 
+// What Copy results writes: the inputs and outputs in the page's reading order.
+constexpr TCopiedLine kCopied[] = {
+    {"edChannelWidth", "Label1", nullptr, "Label8"},
+    {"edConstellation", "Label5"},
+    {"edSymbolRate", "Label6", nullptr, "Label9"},
+    {"edDataRate", "Label7", nullptr, "Label4"},
+    {"edInfoRate", "Label2", nullptr, "Label3"},
+};
+
 } // namespace
 
 TfkvCATVBandwidth::TfkvCATVBandwidth(QWidget* parent)
@@ -64,7 +74,7 @@ TfkvCATVBandwidth::TfkvCATVBandwidth(QWidget* parent)
             [this, input] { Guarded(input, [&] { edChannelWidthChange(input); }); });
     connect(ui->edConstellation, &QComboBox::currentIndexChanged, this,
         [this] { Guarded(ui->edConstellation, [&] { edChannelWidthChange(ui->edConstellation); }); });
-    InstallPageClipboard(this);
+    InstallPageClipboard(this, [this] { return CopiedText(this, kCopied, {}); });
 }
 
 TfkvCATVBandwidth::~TfkvCATVBandwidth() = default;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/analysis/resultrow.h"
+
 #include <QWidget>
 
 #include <memory>
@@ -29,4 +31,6 @@ public:
 
 private:
     std::unique_ptr<Ui::TfkvCATVCable> ui;
+    // What the outputs show now.
+    kavlo::TResultRows FRows;
 };

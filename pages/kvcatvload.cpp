@@ -1,21 +1,19 @@
 #include "pages/kvcatvload.h"
 
-#include "catv/levels/channelload.h"
+#include "core/analysis/loadanalysis.h"
 #include "pagekit/captions.h"
+#include "pagekit/copiedlines.h"
 #include "pagekit/copyresults.h"
 #include "pagekit/fieldrules.h"
 #include "pagekit/guardedhandler.h"
 #include "pagekit/regionalnumbers.h"
-#include "pagekit/resultmember.h"
 #include "pagekit/roomestimate.h"
+#include "pagekit/rowfields.h"
 #include "pagekit/textroom.h"
 #include "ui_kvcatvload.h"
 
-#include <optional>
-
 namespace {
 
-using kavlo::TLoadPower;
 using Reader = TFieldReader<Ui::TfkvCATVLoad>;
 
 // The inputs and what each admits.
@@ -25,6 +23,28 @@ constexpr Reader::Input kInputs[] = {
     {&Ui::TfkvCATVLoad::edTilt, TFieldRule::number},
     {&Ui::TfkvCATVLoad::edImpedance, TFieldRule::positive},
     {&Ui::TfkvCATVLoad::edGivenTotal, TFieldRule::number},
+};
+
+// The outputs, in the order of the analysis' rows.
+constexpr QLineEdit* Ui::TfkvCATVLoad::*kOutputs[] = {
+    &Ui::TfkvCATVLoad::edOTotaldBmV,
+    &Ui::TfkvCATVLoad::edOTotaldBm,
+    &Ui::TfkvCATVLoad::edOHighest,
+    &Ui::TfkvCATVLoad::edOPerChannel,
+};
+
+// What Copy results writes: the inputs as typed among the rows, in the
+// page's reading order.
+constexpr TCopiedLine kCopied[] = {
+    {"edChannels", "lbChannels"},
+    {"edLowest", "lbLowest", nullptr, "lbLowestUnit"},
+    {"edTilt", "lbTilt", nullptr, "lbTiltUnit"},
+    {"edImpedance", "lbImpedance", nullptr, "lbImpedanceUnit"},
+    kNextRow,
+    kNextRow,
+    kNextRow,
+    {"edGivenTotal", "lbGivenTotal", nullptr, "lbGivenTotalUnit"},
+    kNextRow,
 };
 
 // The design's column of captions before the fields, its rows of fields,
@@ -58,7 +78,7 @@ TfkvCATVLoad::TfkvCATVLoad(QWidget* parent)
         QLineEdit* input = (*ui).*field;
         connect(input, &QLineEdit::textChanged, this, [this, input] { Guarded(input, [&] { edLoadChange(input); }); });
     }
-    InstallPageClipboard(this);
+    InstallPageClipboard(this, [this] { return CopiedText(this, kCopied, FRows); });
 }
 
 TfkvCATVLoad::~TfkvCATVLoad() = default;
@@ -76,21 +96,13 @@ void TfkvCATVLoad::edLoadChange(QLineEdit* Sender)
 {
     const Reader fields(*ui, kInputs);
     fields.Recolour(Sender);
-    const TRegionalNumbers& numbers = fields.Numbers();
+    kavlo::TLoadQuestion question;
+    question.channels = fields.Read(&Ui::TfkvCATVLoad::edChannels);
+    question.lowestdBmV = fields.Read(&Ui::TfkvCATVLoad::edLowest);
+    question.tiltdB = fields.Read(&Ui::TfkvCATVLoad::edTilt);
+    question.impedance = fields.Read(&Ui::TfkvCATVLoad::edImpedance);
+    question.givenTotaldBmV = fields.Read(&Ui::TfkvCATVLoad::edGivenTotal);
 
-    const auto channels = fields.Read(&Ui::TfkvCATVLoad::edChannels);
-    const auto lowest = fields.Read(&Ui::TfkvCATVLoad::edLowest);
-    const auto tilt = fields.Read(&Ui::TfkvCATVLoad::edTilt);
-    const auto impedance = fields.Read(&Ui::TfkvCATVLoad::edImpedance);
-    std::optional<TLoadPower> power;
-    if (channels && lowest && tilt && impedance)
-        power = kavlo::LoadPower({*channels, *lowest, *tilt}, *impedance);
-    ui->edOTotaldBmV->setText(numbers.Write(MemberOf(power, &TLoadPower::totaldBmV)));
-    ui->edOTotaldBm->setText(numbers.Write(MemberOf(power, &TLoadPower::totaldBm)));
-    ui->edOHighest->setText(numbers.Write(MemberOf(power, &TLoadPower::highestdBmV)));
-
-    std::optional<double> perChannel;
-    if (const auto total = fields.Read(&Ui::TfkvCATVLoad::edGivenTotal); channels && total)
-        perChannel = kavlo::PerChannelLevel(*total, *channels);
-    ui->edOPerChannel->setText(numbers.Write(perChannel));
+    FRows = kavlo::LoadRows(kavlo::AnalyzeLoad(question), fields.Numbers().Separators());
+    ShowRows(*ui, kOutputs, FRows);
 }

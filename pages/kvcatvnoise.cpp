@@ -1,25 +1,22 @@
 #include "pages/kvcatvnoise.h"
 
 #include "catv/levels/numberlist.h"
-#include "catv/levels/thermalnoise.h"
+#include "core/analysis/noiseanalysis.h"
 #include "pagekit/captions.h"
+#include "pagekit/copiedlines.h"
 #include "pagekit/copyresults.h"
 #include "pagekit/fieldrules.h"
 #include "pagekit/guardedhandler.h"
 #include "pagekit/regionalnumbers.h"
-#include "pagekit/resultmember.h"
 #include "pagekit/roomestimate.h"
+#include "pagekit/rowfields.h"
 #include "pagekit/textroom.h"
 #include "pagekit/utf8text.h"
 #include "pagekit/validitycolour.h"
 #include "ui_kvcatvnoise.h"
 
-#include <optional>
-#include <vector>
-
 namespace {
 
-using kavlo::TNoiseFloor;
 using Reader = TFieldReader<Ui::TfkvCATVNoise>;
 
 // The one-line inputs and what each admits.
@@ -30,6 +27,32 @@ constexpr Reader::Input kInputs[] = {
     {&Ui::TfkvCATVNoise::edLevel, TFieldRule::number},
     {&Ui::TfkvCATVNoise::edNoiseFigure, TFieldRule::notNegative},
     {&Ui::TfkvCATVNoise::edRepeats, TFieldRule::wholeCount},
+};
+
+// The outputs, in the order of the analysis' rows.
+constexpr QLineEdit* Ui::TfkvCATVNoise::*kOutputs[] = {
+    &Ui::TfkvCATVNoise::edOdBm,
+    &Ui::TfkvCATVNoise::edOdBmV,
+    &Ui::TfkvCATVNoise::edOdBuV,
+    &Ui::TfkvCATVNoise::edOCN,
+    &Ui::TfkvCATVNoise::edOCascade,
+};
+
+// What Copy results writes: the inputs as typed among the rows, in the
+// page's reading order. The repeat count's "×" is a sign, not a unit.
+constexpr TCopiedLine kCopied[] = {
+    {"edBandwidth", "lbBandwidth", nullptr, "lbBandwidthUnit"},
+    {"edTemperature", "lbTemperature", nullptr, "lbTemperatureUnit"},
+    {"edImpedance", "lbImpedance", nullptr, "lbImpedanceUnit"},
+    kNextRow,
+    kNextRow,
+    kNextRow,
+    {"edLevel", "lbLevel", nullptr, "lbLevelUnit"},
+    {"edNoiseFigure", "lbNoiseFigure", nullptr, "lbNoiseFigureUnit"},
+    kNextRow,
+    {"edStages", "lbStages", nullptr, "lbStagesUnit"},
+    {"edRepeats", "lbRepeats"},
+    kNextRow,
 };
 
 // The design's column of captions before the fields, its rows of fields,
@@ -68,7 +91,7 @@ TfkvCATVNoise::TfkvCATVNoise(QWidget* parent)
     }
     connect(ui->edStages, &QPlainTextEdit::textChanged, this,
         [this] { Guarded(ui->edStages, [&] { edNoiseChange(ui->edStages); }); });
-    InstallPageClipboard(this);
+    InstallPageClipboard(this, [this] { return CopiedText(this, kCopied, FRows); });
 }
 
 TfkvCATVNoise::~TfkvCATVNoise() = default;
@@ -85,34 +108,20 @@ QSize TfkvCATVNoise::NeededRoom()
 void TfkvCATVNoise::edNoiseChange(QWidget* Sender)
 {
     const Reader fields(*ui, kInputs);
-    const auto read = [&fields](Reader::Field field) { return fields.Read(field); };
-    const TRegionalNumbers& numbers = fields.Numbers();
-    const std::optional<std::vector<double>> stages =
-        kavlo::ReadNumberList(ToUtf8(ui->edStages->toPlainText()), numbers.Separators());
+    const kavlo::TNumberSeparators separators = fields.Numbers().Separators();
+    kavlo::TNoiseQuestion question;
+    question.bandwidth = fields.Read(&Ui::TfkvCATVNoise::edBandwidth);
+    question.temperature = fields.Read(&Ui::TfkvCATVNoise::edTemperature);
+    question.impedance = fields.Read(&Ui::TfkvCATVNoise::edImpedance);
+    question.level = fields.Read(&Ui::TfkvCATVNoise::edLevel);
+    question.noiseFigure = fields.Read(&Ui::TfkvCATVNoise::edNoiseFigure);
+    question.stages = kavlo::ReadNumberList(ToUtf8(ui->edStages->toPlainText()), separators);
+    question.repeats = fields.Read(&Ui::TfkvCATVNoise::edRepeats);
 
     fields.Recolour(Sender);
     if (Sender == ui->edStages)
-        SetValidityColour(ui->edStages, stages.has_value());
+        SetValidityColour(ui->edStages, question.stages.has_value());
 
-    std::optional<TNoiseFloor> floor;
-    const auto bandwidth = read(&Ui::TfkvCATVNoise::edBandwidth);
-    const auto temperature = read(&Ui::TfkvCATVNoise::edTemperature);
-    const auto impedance = read(&Ui::TfkvCATVNoise::edImpedance);
-    if (bandwidth && temperature && impedance)
-        floor = kavlo::NoiseFloor(*bandwidth, *temperature, *impedance);
-    ui->edOdBm->setText(numbers.Write(MemberOf(floor, &TNoiseFloor::dBm)));
-    ui->edOdBmV->setText(numbers.Write(MemberOf(floor, &TNoiseFloor::dBmV)));
-    ui->edOdBuV->setText(numbers.Write(MemberOf(floor, &TNoiseFloor::dBuV)));
-
-    std::optional<double> cn;
-    const auto level = read(&Ui::TfkvCATVNoise::edLevel);
-    const auto noiseFigure = read(&Ui::TfkvCATVNoise::edNoiseFigure);
-    if (floor && level && noiseFigure)
-        cn = kavlo::CarrierToNoise(*level, *noiseFigure, *floor);
-    ui->edOCN->setText(numbers.Write(cn));
-
-    std::optional<double> cascade;
-    if (const auto repeats = read(&Ui::TfkvCATVNoise::edRepeats); stages && repeats)
-        cascade = kavlo::CascadeCarrierToNoise(*stages, *repeats);
-    ui->edOCascade->setText(numbers.Write(cascade));
+    FRows = kavlo::NoiseRows(kavlo::AnalyzeNoise(question), separators);
+    ShowRows(*ui, kOutputs, FRows);
 }

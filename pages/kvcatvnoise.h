@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/analysis/resultrow.h"
+
 #include <QWidget>
 
 #include <memory>
@@ -28,4 +30,6 @@ public:
 
 private:
     std::unique_ptr<Ui::TfkvCATVNoise> ui;
+    // What the outputs show now.
+    kavlo::TResultRows FRows;
 };

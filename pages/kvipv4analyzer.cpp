@@ -1,14 +1,16 @@
 #include "pages/kvipv4analyzer.h"
 
 #include "core/analysis/ipv4analysis.h"
-#include "core/kvlang.h"
+#include "core/analysis/ipv4analysisrows.h"
 #include "core/kvstruct.h"
 #include "pagekit/calculatoricon.h"
 #include "pagekit/captions.h"
+#include "pagekit/copiedlines.h"
 #include "pagekit/copyresults.h"
 #include "pagekit/editclipboard.h"
 #include "pagekit/guardedhandler.h"
 #include "pagekit/pasteforms.h"
+#include "pagekit/rowfields.h"
 #include "pagekit/sidebutton.h"
 #include "pagekit/textroom.h"
 #include "pagekit/utf8text.h"
@@ -21,6 +23,40 @@
 #include <optional>
 
 using namespace kavlo;
+
+namespace {
+
+// What Copy results writes: the inputs and outputs in the page's reading order.
+constexpr TCopiedLine kCopied[] = {
+    {"edIP", "lbIIP"},
+    {"edMask", "lbIMask"},
+    {.control = "edCIDR", .joiner = " / "},
+    // The block and class, then the outputs, the subnet count beside the hosts.
+    kNextRow,
+    kNextRow,
+    kNextRow,
+    kNextRow,
+    kNextRow,
+    kNextRow,
+    {.joiner = " / "},
+    kNextRow,
+    kNextRow,
+    {"RadioGroup1", "RadioGroup1"},
+};
+
+// The outputs after the block line, in the order of the analysis' rows.
+constexpr QLineEdit* Ui::TfkvIPv4Analyzer::*kOutputs[] = {
+    &Ui::TfkvIPv4Analyzer::edOIP,
+    &Ui::TfkvIPv4Analyzer::edOMask,
+    &Ui::TfkvIPv4Analyzer::edONetwork,
+    &Ui::TfkvIPv4Analyzer::edOBroadcast,
+    &Ui::TfkvIPv4Analyzer::edOHosts,
+    &Ui::TfkvIPv4Analyzer::edOSubnets,
+    &Ui::TfkvIPv4Analyzer::edOHostMin,
+    &Ui::TfkvIPv4Analyzer::edOHostMax,
+};
+
+} // namespace
 
 TfkvIPv4Analyzer::TfkvIPv4Analyzer(QWidget* parent)
     : QWidget(parent)
@@ -76,7 +112,7 @@ TfkvIPv4Analyzer::TfkvIPv4Analyzer(QWidget* parent)
     ui->edMask->setText(QStringLiteral("0.0.0.0"));
     edIPChange(nullptr);
 
-    InstallPageClipboard(this);
+    InstallPageClipboard(this, [this] { return CopiedText(this, kCopied, FRows); });
     OnPaste(
         ui->edIP, [this](const QString& text) { return PasteIPv4WithMask(text, ui->edIP, ui->edMask, ui->edCIDR); });
 }
@@ -114,10 +150,11 @@ void TfkvIPv4Analyzer::edIPChange(QObject* Sender)
 
     // Results only from inputs that all hold valid text now, whichever control
     // raised the event: the colour above judges the edited input alone.
-    if (address && mask && prefixLength)
-        WriteResults(AnalyzeIPv4(*address, *mask));
-    else
-        WriteInvalid();
+    const bool complete = address && mask && prefixLength;
+    FRows = IPv4AnalysisRows(
+        complete ? std::optional(AnalyzeIPv4(*address, *mask)) : std::nullopt, ui->RadioGroup1Items->checkedId());
+    ui->edOPrivate->setText(ToQString(FRows.front().text));
+    ShowRows(*ui, kOutputs, std::span(FRows).subspan(1));
 }
 
 std::optional<TIPv4Analysis> TfkvIPv4Analyzer::Analysis() const
@@ -137,29 +174,6 @@ bool TfkvIPv4Analyzer::IsSubnetCount(const QWidget* Sender) const
 void TfkvIPv4Analyzer::edOSubnetsButtonClick(QWidget* Sender)
 {
     emit OnShowSubnets(Sender);
-}
-
-void TfkvIPv4Analyzer::WriteResults(const TIPv4Analysis& analysis)
-{
-    const TIPv4AnalysisTexts texts = IPv4AnalysisTexts(analysis, ui->RadioGroup1Items->checkedId());
-    ui->edOIP->setText(ToQString(texts.address));
-    ui->edOMask->setText(ToQString(texts.mask));
-    ui->edONetwork->setText(ToQString(texts.network));
-    ui->edOBroadcast->setText(ToQString(texts.broadcast));
-    ui->edOHosts->setText(ToQString(texts.hosts));
-    ui->edOHostMin->setText(ToQString(texts.firstHost));
-    ui->edOHostMax->setText(ToQString(texts.lastHost));
-    ui->edOSubnets->setText(ToQString(texts.subnets));
-    ui->edOPrivate->setText(ToQString(texts.resultLine));
-}
-
-void TfkvIPv4Analyzer::WriteInvalid()
-{
-    const QString invalid = ToQString(Text(kvlang::rs_invalid_input));
-    for (QLineEdit* output : {ui->edOIP, ui->edOMask, ui->edONetwork, ui->edOBroadcast, ui->edOHosts, ui->edOSubnets,
-             ui->edOHostMin, ui->edOHostMax})
-        output->setText(invalid);
-    ui->edOPrivate->clear();
 }
 
 void TfkvIPv4Analyzer::resizeEvent(QResizeEvent* event)

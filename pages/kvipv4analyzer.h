@@ -5,6 +5,7 @@
 // moc cannot parse the standard headers the core pulls in.
 #ifndef Q_MOC_RUN
 #include "core/analysis/ipv4analysis.h"
+#include "core/analysis/resultrow.h"
 #endif
 
 #include <QWidget>
@@ -46,10 +47,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void WriteResults(const kavlo::TIPv4Analysis& analysis);
-    void WriteInvalid();
-
     std::unique_ptr<Ui::TfkvIPv4Analyzer> ui;
     bool FUpdating = false;
     TAnchors FAnchors;
+    // What the outputs show now.
+    kavlo::TResultRows FRows;
 };

@@ -2,6 +2,7 @@
 
 #include "core/analysis/ipv4subnetanalysis.h"
 #include "pagekit/captions.h"
+#include "pagekit/copiedlines.h"
 #include "pagekit/copyresults.h"
 #include "pagekit/editclipboard.h"
 #include "pagekit/guardedhandler.h"
@@ -57,6 +58,14 @@ std::set<int> RowsOf(const QItemSelection& selection)
     return rows;
 }
 
+// What Copy results writes: the range, then the lists as tables.
+constexpr TCopiedLine kCopied[] = {
+    {"edIPFrom", "lbIRange"},
+    {.control = "edIPTo", .joiner = " - "},
+    {"ListView1"},
+    {"ListView2"},
+};
+
 } // namespace
 
 TfkvIPv4Subnets::TfkvIPv4Subnets(QWidget* parent)
@@ -88,7 +97,7 @@ TfkvIPv4Subnets::TfkvIPv4Subnets(QWidget* parent)
 
     // The subnet list drives nothing: any rows of it may be picked for copying.
     ui->ListView2->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    InstallPageClipboard(this);
+    InstallPageClipboard(this, [this] { return CopiedText(this, kCopied, {}); });
     for (QLineEdit* end : {ui->edIPFrom, ui->edIPTo})
         OnPaste(end, [this](const QString& text) { return PasteIPv4Range(text, ui->edIPFrom, ui->edIPTo); });
 }

@@ -1,12 +1,13 @@
 #include "pages/kvipv4toipv6converter.h"
 
 #include "core/analysis/ipv4toipv6forms.h"
-#include "core/kvlang.h"
+#include "core/analysis/ipv4toipv6formsrows.h"
 #include "core/kvstruct.h"
 #include "pagekit/captions.h"
+#include "pagekit/copiedlines.h"
 #include "pagekit/copyresults.h"
 #include "pagekit/guardedhandler.h"
-#include "pagekit/resultmember.h"
+#include "pagekit/rowfields.h"
 #include "pagekit/textroom.h"
 #include "pagekit/utf8text.h"
 #include "pagekit/validitycolour.h"
@@ -14,6 +15,33 @@
 
 #include <cstdint>
 #include <optional>
+
+namespace {
+
+// What Copy results writes: the inputs and outputs in the page's reading order.
+constexpr TCopiedLine kCopied[] = {
+    {"edIIPv4Host", "lbIIPv4Host"},
+    {"edIIPv4Server", "lbIIPv4Server"},
+    {"edIIPv4Port", "lbIIPv4Port"},
+    kNextRow,
+    kNextRow,
+    kNextRow,
+    kNextRow,
+    kNextRow,
+    kNextRow,
+};
+
+// The outputs, in the order of the forms' rows.
+constexpr QLineEdit* Ui::TfkvIPv4toIPv6Converter::*kOutputs[] = {
+    &Ui::TfkvIPv4toIPv6Converter::edOIPv6Compatible,
+    &Ui::TfkvIPv4toIPv6Converter::edOIPv6Mapped,
+    &Ui::TfkvIPv4toIPv6Converter::edOIPv6SIIT,
+    &Ui::TfkvIPv4toIPv6Converter::edOIPv66to4,
+    &Ui::TfkvIPv4toIPv6Converter::edOIPv66over4,
+    &Ui::TfkvIPv4toIPv6Converter::edOIPv6Teredo,
+};
+
+} // namespace
 
 TfkvIPv4toIPv6Converter::TfkvIPv4toIPv6Converter(QWidget* parent)
     : QWidget(parent)
@@ -26,7 +54,7 @@ TfkvIPv4toIPv6Converter::TfkvIPv4toIPv6Converter(QWidget* parent)
     for (QLineEdit* input : {ui->edIIPv4Host, ui->edIIPv4Server, ui->edIIPv4Port})
         connect(
             input, &QLineEdit::textChanged, this, [this, input] { Guarded(input, [&] { edIIPv4HostChange(input); }); });
-    InstallPageClipboard(this);
+    InstallPageClipboard(this, [this] { return CopiedText(this, kCopied, FRows); });
 }
 
 TfkvIPv4toIPv6Converter::~TfkvIPv4toIPv6Converter() = default;
@@ -41,16 +69,6 @@ void TfkvIPv4toIPv6Converter::edIIPv4HostChange(QObject* Sender)
     SetSenderValidityColour(Sender, {{ui->edIIPv4Host, host.has_value()}, {ui->edIIPv4Server, server.has_value()},
                                         {ui->edIIPv4Port, port.has_value()}});
 
-    const QString invalid = ToQString(Text(kvlang::rs_invalid_input));
-    const std::optional<TIPv4ToIPv6Forms> forms =
-        host ? std::optional(IPv4ToIPv6Forms(*host, server, port)) : std::nullopt;
-    const auto show = [&](QLineEdit* output, const std::optional<TIPv6Address>& form) {
-        output->setText(form ? ToQString(IPv6ToExpandedText(*form)) : invalid);
-    };
-    show(ui->edOIPv6Compatible, MemberOf(forms, &TIPv4ToIPv6Forms::compatible));
-    show(ui->edOIPv6Mapped, MemberOf(forms, &TIPv4ToIPv6Forms::mapped));
-    show(ui->edOIPv66to4, MemberOf(forms, &TIPv4ToIPv6Forms::sixToFour));
-    show(ui->edOIPv6SIIT, MemberOf(forms, &TIPv4ToIPv6Forms::siit));
-    show(ui->edOIPv66over4, MemberOf(forms, &TIPv4ToIPv6Forms::sixOverFour));
-    show(ui->edOIPv6Teredo, forms ? forms->teredo : std::nullopt);
+    FRows = IPv4ToIPv6FormsRows(host ? std::optional(IPv4ToIPv6Forms(*host, server, port)) : std::nullopt);
+    ShowRows(*ui, kOutputs, FRows);
 }

@@ -1,5 +1,10 @@
 #pragma once
 
+// moc cannot parse the standard headers the core pulls in.
+#ifndef Q_MOC_RUN
+#include "core/analysis/resultrow.h"
+#endif
+
 #include <QWidget>
 
 #include <memory>
@@ -26,4 +31,6 @@ public:
 
 private:
     std::unique_ptr<Ui::TfkvIPv4toIPv6Converter> ui;
+    // What the outputs show now.
+    kavlo::TResultRows FRows;
 };

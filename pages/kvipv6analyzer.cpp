@@ -1,14 +1,17 @@
 #include "pages/kvipv6analyzer.h"
 
 #include "core/analysis/ipv6analysis.h"
+#include "core/analysis/ipv6analysisrows.h"
 #include "core/kvlang.h"
 #include "core/kvstruct.h"
 #include "pagekit/captions.h"
+#include "pagekit/copiedlines.h"
 #include "pagekit/copyresults.h"
 #include "pagekit/editclipboard.h"
 #include "pagekit/guardedhandler.h"
 #include "pagekit/pasteforms.h"
 #include "pagekit/roomestimate.h"
+#include "pagekit/rowfields.h"
 #include "pagekit/textroom.h"
 #include "pagekit/utf8text.h"
 #include "pagekit/validitycolour.h"
@@ -43,6 +46,23 @@ constexpr QRect kNotations{6, 331, 415, 40};
 constexpr QMargins kNotationsMargins{8, 0, 8, 0};
 // The design's margin before its first control, across and down.
 constexpr QSize kMargins{6, 8};
+
+// What Copy results writes: the inputs and outputs in the page's reading order.
+constexpr TCopiedLine kCopied[] = {
+    {"edIP", "lbIIP"},
+    {"edMask", "lbIMask"},
+    // The block, then the range.
+    kNextRow,
+    kNextRow,
+    kNextRow,
+    {"RadioGroup1", "RadioGroup1"},
+};
+
+// The outputs after the block, in the order of the analysis' rows.
+constexpr QLineEdit* Ui::TfkvIPv6Analyzer::*kOutputs[] = {
+    &Ui::TfkvIPv6Analyzer::edONetworkStart,
+    &Ui::TfkvIPv6Analyzer::edONetworkEnd,
+};
 
 } // namespace
 
@@ -93,7 +113,7 @@ TfkvIPv6Analyzer::TfkvIPv6Analyzer(QWidget* parent)
     ui->edIP->setText(QStringLiteral("::1"));
     ui->edMask->setText(QStringLiteral("128"));
 
-    InstallPageClipboard(this);
+    InstallPageClipboard(this, [this] { return CopiedText(this, kCopied, FRows); });
     OnPaste(ui->edIP, [this](const QString& text) { return PasteIPv6WithPrefix(text, ui->edIP, ui->edMask); });
 }
 
@@ -108,22 +128,11 @@ void TfkvIPv6Analyzer::edIPChange(QObject* Sender)
 
     // Results only from inputs that both hold valid text now, whichever control
     // raised the event: the colour above judges the edited input alone.
-    if (!address || !prefixLength) {
-        const QString invalid = ToQString(Text(kvlang::rs_invalid_input));
-        ui->edOBlockType->clear();
-        ui->edONetworkStart->setText(invalid);
-        ui->edONetworkEnd->setText(invalid);
-        return;
-    }
-    const TIPv6Analysis analysis = AnalyzeIPv6(*address, *prefixLength);
-    ui->edOBlockType->setText(ToQString(IPv6BlockTypeName(analysis.blockType)));
-    ui->edONetworkStart->setText(FormatIPv6(analysis.first));
-    ui->edONetworkEnd->setText(FormatIPv6(analysis.last));
-}
-
-QString TfkvIPv6Analyzer::FormatIPv6(const TIPv6Address& address) const
-{
-    return ToQString(kavlo::FormatIPv6(address, ui->RadioGroup1Items->checkedId()));
+    const bool complete = address && prefixLength;
+    FRows = IPv6AnalysisRows(complete ? std::optional(AnalyzeIPv6(*address, *prefixLength)) : std::nullopt,
+        ui->RadioGroup1Items->checkedId());
+    ui->edOBlockType->setText(ToQString(FRows.front().text));
+    ShowRows(*ui, kOutputs, std::span(FRows).subspan(1));
 }
 
 void TfkvIPv6Analyzer::resizeEvent(QResizeEvent* event)

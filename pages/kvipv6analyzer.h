@@ -2,16 +2,17 @@
 
 #include "pagekit/anchors.h"
 
-#include <QString>
+// moc cannot parse the standard headers the core pulls in.
+#ifndef Q_MOC_RUN
+#include "core/analysis/resultrow.h"
+#endif
+
 #include <QWidget>
 
 #include <memory>
 
 namespace Ui {
 class TfkvIPv6Analyzer;
-}
-namespace kavlo {
-struct TIPv6Address;
 }
 
 class TfkvIPv6Analyzer : public QWidget {
@@ -32,9 +33,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // The address in the chosen notation; empty when none is chosen.
-    QString FormatIPv6(const kavlo::TIPv6Address& address) const;
-
     std::unique_ptr<Ui::TfkvIPv6Analyzer> ui;
     TAnchors FAnchors;
+    // What the outputs show now.
+    kavlo::TResultRows FRows;
 };

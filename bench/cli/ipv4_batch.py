@@ -14,6 +14,14 @@ BLOCKS = [
     (ipaddress.ip_network("169.254.0.0/16"), "kvstruct.rs_ip4_bt_link_local", "Link Local"),
     (ipaddress.ip_network("192.88.99.0/24"), "kvstruct.rs_ip4_bt_6_to_4", "IPv6 to IPv4 relay"),
     (ipaddress.ip_network("100.64.0.0/10"), "kvstruct.rs_ip4_bt_sas", "Shared Address Space"),
+    (ipaddress.ip_network("0.0.0.0/8"), "kvstruct.rs_ip4_bt_this_network", "This network"),
+    (ipaddress.ip_network("192.0.0.0/24"), "kvstruct.rs_ip4_bt_protocol_assignments", "IETF Protocol Assignments"),
+    (ipaddress.ip_network("192.0.2.0/24"), "kvstruct.rs_ip4_bt_documentation", "Documentation"),
+    (ipaddress.ip_network("198.51.100.0/24"), "kvstruct.rs_ip4_bt_documentation", "Documentation"),
+    (ipaddress.ip_network("203.0.113.0/24"), "kvstruct.rs_ip4_bt_documentation", "Documentation"),
+    (ipaddress.ip_network("198.18.0.0/15"), "kvstruct.rs_ip4_bt_benchmarking", "Benchmarking"),
+    (ipaddress.ip_network("255.255.255.255/32"), "kvstruct.rs_ip4_bt_limited_broadcast", "Limited broadcast"),
+    (ipaddress.ip_network("240.0.0.0/4"), "kvstruct.rs_ip4_bt_reserved", "Reserved"),
 ]
 
 

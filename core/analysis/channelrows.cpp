@@ -14,8 +14,11 @@ TResultRows ChannelRows(const TChannelRates& rates, int constellationIndex)
     };
     return {
         {captions::kConstellation, "constellation", TStaticText{constellation.name}, std::string(constellation.name)},
-        {captions::kConstellation, "bits_per_symbol", std::uint64_t(constellation.bitsPerSymbol),
-            std::to_string(constellation.bitsPerSymbol), {}, raMachines},
+        {.caption = captions::kConstellation,
+            .key = "bits_per_symbol",
+            .value = std::uint64_t(constellation.bitsPerSymbol),
+            .text = std::to_string(constellation.bitsPerSymbol),
+            .audience = raMachines},
         rate(captions::kChannelWidth, "channel_width_mhz", rates.channelWidth, "MHz"),
         rate(captions::kSymbolRate, "symbol_rate_mbaud", rates.symbolRate, "Mbaud"),
         rate(captions::kDataRate, "data_rate_mbps", rates.dataRate, "Mbit/s"),

@@ -8,8 +8,8 @@ TResultRows InvalidInputRows()
 {
     const Message& reason = kvlang::rs_invalid_input;
     return {
-        {reason, "error", TStaticText{reason.id}, {}, {}, raMachines},
-        {reason, "message", TStaticText{Text(reason)}, {}, {}, raMachines},
+        {.caption = reason, .key = "error", .value = TStaticText{reason.id}, .audience = raMachines},
+        {.caption = reason, .key = "message", .value = TStaticText{Text(reason)}, .audience = raMachines},
     };
 }
 

@@ -24,7 +24,11 @@ void PrefixRows(const TIPPrefix& prefix, TResultRows& rows)
 
 TResultRows SplitCountRows(std::string_view count)
 {
-    return {{captions::kCount, "count", TDecimalCount{std::string(count)}, std::string(count), {}, raPeople}};
+    return {{.caption = captions::kCount,
+        .key = "count",
+        .value = TDecimalCount{std::string(count)},
+        .text = std::string(count),
+        .audience = raPeople}};
 }
 
 void ReverseZoneRows(const TIPPrefix& network, TRowTexts texts, TResultRows& rows)

@@ -49,14 +49,18 @@ enum TRowAudience : std::uint8_t { raEveryone, raPeople, raMachines };
 // caption (or the command line's own label) by message id, the JSON key,
 // the exact value, and the text people read in the chosen notation.
 struct TResultRow {
-    Message caption;
+    Message caption{};
     // Lower-case snake_case with the unit as a suffix; a literal, so a row
     // never carries a key made at run time.
-    std::string_view key;
-    TRowValue value;
+    std::string_view key{};
+    TRowValue value{};
     // Empty where the answer has no such value (a decoded scheme the
     // address does not match): a text block leaves the row out.
-    std::string text;
+    std::string text{};
+    // What people read beside the caption: the column the value stands in
+    // ("Low" of "Loss per 100 m (Low)") and its unit; empty for none.
+    Message column{};
+    Message unit{};
     // Rows with the same group stand on one line for people, under the
     // group's caption, each as "caption text" (a Teredo address's parts).
     Message group{};
@@ -93,6 +97,8 @@ public:
             row.caption = caption;
             row.key = key;
         }
+        row.column = {};
+        row.unit = {};
         row.group = {};
         row.audience = audience;
         row.value = std::forward<Value>(value);

@@ -52,8 +52,11 @@ TSignalLevelAnalysis AnalyzeSignalLevel(TLevelNumber value, TLevelUnit unit, TLe
 
 TResultRows SignalLevelRows(const TSignalLevelAnalysis& analysis)
 {
-    TResultRows rows{{captions::kImpedance, "impedance_ohm", analysis.impedance.value,
-        FormatValue(analysis.impedance.value, kSeparators), {}, raMachines}};
+    TResultRows rows{{.caption = captions::kImpedance,
+        .key = "impedance_ohm",
+        .value = analysis.impedance.value,
+        .text = FormatValue(analysis.impedance.value, kSeparators),
+        .audience = raMachines}};
     for (std::size_t i = 0; i < kUnitRows.size(); ++i) {
         const TLevelNumber level = analysis.levels[i];
         const bool finite = level.IsNumber() && std::isfinite(level.value);

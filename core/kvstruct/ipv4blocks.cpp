@@ -25,6 +25,15 @@ constexpr IPv4Block kIPv4Blocks[] = {
     {"169.254.0.0", 16, ip4btLinkLocal}, // RFC 3927
     {"192.88.99.0", 24, ip4bt6to4}, // RFC 3068, deprecated by RFC 7526
     {"100.64.0.0", 10, ip4btSAS}, // RFC 6598
+    // Later rows hold no address of the rows above.
+    {"0.0.0.0", 8, ip4btThisNetwork}, // RFC 791, section 3.2; RFC 1122, section 3.2.1.3
+    {"192.0.0.0", 24, ip4btProtocolAssignments}, // RFC 6890, section 2.1
+    {"192.0.2.0", 24, ip4btDocumentation}, // RFC 5737 (TEST-NET-1)
+    {"198.51.100.0", 24, ip4btDocumentation}, // RFC 5737 (TEST-NET-2)
+    {"203.0.113.0", 24, ip4btDocumentation}, // RFC 5737 (TEST-NET-3)
+    {"198.18.0.0", 15, ip4btBenchmarking}, // RFC 2544
+    {"255.255.255.255", 32, ip4btLimitedBroadcast}, // RFC 919, RFC 8190; before the block that holds it
+    {"240.0.0.0", 4, ip4btReserved}, // RFC 1112, section 4
 };
 
 // Indexed by TIPv4BlockType, ip4btNone first.
@@ -36,7 +45,14 @@ constexpr const Message* kIPv4BlockNames[] = {
     &kvstruct::rs_ip4_bt_multicast,
     &kvstruct::rs_ip4_bt_6_to_4,
     &kvstruct::rs_ip4_bt_sas,
+    &kvstruct::rs_ip4_bt_this_network,
+    &kvstruct::rs_ip4_bt_protocol_assignments,
+    &kvstruct::rs_ip4_bt_documentation,
+    &kvstruct::rs_ip4_bt_benchmarking,
+    &kvstruct::rs_ip4_bt_reserved,
+    &kvstruct::rs_ip4_bt_limited_broadcast,
 };
+static_assert(std::size(kIPv4BlockNames) == ip4btLimitedBroadcast + 1);
 
 // The rows' first and last addresses, read once, and the first octets any
 // row holds: a batch tests the blocks for every answer, and most addresses

@@ -17,6 +17,12 @@ enum TIPv4BlockType {
     ip4btMulticast,
     ip4bt6to4,
     ip4btSAS,
+    ip4btThisNetwork,
+    ip4btProtocolAssignments,
+    ip4btDocumentation,
+    ip4btBenchmarking,
+    ip4btReserved,
+    ip4btLimitedBroadcast,
 };
 
 namespace kvstruct {
@@ -26,6 +32,13 @@ inline constexpr Message rs_ip4_bt_link_local{"kvstruct.rs_ip4_bt_link_local", "
 inline constexpr Message rs_ip4_bt_multicast{"kvstruct.rs_ip4_bt_multicast", "Multicast"};
 inline constexpr Message rs_ip4_bt_6_to_4{"kvstruct.rs_ip4_bt_6_to_4", "IPv6 to IPv4 relay"};
 inline constexpr Message rs_ip4_bt_sas{"kvstruct.rs_ip4_bt_sas", "Shared Address Space"};
+inline constexpr Message rs_ip4_bt_this_network{"kvstruct.rs_ip4_bt_this_network", "This network"};
+inline constexpr Message rs_ip4_bt_protocol_assignments{
+    "kvstruct.rs_ip4_bt_protocol_assignments", "IETF Protocol Assignments"};
+inline constexpr Message rs_ip4_bt_documentation{"kvstruct.rs_ip4_bt_documentation", "Documentation"};
+inline constexpr Message rs_ip4_bt_benchmarking{"kvstruct.rs_ip4_bt_benchmarking", "Benchmarking"};
+inline constexpr Message rs_ip4_bt_reserved{"kvstruct.rs_ip4_bt_reserved", "Reserved"};
+inline constexpr Message rs_ip4_bt_limited_broadcast{"kvstruct.rs_ip4_bt_limited_broadcast", "Limited broadcast"};
 
 // Every IPv4 block name, for catalogue checks.
 inline constexpr Message kAllIPv4BlockNames[] = {
@@ -35,6 +48,12 @@ inline constexpr Message kAllIPv4BlockNames[] = {
     rs_ip4_bt_multicast,
     rs_ip4_bt_6_to_4,
     rs_ip4_bt_sas,
+    rs_ip4_bt_this_network,
+    rs_ip4_bt_protocol_assignments,
+    rs_ip4_bt_documentation,
+    rs_ip4_bt_benchmarking,
+    rs_ip4_bt_reserved,
+    rs_ip4_bt_limited_broadcast,
 };
 } // namespace kvstruct
 

@@ -12,10 +12,12 @@ struct IPv6Block {
     std::uint8_t prefixLength;
 };
 
-// Searched in this order, which is not the enumeration's: loopback lies inside
-// the IPv4-compatible block and must win for ::1/128.
+// Searched in this order, which is not the enumeration's: loopback and the
+// unspecified address lie inside the IPv4-compatible block and must win for
+// ::1/128 and ::/128.
 constexpr IPv6Block kIPv6Blocks[] = {
     {ip6btLoopback, "::1", 128}, // RFC 4291, section 2.5.3
+    {ip6btUnspecified, "::", 128}, // RFC 4291, section 2.5.2
     {ip6btLinkLocal, "fe80::", 10}, // RFC 4291, section 2.5.6
     {ip6btUniqueLocal, "fc00::", 7}, // RFC 4193
     {ip6btIPv4Compatible, "::", 96}, // RFC 4291, section 2.5.5.1 (deprecated)
@@ -27,6 +29,13 @@ constexpr IPv6Block kIPv6Blocks[] = {
     {ip6btTeredo, "2001::", 32}, // RFC 4380
     {ip6btDocumentation, "2001:db8::", 32}, // RFC 3849
     {ip6btMulticast, "ff00::0", 8}, // RFC 4291, section 2.7
+    // Later rows hold no address of the rows above.
+    {ip6btNAT64, "64:ff9b::", 96}, // RFC 6052
+    {ip6btLocalNAT64, "64:ff9b:1::", 48}, // RFC 8215
+    {ip6btDiscardOnly, "100::", 64}, // RFC 6666
+    {ip6btORCHID, "2001:20::", 28}, // ORCHIDv2, RFC 7343
+    {ip6btDocumentation, "3fff::", 20}, // RFC 9637
+    {ip6btSegmentRouting, "5f00::", 16}, // RFC 9602
 };
 
 // Indexed by TIPv6BlockType.
@@ -44,8 +53,13 @@ constexpr const Message* kIPv6BlockNames[] = {
     &kvstruct::rs_ip6_bmwg,
     &kvstruct::rs_ip6_documentation,
     &kvstruct::rs_ip6_multicast,
+    &kvstruct::rs_ip6_unspecified,
+    &kvstruct::rs_ip6_nat64,
+    &kvstruct::rs_ip6_local_nat64,
+    &kvstruct::rs_ip6_discard_only,
+    &kvstruct::rs_ip6_segment_routing,
 };
-static_assert(std::size(kIPv6BlockNames) == ip6btMulticast + 1);
+static_assert(std::size(kIPv6BlockNames) == ip6btSegmentRouting + 1);
 
 // The network part is copied, every later bit forced to `hostBit`.
 TIPv6Address FillHostBits(const TIPv6Address& address, std::uint8_t prefixLength, bool hostBit)

@@ -22,6 +22,11 @@ enum TIPv6BlockType {
     ip6btBMWG,
     ip6btDocumentation,
     ip6btMulticast,
+    ip6btUnspecified,
+    ip6btNAT64,
+    ip6btLocalNAT64,
+    ip6btDiscardOnly,
+    ip6btSegmentRouting,
 };
 
 namespace kvstruct {
@@ -38,6 +43,11 @@ inline constexpr Message rs_ip6_orchid{"kvstruct.rs_ip6_orchid", "Overlay Routab
 inline constexpr Message rs_ip6_bmwg{"kvstruct.rs_ip6_bmwg", "Benchmarking Methodology Working Group"};
 inline constexpr Message rs_ip6_documentation{"kvstruct.rs_ip6_documentation", "Documentation"};
 inline constexpr Message rs_ip6_multicast{"kvstruct.rs_ip6_multicast", "Multicast"};
+inline constexpr Message rs_ip6_unspecified{"kvstruct.rs_ip6_unspecified", "Unspecified address"};
+inline constexpr Message rs_ip6_nat64{"kvstruct.rs_ip6_nat64", "IPv4/IPv6 translation"};
+inline constexpr Message rs_ip6_local_nat64{"kvstruct.rs_ip6_local_nat64", "Local-use IPv4/IPv6 translation"};
+inline constexpr Message rs_ip6_discard_only{"kvstruct.rs_ip6_discard_only", "Discard-only"};
+inline constexpr Message rs_ip6_segment_routing{"kvstruct.rs_ip6_segment_routing", "Segment Routing (SRv6) SIDs"};
 
 // Every block name, for catalogue checks.
 inline constexpr Message kAllIPv6BlockNames[] = {
@@ -54,6 +64,11 @@ inline constexpr Message kAllIPv6BlockNames[] = {
     rs_ip6_bmwg,
     rs_ip6_documentation,
     rs_ip6_multicast,
+    rs_ip6_unspecified,
+    rs_ip6_nat64,
+    rs_ip6_local_nat64,
+    rs_ip6_discard_only,
+    rs_ip6_segment_routing,
 };
 } // namespace kvstruct
 

@@ -12,6 +12,13 @@ namespace kavlo {
 
 // ::a.b.c.d
 TIPv6Address IPv4toIPv6Compatible(TIPv4Address address);
+
+// Whether the IPv4-compatible form carries the address: for 0.0.0.0 and
+// 0.0.0.1 it is the unspecified and the loopback address instead.
+constexpr bool IsIPv4CompatibleCarrier(TIPv4Address address)
+{
+    return address.value > 1;
+}
 // ::ffff:a.b.c.d
 TIPv6Address IPv4toIPv6Mapped(TIPv4Address address);
 // ::ffff:0:a.b.c.d, the IPv4-translated address of stateless translation

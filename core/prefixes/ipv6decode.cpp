@@ -1,6 +1,7 @@
 #include "core/prefixes/ipv6decode.h"
 
 #include "core/kvstruct/hexdigits.h"
+#include "core/kvstruct/ipv6forms.h"
 
 namespace kavlo {
 namespace {
@@ -32,8 +33,7 @@ TIPv6Embedded DecodeIPv6(const TIPv6Address& address, const TIPv6Prefix& nat64Pr
     const TIPv4Address low32 = IPv4In(address, 6);
     if (GroupsAreZero(address, 0, 5) && Group(address, 5) == 0xFFFF)
         found.ipv4Mapped = low32;
-    // :: and ::1 are the unspecified and loopback addresses, not carriers.
-    if (GroupsAreZero(address, 0, 6) && low32.value > 1)
+    if (GroupsAreZero(address, 0, 6) && IsIPv4CompatibleCarrier(low32))
         found.ipv4Compatible = low32;
     if (GroupsAreZero(address, 0, 4) && Group(address, 4) == 0xFFFF && Group(address, 5) == 0)
         found.siit = low32;

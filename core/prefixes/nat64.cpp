@@ -15,11 +15,17 @@ constexpr std::size_t EmbeddedByte(std::uint8_t length, int octet)
     return byte >= kUOctet && length / 8u <= kUOctet ? byte + 1 : byte;
 }
 
+// A /96 holds the u-octet in the prefix itself, which must be zero there too.
+bool HasUsablePrefix(const TIPv6Prefix& prefix)
+{
+    return IsNAT64PrefixLength(prefix.length) && !(prefix.length == 96 && prefix.address.bytes[kUOctet] != 0);
+}
+
 } // namespace
 
 std::optional<TIPv6Address> IPv4toIPv6NAT64(TIPv4Address address, const TIPv6Prefix& prefix)
 {
-    if (!IsNAT64PrefixLength(prefix.length))
+    if (!HasUsablePrefix(prefix))
         return std::nullopt;
     TIPv6Address result = IPv6NetworkStart(prefix.address, prefix.length);
     for (int octet = 0; octet < 4; ++octet)
@@ -29,7 +35,7 @@ std::optional<TIPv6Address> IPv4toIPv6NAT64(TIPv4Address address, const TIPv6Pre
 
 std::optional<TIPv4Address> NAT64EmbeddedIPv4(const TIPv6Address& address, const TIPv6Prefix& prefix)
 {
-    if (!IsNAT64PrefixLength(prefix.length)
+    if (!HasUsablePrefix(prefix)
         || IPv6NetworkStart(address, prefix.length) != IPv6NetworkStart(prefix.address, prefix.length))
         return std::nullopt;
     if (prefix.length < 96 && address.bytes[kUOctet] != 0)

@@ -18,7 +18,8 @@ constexpr bool IsNAT64PrefixLength(std::uint8_t length)
 }
 
 // The prefix's network with the IPv4 address embedded after it, bits 64 to
-// 71 (the u-octet) skipped and the suffix zero; none for another length.
+// 71 (the u-octet) skipped and the suffix zero; none for another length, or
+// for a /96 whose u-octet is not zero.
 std::optional<TIPv6Address> IPv4toIPv6NAT64(TIPv4Address address, const TIPv6Prefix& prefix);
 
 // The IPv4 address embedded in an address inside the prefix; none when the

@@ -63,7 +63,6 @@ TEST(IPv6Blocks, FirstBlockThatHoldsTheWholeNetwork)
         {"::1", 127, kavlo::ip6btIPv4Compatible},
         {"::1", 96, kavlo::ip6btIPv4Compatible},
         {"::1", 95, kavlo::ip6btUnicast},
-        {"::", 128, kavlo::ip6btIPv4Compatible},
         {"fe80::1", 64, kavlo::ip6btLinkLocal},
         {"fe80::1", 10, kavlo::ip6btLinkLocal},
         {"fe80::1", 9, kavlo::ip6btUnicast},
@@ -85,6 +84,21 @@ TEST(IPv6Blocks, FirstBlockThatHoldsTheWholeNetwork)
         {"ff02::1", 7, kavlo::ip6btUnicast},
         {"2a00::1", 64, kavlo::ip6btUnicast},
         {"fe80::1", 0, kavlo::ip6btUnicast},
+        {"::", 128, kavlo::ip6btUnspecified},
+        {"::", 127, kavlo::ip6btIPv4Compatible},
+        {"::1", 128, kavlo::ip6btLoopback},
+        {"64:ff9b::c000:201", 128, kavlo::ip6btNAT64},
+        {"64:ff9b::", 95, kavlo::ip6btUnicast},
+        {"64:ff9b:1::1", 48, kavlo::ip6btLocalNAT64},
+        {"64:ff9b:1::1", 47, kavlo::ip6btUnicast},
+        {"100::1", 64, kavlo::ip6btDiscardOnly},
+        {"100:0:0:1::", 64, kavlo::ip6btUnicast},
+        {"2001:2f::1", 28, kavlo::ip6btORCHID},
+        {"2001:30::1", 28, kavlo::ip6btUnicast},
+        {"3fff:fff::1", 32, kavlo::ip6btDocumentation},
+        {"3fff:1000::", 20, kavlo::ip6btUnicast},
+        {"5f00:1::", 32, kavlo::ip6btSegmentRouting},
+        {"5f01::", 16, kavlo::ip6btUnicast},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.address) + "/" + std::to_string(c.prefixLength));
@@ -112,6 +126,11 @@ TEST(IPv6Blocks, EveryBlockHasAName)
         {kavlo::ip6btBMWG, "Benchmarking Methodology Working Group"},
         {kavlo::ip6btDocumentation, "Documentation"},
         {kavlo::ip6btMulticast, "Multicast"},
+        {kavlo::ip6btUnspecified, "Unspecified address"},
+        {kavlo::ip6btNAT64, "IPv4/IPv6 translation"},
+        {kavlo::ip6btLocalNAT64, "Local-use IPv4/IPv6 translation"},
+        {kavlo::ip6btDiscardOnly, "Discard-only"},
+        {kavlo::ip6btSegmentRouting, "Segment Routing (SRv6) SIDs"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(kavlo::IPv6BlockTypeName(c.type), c.name);

@@ -104,6 +104,12 @@ TEST(IPv6Decode, NAT64Refusals)
     EXPECT_FALSE(kavlo::NAT64EmbeddedIPv4(TextToIPv6("2001:db8:122:344:1c0:2:2100:0"), slash64)); // u-octet set
     EXPECT_FALSE(kavlo::NAT64EmbeddedIPv4(TextToIPv6("2001:db8:122:345:c0:2:2100:0"), slash64)); // other prefix
     EXPECT_EQ(Decoded("2001:db8:122:344:c0:2:2100:0", slash64), "nat64=192.0.2.33");
+    // RFC 6052 keeps bits 64 to 71 zero at every length, a /96's own prefix included.
+    const kavlo::TIPv6Prefix uSet96 = kavlo::ReadIPv6Prefix("2001:db8:0:0:100::/96").value;
+    EXPECT_FALSE(kavlo::IPv4toIPv6NAT64(ipv4, uSet96));
+    EXPECT_FALSE(kavlo::NAT64EmbeddedIPv4(TextToIPv6("2001:db8:0:0:100::c000:221"), uSet96));
+    const kavlo::TIPv6Prefix uClear96 = kavlo::ReadIPv6Prefix("2001:db8:0:0:1::/96").value;
+    EXPECT_TRUE(kavlo::IPv4toIPv6NAT64(ipv4, uClear96));
 }
 
 } // namespace
