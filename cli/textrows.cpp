@@ -32,6 +32,7 @@ std::vector<std::string> Items(std::string_view text)
 TextBlock RowsBlock(const TResultRows& rows, bool oneLine)
 {
     TextBlock block;
+    std::string_view shownCaption;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const TResultRow& row = rows[i];
         if (row.audience == raMachines)
@@ -52,10 +53,22 @@ TextBlock RowsBlock(const TResultRows& rows, bool oneLine)
         } else if (IsList(row.value)) {
             block.AddList(row.caption, Items(row.text), oneLine);
         } else if (!row.text.empty()) {
-            block.Add(row.caption, row.text);
+            // A row under the caption of the one shown above continues it
+            // (a level in its other units).
+            const bool continues = shownCaption == row.caption.id;
+            std::string text = row.text;
+            if (!row.unit.id.empty())
+                text.append(" ").append(Text(row.unit));
+            if (continues)
+                block.Add(std::string_view(), text);
+            else
+                block.Add(row.caption, text);
+            shownCaption = row.caption.id;
+            continue;
         } else if (oneLine) {
             block.Add(row.caption, "-");
         }
+        shownCaption = {};
     }
     return block;
 }

@@ -59,6 +59,9 @@ inline constexpr Message kClient{"kvcli.rs_teredo_client", "Client"};
 inline constexpr Message kFlags{"kvcli.rs_teredo_flags", "Flags"};
 inline constexpr Message kNone{"kvcli.rs_none", "none"};
 inline constexpr Message kCount{"kvcli.rs_count", "Count"};
+inline constexpr Message kCableConstant{"kvcli.rs_cable_constant", "c"};
+inline constexpr Message kFrequency{"kvcli.rs_frequency", "f"};
+inline constexpr Message kMegahertz{"kvcli.rs_megahertz", "MHz"};
 
 // Every message of the command line's own, for the catalogue check.
 inline constexpr Message kOwnMessages[] = {
@@ -76,6 +79,9 @@ inline constexpr Message kOwnMessages[] = {
     kFlags,
     kNone,
     kCount,
+    kCableConstant,
+    kFrequency,
+    kMegahertz,
 };
 
 } // namespace kavlo::captions
