@@ -10,7 +10,7 @@ RUN_PACKAGES=(cmake ninja-build g++ lld qt6-base-dev libgettextpo-dev libcli11-d
 # What the tests need on top: the test and benchmark libraries, the format
 # check, the fuzzers (clang with its runtime), the package checks and strace.
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev clang-14 libclang-rt-14-dev clang-format desktop-file-utils appstream
-               dpkg-dev lintian strace python3 man-db sipcalc aggregate)
+               dpkg-dev lintian strace python3 python3-jsonschema man-db sipcalc aggregate)
 
 install_missing_packages() {
   local missing=()

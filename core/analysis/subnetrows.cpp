@@ -27,7 +27,7 @@ std::string Dotted(TIPv4Address address)
 TResultRow SubnetBlockRow(const TIPv4CoveringBlock& block)
 {
     const std::string text(IPv4PrefixToText({block.network, static_cast<std::uint8_t>(block.prefixLength)}).View());
-    return {captions::kRange, "block", text, text};
+    return {captions::kRange, "covering_block", text, text};
 }
 
 TResultRows SubnetTableRows(const TIPv4CoveringBlock& block, int index)

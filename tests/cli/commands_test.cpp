@@ -226,7 +226,7 @@ TEST(SubnetsCommand, TablesEveryPrefixLengthOfTheCoveringBlock)
     const auto table = JsonLines(RunCli({"--json", "subnets", "10.0.0.0", "10.0.0.255"}));
     ASSERT_EQ(table.size(), 7u);
     EXPECT_EQ(table[0]["input"], "10.0.0.0 10.0.0.255");
-    EXPECT_EQ(table[0]["block"], "10.0.0.0/24");
+    EXPECT_EQ(table[0]["covering_block"], "10.0.0.0/24");
     EXPECT_EQ(table[6]["prefix_length"], 30);
     EXPECT_EQ(table[6]["mask"], "255.255.255.252");
     EXPECT_EQ(table[6]["usable_percent"], 50.0);
