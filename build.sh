@@ -43,7 +43,7 @@ case "$command" in
   test)
     install_missing_packages "${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
     # The tree keeps the style of .clang-format.
-    find app bench catv cli core fuzz pagekit pages tests tools \( -name '*.cpp' -o -name '*.h' \) -print0 \
+    find bench cli core fuzz gui tests tools \( -name '*.cpp' -o -name '*.h' \) -print0 \
       | xargs -0 clang-format --dry-run --Werror
     build build -DKAVLO_TESTS=ON -DKAVLO_BENCH=ON
     ctest --test-dir build --output-on-failure -j "$(nproc)"

@@ -1,6 +1,6 @@
 #include "cli/linereader.h"
 
-#include "core/catalogue/utf8.h"
+#include "core/i18n/utf8.h"
 
 #include <cerrno>
 #include <cstring>

@@ -1,5 +1,5 @@
 // kavlo-cli: the calculators of Kavlo on the command line.
-#include "cli/commands.h"
+#include "cli/commands/commands.h"
 #include "cli/program.h"
 
 int main(int argc, char** argv)

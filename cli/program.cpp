@@ -1,6 +1,6 @@
 #include "cli/program.h"
 
-#include "cli/commands.h"
+#include "cli/commands/commands.h"
 #include "cli/translationseam.h"
 
 #include <CLI/CLI.hpp>
@@ -39,8 +39,14 @@ bool IsUnknownCommand(const CLI::App& app, const char* word)
     return true;
 }
 
-// The first word that is not an option (nor the value of --lang) names the command.
-const char* CommandWord(int argc, const char* const* argv)
+// The first word that is not an option (nor the value of --lang) names the
+// command; an option just before it may be one whose value that word is.
+struct TCommandWord {
+    const char* word = nullptr;
+    const char* optionBefore = nullptr;
+};
+
+TCommandWord CommandWord(int argc, const char* const* argv)
 {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--lang") == 0) {
@@ -48,9 +54,9 @@ const char* CommandWord(int argc, const char* const* argv)
             continue;
         }
         if (argv[i][0] != '-')
-            return argv[i];
+            return {argv[i], i > 1 && argv[i - 1][0] == '-' ? argv[i - 1] : nullptr};
     }
-    return nullptr;
+    return {};
 }
 
 constexpr const char* kAddressInputs =
@@ -78,9 +84,9 @@ int RunProgram(int argc, const char* const* argv)
     context.outIsTerminal = ::isatty(1);
     context.errIsTerminal = ::isatty(2);
     LoadCommandLineTranslation(argc, argv);
-    const char* const commandWord = CommandWord(argc, argv);
-    if (commandWord)
-        context.namedCommand = commandWord;
+    const TCommandWord commandWord = CommandWord(argc, argv);
+    if (commandWord.word)
+        context.namedCommand = commandWord.word;
 
     CLI::App app("Kavlo's calculators for network and cable-television engineers.", "kavlo-cli");
     app.set_version_flag("--version", "kavlo-cli " KAVLO_VERSION);
@@ -112,8 +118,16 @@ int RunProgram(int argc, const char* const* argv)
                                                               : std::string(kExitStatuses));
     }
 
-    if (IsUnknownCommand(app, commandWord)) {
-        WriteError(context, std::string("'") + commandWord + "' is not a command");
+    if (IsUnknownCommand(app, commandWord.word)) {
+        // "--notation hex ipv4 ...": the word is the value of a command's
+        // option given before the command, which cannot know it yet.
+        const char* const option = commandWord.optionBefore;
+        if (option && !std::strchr(option, '=') && app.get_option_no_throw(option) == nullptr) {
+            WriteError(context,
+                std::string("'") + option + "' is not an option of kavlo-cli itself; give it after the command");
+            return kExitUsage;
+        }
+        WriteError(context, std::string("'") + commandWord.word + "' is not a command");
         return kExitUsage;
     }
 

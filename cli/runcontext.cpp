@@ -1,9 +1,9 @@
 #include "cli/runcontext.h"
 
-#include "cli/jsonrows.h"
-#include "cli/textblock.h"
+#include "cli/output/jsonrows.h"
+#include "cli/output/textblock.h"
 #include "core/analysis/invalidinput.h"
-#include "core/kvlang.h"
+#include "core/i18n/kvlang.h"
 
 namespace kavlo::cli {
 namespace {

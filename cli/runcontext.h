@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cli/linereader.h"
-#include "cli/outputwriter.h"
+#include "cli/output/outputwriter.h"
 
 #include <string>
 #include <string_view>

@@ -1,8 +1,8 @@
 #include "cli/translationseam.h"
 
-#include "core/catalogue/cataloguesearch.h"
-#include "core/languagecode.h"
-#include "core/messages.h"
+#include "core/i18n/cataloguesearch.h"
+#include "core/i18n/languagecode.h"
+#include "core/i18n/messages.h"
 
 #include <cstdlib>
 #include <string>

@@ -1,8 +1,8 @@
 // The address-with-prefix syntax of the command line: no crash, and an
 // accepted text prints a prefix that reads back to the same value, in both
 // families and in the two-argument form.
-#include "core/prefixes/prefixreader.h"
-#include "core/prefixes/prefixtext.h"
+#include "core/net/prefixreader.h"
+#include "core/net/prefixtext.h"
 
 #include <cstdlib>
 #include <variant>

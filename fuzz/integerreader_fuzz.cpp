@@ -1,5 +1,5 @@
 // The lenient integer reader: no crash, pure, agrees with the reference.
-#include "core/kvstruct/ipv4address.h"
+#include "core/net/ipv4address.h"
 #include "tests/reference/ipv4reference.h"
 
 #include <cstdlib>

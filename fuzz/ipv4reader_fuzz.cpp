@@ -1,7 +1,7 @@
 // The IPv4 reader: no crash, pure, agrees with the slow reference reader,
 // and every notation of an accepted address reads back to it.
-#include "core/kvstruct/ipv4address.h"
-#include "core/kvstruct/ipv4notation.h"
+#include "core/net/ipv4address.h"
+#include "core/net/ipv4notation.h"
 #include "tests/reference/ipv4reference.h"
 
 #include <cstdlib>

@@ -1,8 +1,8 @@
 // The IPv6 reader: no crash, pure, the check and the reader agree with the
 // slow reference reader, and every notation of an accepted address reads
 // back to it.
-#include "core/kvstruct/ipv6address.h"
-#include "core/kvstruct/ipv6notation.h"
+#include "core/net/ipv6address.h"
+#include "core/net/ipv6notation.h"
 #include "tests/reference/ipv6reference.h"
 
 #include <cstdlib>

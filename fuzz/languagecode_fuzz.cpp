@@ -1,7 +1,7 @@
 // The language-code check: no crash, pure, and an accepted code is safe to
 // put into a file name. The input also serves as a command line (arguments
 // separated by NUL bytes) and as the three sources of a choice.
-#include "core/languagecode.h"
+#include "core/i18n/languagecode.h"
 
 #include <cstdlib>
 #include <string>

@@ -1,7 +1,7 @@
 // The number reader of the level fields under "." and "," separators: no
 // crash or exception, pure, the fallback only stands for "not a number", and
 // an accepted value written with six decimals reads back within their rounding.
-#include "catv/levels/numbertext.h"
+#include "core/numbers/numbertext.h"
 
 #include <cmath>
 #include <cstdlib>

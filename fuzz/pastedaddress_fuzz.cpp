@@ -1,8 +1,8 @@
 // The paste splitters: no crash, and every part they hand to an input is
 // one that input accepts.
-#include "core/kvstruct/ipv4address.h"
-#include "core/kvstruct/ipv6address.h"
-#include "core/kvstruct/pastedaddress.h"
+#include "core/net/ipv4address.h"
+#include "core/net/ipv6address.h"
+#include "core/net/pastedaddress.h"
 
 #include <cstdlib>
 

@@ -2,7 +2,7 @@
 // read twice give the same entries, and what it takes is what the input
 // spells out under each context, as clean UTF-8 within the length limit, by
 // a reader and a check written apart from the loader.
-#include "core/catalogue/pocatalogue.h"
+#include "core/i18n/pocatalogue.h"
 #include "tests/reference/poreference.h"
 #include "tests/reference/utf8reference.h"
 

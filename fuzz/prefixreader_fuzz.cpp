@@ -1,13 +1,13 @@
 // The prefix reader and the address tools on what it accepts: no crash, and
 // an accepted text is written as a prefix that reads back to the same value;
 // its network deaggregates and aggregates to itself.
-#include "core/prefixes/aggregate.h"
-#include "core/prefixes/deaggregate.h"
-#include "core/prefixes/ipv6decode.h"
-#include "core/prefixes/prefixreader.h"
-#include "core/prefixes/prefixtext.h"
-#include "core/prefixes/reversezones.h"
-#include "core/prefixes/split.h"
+#include "core/net/aggregate.h"
+#include "core/net/deaggregate.h"
+#include "core/net/ipv6decode.h"
+#include "core/net/prefixreader.h"
+#include "core/net/prefixtext.h"
+#include "core/net/reversezones.h"
+#include "core/net/split.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -4,9 +4,9 @@
 // On a display with a window manager the pictures hold the window's frame;
 // a language or font size other than the default is added to the names
 // (ipv4-analyzer-de-11pt.png).
-#include "app/kavloapplication.h"
-#include "app/kvmain.h"
-#include "app/translation.h"
+#include "gui/app/kavloapplication.h"
+#include "gui/app/kvmain.h"
+#include "gui/app/translation.h"
 
 #include <QApplication>
 #include <QComboBox>

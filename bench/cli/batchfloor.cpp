@@ -2,9 +2,9 @@
 // the lines and parsing each as the command does, nothing written. The
 // argument names the reading: ipv4 (the default), ipv6, ip (either family)
 // or level (a number before its unit).
-#include "catv/levels/levelnumber.h"
 #include "cli/linereader.h"
-#include "core/prefixes/prefixreader.h"
+#include "core/net/prefixreader.h"
+#include "core/numbers/levelnumber.h"
 
 #include <cstdio>
 #include <cstring>

@@ -1,7 +1,7 @@
 // Reading dotted texts, ours against glibc's inet_pton on the same texts.
 #include "bench/core/heapcount.h"
 #include "bench/ratio.h"
-#include "core/kvstruct/ipv4address.h"
+#include "core/net/ipv4address.h"
 
 #include <arpa/inet.h>
 

@@ -1,7 +1,7 @@
 #include "bench/core/heapcount.h"
 #include "bench/ratio.h"
-#include "core/kvstruct/ipv6address.h"
-#include "core/kvstruct/ipv6notation.h"
+#include "core/net/ipv6address.h"
+#include "core/net/ipv6notation.h"
 
 #include <arpa/inet.h>
 

@@ -1,6 +1,6 @@
 // The analyzer's worst keystroke against the bare cost of showing its texts.
 #include "bench/ratio.h"
-#include "pages/kvipv4analyzer.h"
+#include "gui/pages/kvipv4analyzer.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,5 +1,5 @@
 #include "bench/ratio.h"
-#include "pages/kvipv4subnets.h"
+#include "gui/pages/kvipv4subnets.h"
 
 #include <QLineEdit>
 #include <QTreeWidget>

@@ -1,6 +1,6 @@
-#include "app/kavloapplication.h"
 #include "bench/gui/startup_probe.h"
 #include "bench/ratioreporter.h"
+#include "gui/app/kavloapplication.h"
 
 #include <cstdlib>
 #include <string_view>

@@ -1,8 +1,8 @@
-#include "app/kvmain.h"
-#include "app/translation.h"
-#include "app/windowicon.h"
 #include "bench/gui/startup_probe.h"
 #include "bench/ratio.h"
+#include "gui/app/kvmain.h"
+#include "gui/app/translation.h"
+#include "gui/app/windowicon.h"
 
 #include <QApplication>
 #include <QCoreApplication>

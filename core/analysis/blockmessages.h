@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/kvstruct/ipv4blocks.h"
-#include "core/kvstruct/ipv6blocks.h"
+#include "core/net/ipv4blocks.h"
+#include "core/net/ipv6blocks.h"
 
 namespace kavlo {
 

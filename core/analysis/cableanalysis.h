@@ -1,8 +1,8 @@
 #pragma once
 
-#include "catv/levels/cableloss.h"
-#include "catv/levels/numbertext.h"
 #include "core/analysis/resultrow.h"
+#include "core/catv/cableloss.h"
+#include "core/numbers/numbertext.h"
 
 #include <optional>
 

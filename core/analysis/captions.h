@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/messages.h"
+#include "core/i18n/messages.h"
 
 // The captions of the result rows: the window's own where a page shows the
 // same value, under the same identifiers so one catalogue serves every front

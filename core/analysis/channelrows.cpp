@@ -1,8 +1,8 @@
 #include "core/analysis/channelrows.h"
 
-#include "catv/levels/constellations.h"
 #include "core/analysis/captions.h"
 #include "core/analysis/rowtexts.h"
+#include "core/catv/constellations.h"
 
 namespace kavlo {
 

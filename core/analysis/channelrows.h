@@ -1,7 +1,7 @@
 #pragma once
 
-#include "catv/levels/channelrates.h"
 #include "core/analysis/resultrow.h"
+#include "core/catv/channelrates.h"
 
 namespace kavlo {
 

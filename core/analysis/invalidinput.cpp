@@ -1,6 +1,6 @@
 #include "core/analysis/invalidinput.h"
 
-#include "core/kvlang.h"
+#include "core/i18n/kvlang.h"
 
 namespace kavlo {
 

@@ -1,7 +1,7 @@
 #include "core/analysis/ipv4analysis.h"
 
-#include "core/kvlang.h"
-#include "core/kvstruct/ipv4notation.h"
+#include "core/i18n/kvlang.h"
+#include "core/net/ipv4notation.h"
 
 namespace kavlo {
 

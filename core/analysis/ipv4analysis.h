@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/kvstruct/ipv4address.h"
-#include "core/kvstruct/ipv4blocks.h"
+#include "core/net/ipv4address.h"
+#include "core/net/ipv4blocks.h"
 
 #include <cstdint>
 #include <optional>

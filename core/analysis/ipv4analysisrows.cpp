@@ -1,7 +1,7 @@
 #include "core/analysis/ipv4analysisrows.h"
 
-#include "core/kvlang.h"
-#include "core/kvstruct/ipv4address.h"
+#include "core/i18n/kvlang.h"
+#include "core/net/ipv4address.h"
 
 #include <cstdint>
 #include <string>

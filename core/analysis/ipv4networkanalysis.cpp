@@ -3,9 +3,9 @@
 #include "core/analysis/blockmessages.h"
 #include "core/analysis/captions.h"
 #include "core/analysis/rowtexts.h"
-#include "core/kvlang.h"
-#include "core/kvstruct/ipv4notation.h"
-#include "core/prefixes/ipv4hosts.h"
+#include "core/i18n/kvlang.h"
+#include "core/net/ipv4hosts.h"
+#include "core/net/ipv4notation.h"
 
 #include <string>
 

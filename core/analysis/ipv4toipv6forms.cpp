@@ -1,6 +1,6 @@
 #include "core/analysis/ipv4toipv6forms.h"
 
-#include "core/kvstruct/ipv6forms.h"
+#include "core/net/ipv6forms.h"
 
 namespace kavlo {
 

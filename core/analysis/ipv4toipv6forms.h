@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/kvstruct/ipv4address.h"
-#include "core/kvstruct/ipv6address.h"
+#include "core/net/ipv4address.h"
+#include "core/net/ipv6address.h"
 
 #include <cstdint>
 #include <optional>

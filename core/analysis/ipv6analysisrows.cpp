@@ -1,8 +1,8 @@
 #include "core/analysis/ipv6analysisrows.h"
 
-#include "core/kvlang.h"
-#include "core/kvstruct/ipv6notation.h"
-#include "core/prefixes/prefixtext.h"
+#include "core/i18n/kvlang.h"
+#include "core/net/ipv6notation.h"
+#include "core/net/prefixtext.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
 #include "core/analysis/ipv6decodeanalysis.h"
 
 #include "core/analysis/captions.h"
-#include "core/kvstruct/hexdigits.h"
-#include "core/prefixes/prefixtext.h"
+#include "core/net/prefixtext.h"
+#include "core/numbers/hexdigits.h"
 
 #include <string>
 

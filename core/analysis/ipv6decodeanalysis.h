@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/analysis/resultrow.h"
-#include "core/prefixes/ipv6decode.h"
+#include "core/net/ipv6decode.h"
 
 namespace kavlo {
 

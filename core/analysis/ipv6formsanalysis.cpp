@@ -1,8 +1,8 @@
 #include "core/analysis/ipv6formsanalysis.h"
 
 #include "core/analysis/captions.h"
-#include "core/prefixes/nat64.h"
-#include "core/prefixes/prefixtext.h"
+#include "core/net/nat64.h"
+#include "core/net/prefixtext.h"
 
 namespace kavlo {
 

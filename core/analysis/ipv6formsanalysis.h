@@ -2,7 +2,7 @@
 
 #include "core/analysis/ipv4toipv6forms.h"
 #include "core/analysis/resultrow.h"
-#include "core/prefixes/prefix.h"
+#include "core/net/prefix.h"
 
 #include <optional>
 

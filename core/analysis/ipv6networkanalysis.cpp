@@ -4,9 +4,9 @@
 #include "core/analysis/captions.h"
 #include "core/analysis/ipv6analysis.h"
 #include "core/analysis/rowtexts.h"
-#include "core/kvstruct/ipv6notation.h"
-#include "core/prefixes/ipv6counts.h"
-#include "core/prefixes/prefixtext.h"
+#include "core/net/ipv6counts.h"
+#include "core/net/ipv6notation.h"
+#include "core/net/prefixtext.h"
 
 #include <array>
 #include <optional>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/analysis/resultrow.h"
-#include "core/kvstruct/ipv6blocks.h"
-#include "core/prefixes/prefix.h"
+#include "core/net/ipv6blocks.h"
+#include "core/net/prefix.h"
 
 namespace kavlo {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "catv/levels/channelload.h"
-#include "catv/levels/numbertext.h"
-#include "catv/levels/thermalnoise.h"
 #include "core/analysis/resultrow.h"
+#include "core/catv/channelload.h"
+#include "core/catv/thermalnoise.h"
+#include "core/numbers/numbertext.h"
 
 #include <optional>
 

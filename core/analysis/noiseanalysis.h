@@ -1,8 +1,8 @@
 #pragma once
 
-#include "catv/levels/numbertext.h"
-#include "catv/levels/thermalnoise.h"
 #include "core/analysis/resultrow.h"
+#include "core/catv/thermalnoise.h"
+#include "core/numbers/numbertext.h"
 
 #include <optional>
 #include <vector>

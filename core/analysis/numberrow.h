@@ -1,7 +1,7 @@
 #pragma once
 
-#include "catv/levels/numbertext.h"
 #include "core/analysis/resultrow.h"
+#include "core/numbers/numbertext.h"
 
 #include <optional>
 #include <string_view>

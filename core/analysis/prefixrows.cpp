@@ -2,7 +2,7 @@
 
 #include "core/analysis/captions.h"
 #include "core/analysis/rowtexts.h"
-#include "core/prefixes/prefixtext.h"
+#include "core/net/prefixtext.h"
 
 #include <variant>
 

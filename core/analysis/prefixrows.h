@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/analysis/resultrow.h"
-#include "core/prefixes/prefix.h"
+#include "core/net/prefix.h"
 
 #include <string_view>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/kvstruct/ipv4address.h"
-#include "core/kvstruct/ipv6address.h"
-#include "core/messages.h"
-#include "core/prefixes/prefix.h"
+#include "core/i18n/messages.h"
+#include "core/net/ipv4address.h"
+#include "core/net/ipv6address.h"
+#include "core/net/prefix.h"
 
 #include <cstdint>
 #include <string>

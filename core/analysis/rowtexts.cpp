@@ -1,7 +1,7 @@
 #include "core/analysis/rowtexts.h"
 
-#include "catv/levels/numbertext.h"
-#include "core/prefixes/reversezones.h"
+#include "core/net/reversezones.h"
+#include "core/numbers/numbertext.h"
 
 #include <variant>
 

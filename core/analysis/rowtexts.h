@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/prefixes/prefix.h"
+#include "core/net/prefix.h"
 
 #include <string>
 #include <string_view>

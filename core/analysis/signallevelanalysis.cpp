@@ -1,9 +1,9 @@
 #include "core/analysis/signallevelanalysis.h"
 
-#include "catv/levels/levelanalysis.h"
-#include "catv/levels/numbertext.h"
 #include "core/analysis/captions.h"
-#include "core/kvlang.h"
+#include "core/catv/levelanalysis.h"
+#include "core/i18n/kvlang.h"
+#include "core/numbers/numbertext.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "catv/levels/levelnumber.h"
 #include "core/analysis/resultrow.h"
+#include "core/numbers/levelnumber.h"
 
 #include <array>
 

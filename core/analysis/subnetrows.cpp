@@ -1,7 +1,7 @@
 #include "core/analysis/subnetrows.h"
 
 #include "core/analysis/captions.h"
-#include "core/prefixes/prefixtext.h"
+#include "core/net/prefixtext.h"
 
 #include <cstdio>
 #include <string>

@@ -1,6 +1,6 @@
 // The line reader on its own, through a pipe, where the buffer edges can be placed.
 #include "cli/linereader.h"
-#include "cli/outputwriter.h"
+#include "cli/output/outputwriter.h"
 
 #include <gtest/gtest.h>
 

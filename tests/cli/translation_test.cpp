@@ -1,6 +1,6 @@
 // The program's texts through the window's catalogues.
-#include "cli/captions.h"
-#include "core/catalogue/pocatalogue.h"
+#include "cli/output/captions.h"
+#include "core/i18n/pocatalogue.h"
 #include "tests/cli/clirun.h"
 
 #include <gtest/gtest.h>

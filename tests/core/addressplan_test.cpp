@@ -1,7 +1,7 @@
-#include "core/prefixes/addressplan.h"
+#include "core/net/addressplan.h"
 
-#include "core/prefixes/prefixreader.h"
-#include "core/prefixes/prefixtext.h"
+#include "core/net/prefixreader.h"
+#include "core/net/prefixtext.h"
 
 #include <gtest/gtest.h>
 

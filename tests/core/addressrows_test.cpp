@@ -1,8 +1,8 @@
 #include "core/analysis/ipv4analysisrows.h"
 #include "core/analysis/ipv4toipv6formsrows.h"
 #include "core/analysis/ipv6analysisrows.h"
-#include "core/kvstruct/ipv4notation.h"
-#include "core/kvstruct/ipv6notation.h"
+#include "core/net/ipv4notation.h"
+#include "core/net/ipv6notation.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "core/prefixes/deaggregate.h"
-#include "core/prefixes/prefixreader.h"
-#include "core/prefixes/prefixtext.h"
-#include "core/prefixes/reversezones.h"
-#include "core/prefixes/split.h"
+#include "core/net/deaggregate.h"
+#include "core/net/prefixreader.h"
+#include "core/net/prefixtext.h"
+#include "core/net/reversezones.h"
+#include "core/net/split.h"
 
 #include "tests/core/shorttextprinter.h"
 

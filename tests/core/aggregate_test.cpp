@@ -1,7 +1,7 @@
-#include "core/prefixes/aggregate.h"
+#include "core/net/aggregate.h"
 
-#include "core/prefixes/prefixreader.h"
-#include "core/prefixes/prefixtext.h"
+#include "core/net/prefixreader.h"
+#include "core/net/prefixtext.h"
 
 #include <gtest/gtest.h>
 

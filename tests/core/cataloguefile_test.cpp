@@ -1,4 +1,4 @@
-#include "core/catalogue/cataloguefile.h"
+#include "core/i18n/cataloguefile.h"
 #include "tests/core/catalogue_files.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "core/catalogue/cataloguesearch.h"
+#include "core/i18n/cataloguesearch.h"
 #include "tests/core/catalogue_files.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
-#include "catv/levels/cableloss.h"
-#include "catv/levels/channelload.h"
-#include "catv/levels/numberlist.h"
-#include "catv/levels/thermalnoise.h"
+#include "core/catv/cableloss.h"
+#include "core/catv/channelload.h"
+#include "core/catv/thermalnoise.h"
+#include "core/numbers/numberlist.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "catv/levels/channelanalysis.h"
-#include "catv/levels/constellations.h"
+#include "core/catv/channelanalysis.h"
+#include "core/catv/constellations.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "catv/levels/channelrates.h"
-#include "catv/levels/constellations.h"
+#include "core/catv/channelrates.h"
+#include "core/catv/constellations.h"
 
 #include <gtest/gtest.h>
 

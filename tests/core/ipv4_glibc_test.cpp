@@ -1,6 +1,6 @@
 // Our dotted reader against glibc's inet_pton on strict dotted texts (digits
 // and dots only, no leading zeros), where the two must agree exactly.
-#include "core/kvstruct/ipv4address.h"
+#include "core/net/ipv4address.h"
 
 #include <arpa/inet.h>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "core/kvstruct/ipv4address.h"
+#include "core/net/ipv4address.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "core/analysis/ipv4analysis.h"
-#include "core/kvstruct/ipv4notation.h"
+#include "core/net/ipv4notation.h"
 
 #include <gtest/gtest.h>
 

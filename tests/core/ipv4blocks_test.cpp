@@ -1,4 +1,4 @@
-#include "core/kvstruct/ipv4blocks.h"
+#include "core/net/ipv4blocks.h"
 
 #include <gtest/gtest.h>
 

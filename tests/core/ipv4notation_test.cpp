@@ -1,4 +1,4 @@
-#include "core/kvstruct/ipv4notation.h"
+#include "core/net/ipv4notation.h"
 
 #include <gtest/gtest.h>
 

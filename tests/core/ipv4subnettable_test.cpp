@@ -1,4 +1,4 @@
-#include "core/kvstruct/ipv4subnettable.h"
+#include "core/net/ipv4subnettable.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Our IPv6 reader and notations against glibc: what inet_ntop writes we read
 // to the same address, and what we write inet_pton reads to the same address.
-#include "core/kvstruct/ipv6address.h"
-#include "core/kvstruct/ipv6notation.h"
+#include "core/net/ipv6address.h"
+#include "core/net/ipv6notation.h"
 
 #include <arpa/inet.h>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "core/kvstruct/ipv6address.h"
+#include "core/net/ipv6address.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "core/analysis/ipv6analysis.h"
-#include "core/kvstruct/ipv6notation.h"
+#include "core/net/ipv6notation.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "core/prefixes/ipv6decode.h"
+#include "core/net/ipv6decode.h"
 
-#include "core/prefixes/prefixreader.h"
-#include "core/prefixes/prefixtext.h"
+#include "core/net/prefixreader.h"
+#include "core/net/prefixtext.h"
 
 #include "tests/core/shorttextprinter.h"
 

@@ -1,5 +1,5 @@
-#include "core/kvstruct/ipv6forms.h"
-#include "core/kvstruct/ipv6notation.h"
+#include "core/net/ipv6forms.h"
+#include "core/net/ipv6notation.h"
 
 #include <gtest/gtest.h>
 

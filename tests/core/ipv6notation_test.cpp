@@ -1,4 +1,4 @@
-#include "core/kvstruct/ipv6notation.h"
+#include "core/net/ipv6notation.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/languagecode.h"
+#include "core/i18n/languagecode.h"
 
 #include <gtest/gtest.h>
 

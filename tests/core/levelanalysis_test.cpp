@@ -1,4 +1,4 @@
-#include "catv/levels/levelanalysis.h"
+#include "core/catv/levelanalysis.h"
 
 #include <gtest/gtest.h>
 

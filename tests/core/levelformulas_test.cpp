@@ -1,5 +1,5 @@
-#include "catv/levels/levelformulas.h"
-#include "catv/levels/numbertext.h"
+#include "core/catv/levelformulas.h"
+#include "core/numbers/numbertext.h"
 
 #include <gtest/gtest.h>
 

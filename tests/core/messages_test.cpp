@@ -1,4 +1,4 @@
-#include "core/kvlang.h"
+#include "core/i18n/kvlang.h"
 
 #include <gtest/gtest.h>
 

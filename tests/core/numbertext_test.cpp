@@ -1,4 +1,4 @@
-#include "catv/levels/numbertext.h"
+#include "core/numbers/numbertext.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/kvstruct/pastedaddress.h"
+#include "core/net/pastedaddress.h"
 
 #include <gtest/gtest.h>
 

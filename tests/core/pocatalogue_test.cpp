@@ -1,4 +1,4 @@
-#include "core/catalogue/pocatalogue.h"
+#include "core/i18n/pocatalogue.h"
 #include "tests/core/catalogue_files.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "core/prefixes/prefixreader.h"
+#include "core/net/prefixreader.h"
 
-#include "core/prefixes/prefixtext.h"
+#include "core/net/prefixtext.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/prefixes/prefixtext.h"
+#include "core/net/prefixtext.h"
 
 #include "tests/core/shorttextprinter.h"
 

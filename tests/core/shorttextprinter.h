@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/prefixes/shorttext.h"
+#include "core/net/shorttext.h"
 
 #include <ostream>
 

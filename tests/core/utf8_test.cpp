@@ -1,4 +1,4 @@
-#include "core/catalogue/utf8.h"
+#include "core/i18n/utf8.h"
 #include "tests/reference/utf8reference.h"
 
 #include <gtest/gtest.h>

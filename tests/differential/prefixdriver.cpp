@@ -10,15 +10,15 @@
 //   decode ADDRESS      mapped 6to4 teredo-server,teredo-client ("-" for none)
 //
 // A text that is not valid answers "error".
-#include "core/prefixes/aggregate.h"
-#include "core/prefixes/deaggregate.h"
-#include "core/prefixes/ipv4hosts.h"
-#include "core/prefixes/ipv6counts.h"
-#include "core/prefixes/ipv6decode.h"
-#include "core/prefixes/prefixreader.h"
-#include "core/prefixes/prefixtext.h"
-#include "core/prefixes/reversezones.h"
-#include "core/prefixes/split.h"
+#include "core/net/aggregate.h"
+#include "core/net/deaggregate.h"
+#include "core/net/ipv4hosts.h"
+#include "core/net/ipv6counts.h"
+#include "core/net/ipv6decode.h"
+#include "core/net/prefixreader.h"
+#include "core/net/prefixtext.h"
+#include "core/net/reversezones.h"
+#include "core/net/split.h"
 
 #include <iostream>
 #include <optional>

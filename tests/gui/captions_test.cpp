@@ -1,5 +1,5 @@
-#include "core/messages.h"
-#include "pagekit/captions.h"
+#include "core/i18n/messages.h"
+#include "gui/kit/captions.h"
 
 #include <QAction>
 #include <QComboBox>

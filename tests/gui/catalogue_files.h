@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/messages.h"
+#include "core/i18n/messages.h"
 #include "tests/core/catalogue_files.h"
 
 #include <QDir>

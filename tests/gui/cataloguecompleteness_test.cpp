@@ -1,10 +1,10 @@
-#include "app/kvmain.h"
-#include "core/catalogue/cataloguefile.h"
-#include "core/catalogue/pocatalogue.h"
-#include "core/kvlang.h"
-#include "core/kvstruct/ipv4blocks.h"
-#include "core/kvstruct/ipv6blocks.h"
-#include "pagekit/captions.h"
+#include "core/i18n/cataloguefile.h"
+#include "core/i18n/kvlang.h"
+#include "core/i18n/pocatalogue.h"
+#include "core/net/ipv4blocks.h"
+#include "core/net/ipv6blocks.h"
+#include "gui/app/kvmain.h"
+#include "gui/kit/captions.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "pagekit/validitycolour.h"
-#include "pages/kvcatvbandwidth.h"
+#include "gui/kit/validitycolour.h"
+#include "gui/pages/kvcatvbandwidth.h"
 #include "tests/gui/typing.h"
 
-#include "catv/levels/constellations.h"
+#include "core/catv/constellations.h"
 #include "tests/gui/mnemonics.h"
 #include <QComboBox>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "pages/kvcatvcable.h"
+#include "gui/pages/kvcatvcable.h"
 #include "tests/gui/linktoolpage.h"
 
 namespace {

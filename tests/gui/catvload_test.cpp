@@ -1,4 +1,4 @@
-#include "pages/kvcatvload.h"
+#include "gui/pages/kvcatvload.h"
 #include "tests/gui/linktoolpage.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "pages/kvcatvnoise.h"
+#include "gui/pages/kvcatvnoise.h"
 #include "tests/gui/linktoolpage.h"
 
 namespace {

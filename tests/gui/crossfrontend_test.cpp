@@ -1,6 +1,6 @@
 // The same question typed into a page and asked of kavlo-cli gets the same
 // answer in every row the two share, in every notation.
-#include "app/kvmain.h"
+#include "gui/app/kvmain.h"
 #include "tests/cli/clirun.h"
 #include "tests/gui/qtprinters.h"
 #include "tests/gui/typing.h"

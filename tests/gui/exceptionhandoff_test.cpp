@@ -1,5 +1,5 @@
-#include "app/kavloapplication.h"
-#include "pagekit/guardedhandler.h"
+#include "gui/app/kavloapplication.h"
+#include "gui/kit/guardedhandler.h"
 
 #include <QEvent>
 #include <QObject>

@@ -1,6 +1,6 @@
-#include "app/kvmain.h"
-#include "pagekit/validitycolour.h"
-#include "pages/kvipv4toipv6converter.h"
+#include "gui/app/kvmain.h"
+#include "gui/kit/validitycolour.h"
+#include "gui/pages/kvipv4toipv6converter.h"
 #include "tests/gui/mnemonics.h"
 
 #include <QGroupBox>

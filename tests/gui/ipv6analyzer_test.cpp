@@ -1,5 +1,5 @@
-#include "pagekit/validitycolour.h"
-#include "pages/kvipv6analyzer.h"
+#include "gui/kit/validitycolour.h"
+#include "gui/pages/kvipv6analyzer.h"
 #include "tests/gui/mnemonics.h"
 #include "tests/gui/typing.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/catalogue/cataloguesearch.h"
-#include "pagekit/validitycolour.h"
+#include "core/i18n/cataloguesearch.h"
+#include "gui/kit/validitycolour.h"
 #include "tests/gui/typing.h"
 
 #include <QLabel>

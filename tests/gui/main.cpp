@@ -1,4 +1,4 @@
-#include "app/kavloapplication.h"
+#include "gui/app/kavloapplication.h"
 
 #include <gtest/gtest.h>
 

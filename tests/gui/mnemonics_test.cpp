@@ -1,6 +1,6 @@
-#include "app/kvmain.h"
-#include "core/catalogue/cataloguesearch.h"
-#include "core/messages.h"
+#include "core/i18n/cataloguesearch.h"
+#include "core/i18n/messages.h"
+#include "gui/app/kvmain.h"
 #include "tests/gui/mnemonics.h"
 
 #include <QAbstractButton>

@@ -3,13 +3,13 @@
 // choice; after each event every page is compared with the core's analysis of
 // its inputs. A failure names its seed and event; run again with
 // KAVLO_MONKEY_SEED=<seed> to replay it (KAVLO_MONKEY_EVENTS sets the length).
-#include "app/kavloapplication.h"
-#include "app/kvmain.h"
-#include "core/kvlang.h"
-#include "core/kvstruct.h"
-#include "pages/kvcatvbandwidth.h"
-#include "pages/kvipv4analyzer.h"
-#include "pages/kvipv4subnets.h"
+#include "core/i18n/kvlang.h"
+#include "core/net/kvstruct.h"
+#include "gui/app/kavloapplication.h"
+#include "gui/app/kvmain.h"
+#include "gui/pages/kvcatvbandwidth.h"
+#include "gui/pages/kvipv4analyzer.h"
+#include "gui/pages/kvipv4subnets.h"
 #include "tests/gui/pagechecks.h"
 
 #include <QAbstractItemView>

@@ -1,13 +1,13 @@
-#include "app/kvmain.h"
-#include "app/translation.h"
 #include "catalogue_files.h"
-#include "pages/kvcatvbandwidth.h"
-#include "pages/kvcatvcable.h"
-#include "pages/kvcatvload.h"
-#include "pages/kvcatvnoise.h"
-#include "pages/kvipv4subnets.h"
-#include "pages/kvipv4toipv6converter.h"
-#include "pages/kvipv6analyzer.h"
+#include "gui/app/kvmain.h"
+#include "gui/app/translation.h"
+#include "gui/pages/kvcatvbandwidth.h"
+#include "gui/pages/kvcatvcable.h"
+#include "gui/pages/kvcatvload.h"
+#include "gui/pages/kvcatvnoise.h"
+#include "gui/pages/kvipv4subnets.h"
+#include "gui/pages/kvipv4toipv6converter.h"
+#include "gui/pages/kvipv6analyzer.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "pages/kvipv4subnets.h"
+#include "gui/pages/kvipv4subnets.h"
 #include "tests/gui/clipboardtesting.h"
 #include "tests/gui/qtprinters.h"
 #include "tests/gui/subnetlists.h"

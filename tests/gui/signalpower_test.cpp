@@ -1,4 +1,4 @@
-#include "app/kvmain.h"
+#include "gui/app/kvmain.h"
 #include "tests/gui/mnemonics.h"
 #include "tests/gui/typing.h"
 

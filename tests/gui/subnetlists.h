@@ -2,7 +2,7 @@
 
 // Driving and reading the subnet page as a user would.
 
-#include "pagekit/validitycolour.h"
+#include "gui/kit/validitycolour.h"
 #include "tests/gui/typing.h"
 
 #include <QLineEdit>

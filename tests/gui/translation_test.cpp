@@ -1,8 +1,8 @@
-#include "app/kvmain.h"
-#include "app/translation.h"
 #include "catalogue_files.h"
-#include "core/kvlang.h"
-#include "core/kvstruct/ipv4blocks.h"
+#include "core/i18n/kvlang.h"
+#include "core/net/ipv4blocks.h"
+#include "gui/app/kvmain.h"
+#include "gui/app/translation.h"
 
 #include <QRandomGenerator>
 #include <QTabWidget>

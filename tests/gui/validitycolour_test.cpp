@@ -1,6 +1,6 @@
-#include "pagekit/validitycolour.h"
-#include "pages/kvcatvbandwidth.h"
-#include "pages/kvipv4analyzer.h"
+#include "gui/kit/validitycolour.h"
+#include "gui/pages/kvcatvbandwidth.h"
+#include "gui/pages/kvipv4analyzer.h"
 #include "tests/gui/typing.h"
 
 #include <QApplication>

@@ -1,10 +1,12 @@
 #!/usr/bin/python3
 """Fails when a file includes from a layer above its own.
 
-From the ground up: the core and the level formulas (no Qt), the page kit,
-the pages and the signal power sheet, the program. Tests, benchmarks and
-tools stand on top; those of the core stay without Qt, since they build
-without it. Prints each offending line as file:line: text, and why.
+From the ground up: the core (no Qt), itself numbers, then i18n, then net and
+catv side by side, then the analyses; the page kit, the pages, the program;
+beside the window and on the core alone, the command line. Tests,
+benchmarks and tools stand on top; those of the core stay without Qt, since
+they build without it. Prints each offending line as file:line: text, and
+why.
 
 usage: includelayers.py [SOURCE_ROOT]
 """
@@ -13,17 +15,22 @@ import os
 import re
 import sys
 
+CORE = {"numbers", "i18n", "net", "catv", "analysis", "core"}
 # Layer: the folders it holds, the layers it may include from (its own
 # always), and whether it may use Qt. A folder matches by its longest prefix.
 LAYERS = {
-    "core": (("core",), {"levels"}, False),
-    "levels": (("catv/levels",), {"core"}, False),
-    "pagekit": (("pagekit",), {"core", "levels"}, True),
-    "pages": (("pages",), {"core", "levels", "pagekit"}, True),
-    "sheet": (("catv",), {"core", "levels", "pagekit"}, True),
-    "app": (("app",), {"core", "levels", "pagekit", "pages", "sheet"}, True),
-    "cli": (("cli",), {"core", "levels"}, False),
-    "coretests": (("tests/core", "tests/reference", "bench/core"), {"core", "levels", "tests", "bench"}, False),
+    "numbers": (("core/numbers",), set(), False),
+    "i18n": (("core/i18n",), {"numbers"}, False),
+    "net": (("core/net",), {"numbers", "i18n"}, False),
+    "catv": (("core/catv",), {"numbers", "i18n"}, False),
+    "analysis": (("core/analysis",), {"numbers", "i18n", "net", "catv"}, False),
+    # Files of the core outside its folders stand on all of them.
+    "core": (("core",), CORE, False),
+    "kit": (("gui/kit",), CORE, True),
+    "pages": (("gui/pages",), CORE | {"kit"}, True),
+    "app": (("gui/app",), CORE | {"kit", "pages"}, True),
+    "cli": (("cli",), CORE, False),
+    "coretests": (("tests/core", "tests/reference", "bench/core"), CORE | {"tests", "bench"}, False),
     "tests": (("tests", "bench", "tools"), set(), True),
 }
 TOP = "tests"  # may include from every layer

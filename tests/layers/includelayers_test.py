@@ -11,42 +11,52 @@ CHECK = os.path.join(os.path.dirname(os.path.abspath(__file__)), "includelayers.
 
 # (file, include line, offends)
 CASES = [
-    ("core/a.cpp", '#include "core/b.h"', False),
-    ("core/a.cpp", '#include "catv/levels/c.h"', False),
-    ("core/a.cpp", "#include <vector>", False),
-    ("core/a.cpp", "#include <QString>", True),
-    ("core/a.cpp", "#include <QtCore/qglobal.h>", True),
-    ("core/a.cpp", '#include "pagekit/p.h"', True),
-    ("core/kvstruct/a.cpp", '#include "app/m.h"', True),
-    ("catv/levels/a.cpp", '#include "core/b.h"', False),
-    ("catv/levels/a.cpp", "  #  include <QLocale>", True),
-    ("catv/levels/a.cpp", '#include "catv/s.h"', True),
-    ("pagekit/a.cpp", "#include <QWidget>", False),
-    ("pagekit/a.cpp", '#include "pages/q.h"', True),
-    ("pagekit/a.cpp", '#include "app/m.h"', True),
-    ("pagekit/a.cpp", '#include "ui_kvipv4analyzer.h"', True),
-    ("pages/a.cpp", '#include "pagekit/p.h"', False),
-    ("pages/a.cpp", '#include "ui_kvipv4analyzer.h"', False),
-    ("pages/a.cpp", '#include "app/m.h"', True),
-    ("pages/a.cpp", '#include "ui_kvmain.h"', True),
-    ("pages/a.cpp", '#include "catv/s.h"', True),
-    ("catv/a.cpp", '#include "catv/levels/c.h"', False),
-    ("catv/a.cpp", '#include "pagekit/p.h"', False),
-    ("catv/a.cpp", '#include "pages/q.h"', True),
-    ("catv/a.cpp", '#include "ui_kvmain.h"', True),
-    ("app/a.cpp", '#include "pages/q.h"', False),
-    ("app/a.cpp", '#include "catv/s.h"', False),
-    ("cli/a.cpp", '#include "core/b.h"', False),
+    ("core/numbers/a.cpp", '#include "core/numbers/b.h"', False),
+    ("core/numbers/a.cpp", '#include "core/i18n/m.h"', True),
+    ("core/numbers/a.cpp", '#include "core/catv/c.h"', True),
+    ("core/i18n/a.cpp", '#include "core/numbers/b.h"', False),
+    ("core/i18n/a.cpp", '#include "core/net/n.h"', True),
+    ("core/net/a.cpp", '#include "core/i18n/m.h"', False),
+    ("core/net/a.cpp", '#include "core/catv/c.h"', True),
+    ("core/net/a.cpp", '#include "core/analysis/r.h"', True),
+    ("core/net/a.cpp", '#include "gui/app/m.h"', True),
+    ("core/catv/a.cpp", '#include "core/numbers/b.h"', False),
+    ("core/catv/a.cpp", '#include "core/net/n.h"', True),
+    ("core/catv/a.cpp", "  #  include <QLocale>", True),
+    ("core/catv/a.cpp", '#include "gui/pages/s.h"', True),
+    ("core/analysis/a.cpp", '#include "core/net/n.h"', False),
+    ("core/analysis/a.cpp", '#include "core/catv/c.h"', False),
+    ("core/analysis/a.cpp", "#include <vector>", False),
+    ("core/analysis/a.cpp", "#include <QString>", True),
+    ("core/analysis/a.cpp", "#include <QtCore/qglobal.h>", True),
+    ("core/analysis/a.cpp", '#include "gui/kit/p.h"', True),
+    ("core/analysis/a.cpp", '#include "cli/c.h"', True),
+    ("gui/kit/a.cpp", "#include <QWidget>", False),
+    ("gui/kit/a.cpp", '#include "core/numbers/b.h"', False),
+    ("gui/kit/a.cpp", '#include "gui/pages/q.h"', True),
+    ("gui/kit/a.cpp", '#include "gui/app/m.h"', True),
+    ("gui/kit/a.cpp", '#include "ui_kvipv4analyzer.h"', True),
+    ("gui/pages/a.cpp", '#include "gui/kit/p.h"', False),
+    ("gui/pages/a.cpp", '#include "ui_kvipv4analyzer.h"', False),
+    ("gui/pages/a.cpp", '#include "gui/app/m.h"', True),
+    ("gui/pages/a.cpp", '#include "ui_kvmain.h"', True),
+    ("gui/pages/a.cpp", '#include "cli/c.h"', True),
+    ("gui/app/a.cpp", '#include "gui/pages/q.h"', False),
+    ("gui/app/a.cpp", '#include "ui_kvmain.h"', False),
+    ("gui/app/a.cpp", '#include "cli/c.h"', True),
+    ("cli/a.cpp", '#include "core/analysis/r.h"', False),
+    ("cli/commands/a.cpp", '#include "cli/output/w.h"', False),
     ("cli/a.cpp", "#include <QCoreApplication>", True),
-    ("cli/a.cpp", '#include "pagekit/p.h"', True),
+    ("cli/a.cpp", '#include "gui/kit/p.h"', True),
     ("tests/core/a.cpp", '#include "tests/reference/r.h"', False),
     ("tests/core/a.cpp", "#include <QString>", True),
-    ("tests/gui/a.cpp", '#include "app/m.h"', False),
+    ("tests/core/a.cpp", '#include "gui/kit/p.h"', True),
+    ("tests/gui/a.cpp", '#include "gui/app/m.h"', False),
     ("tests/gui/a.cpp", '#include "b.h"', False),
-    # Beside the including file: "s.h" in catv/levels/ is catv/levels/s.h.
-    ("catv/levels/b.cpp", '#include "s.h"', False),
-    ("catv/b.cpp", '#include "../pages/q.h"', True),
-    ("core/a.cpp", '// #include "app/m.h" is no include', False),
+    # Beside the including file: "s.h" in core/catv/ is core/catv/s.h.
+    ("core/catv/b.cpp", '#include "s.h"', False),
+    ("gui/kit/b.cpp", '#include "../pages/q.h"', True),
+    ("core/net/b.cpp", '// #include "gui/app/m.h" is no include', False),
 ]
 
 
@@ -60,7 +70,7 @@ def main():
             with open(os.path.join(root, path), "w", encoding="utf-8") as source:
                 source.write("\n".join(includes) + "\n")
         # The headers that relative includes find.
-        for header in ("catv/levels/s.h", "pages/q.h"):
+        for header in ("core/catv/s.h", "gui/pages/q.h"):
             open(os.path.join(root, header), "w").close()
 
         result = subprocess.run([sys.executable, CHECK, root], capture_output=True, text=True)

@@ -1,0 +1,100 @@
+// kavlo-cli bandwidth: a channel's width and rates from any one of them.
+#include "cli/commands/commands.h"
+#include "cli/inputs.h"
+#include "cli/output/rowsanswer.h"
+#include "core/analysis/channelrows.h"
+#include "core/catv/channelanalysis.h"
+#include "core/catv/constellations.h"
+#include "core/numbers/numbertext.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cctype>
+#include <optional>
+#include <string>
+
+namespace kavlo::cli {
+namespace {
+
+const TNumberSeparators kSeparators{".", ","};
+
+struct TBandwidthOptions {
+    std::string constellation;
+    std::string width;
+    std::string symbolRate;
+    std::string dataRate;
+    std::string infoRate;
+};
+
+// "256-QAM", "256qam" and "256 QAM" all name the same modulation.
+std::string NameKey(std::string_view name)
+{
+    std::string key;
+    for (const char c : name)
+        if (c != '-' && c != ' ')
+            key += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return key;
+}
+
+std::optional<int> ConstellationIndex(const std::string& name)
+{
+    const std::string wanted = NameKey(name);
+    for (std::size_t i = 0; i < kConstellations.size(); ++i)
+        if (NameKey(kConstellations[i].name) == wanted)
+            return static_cast<int>(i);
+    return std::nullopt;
+}
+
+} // namespace
+
+void AddBandwidthCommand(CLI::App& app, TRunContext& context)
+{
+    auto options = std::make_shared<TBandwidthOptions>();
+    CLI::App* command = app.add_subcommand("bandwidth", "A channel's width, symbol, data and information rate");
+    if (!IsNamedCommand(context, *command))
+        return;
+    std::string names;
+    for (const TConstellation& constellation : kConstellations)
+        names.append(names.empty() ? "" : ", ").append(constellation.name);
+    command->add_option("--constellation", options->constellation, "Modulation: " + names)->required();
+    CLI::Option* width = command->add_option("--width", options->width, "Channel width in MHz");
+    CLI::Option* symbol = command->add_option("--symbol-rate", options->symbolRate, "Symbol rate in Mbaud");
+    CLI::Option* data = command->add_option("--data-rate", options->dataRate, "Data rate in Mbit/s");
+    CLI::Option* info = command->add_option("--info-rate", options->infoRate, "Information rate in Mbit/s");
+    width->excludes(symbol)->excludes(data)->excludes(info);
+    symbol->excludes(data)->excludes(info);
+    data->excludes(info);
+    command->callback([&context, options, width, symbol, data, info] {
+        const auto index = ConstellationIndex(options->constellation);
+        if (!index)
+            throw CLI::ValidationError("--constellation", "'" + options->constellation + "' is not one of " + "the "
+                                                              + std::to_string(kConstellations.size())
+                                                              + " modulations (see --help)");
+        TRateDirection given;
+        std::string text;
+        if (width->count()) {
+            given = rdFromChannelWidth;
+            text = options->width;
+        } else if (symbol->count()) {
+            given = rdFromSymbolRate;
+            text = options->symbolRate;
+        } else if (data->count()) {
+            given = rdFromDataRate;
+            text = options->dataRate;
+        } else if (info->count()) {
+            given = rdFromInfoRate;
+            text = options->infoRate;
+        } else {
+            throw CLI::RequiredError("one of --width, --symbol-rate, --data-rate or --info-rate");
+        }
+        const TInput input{text};
+        const auto rates = AnalyzeChannel(given, ReadLevelNumber(text, kSeparators), *index);
+        if (!rates) {
+            ReportInvalid(context, input);
+            return;
+        }
+        WriteRowsAnswer(context, input, ChannelRows(*rates, *index));
+    });
+}
+
+} // namespace kavlo::cli

@@ -1,0 +1,76 @@
+// kavlo-cli ipv4: the IPv4 analyzer.
+#include "cli/commands/commands.h"
+#include "cli/inputs.h"
+#include "cli/output/jsonrows.h"
+#include "cli/output/namedvalue.h"
+#include "cli/output/textrows.h"
+#include "core/analysis/ipv4networkanalysis.h"
+#include "core/net/ipv4notation.h"
+#include "core/net/prefixreader.h"
+
+#include <CLI/CLI.hpp>
+
+#include <string>
+#include <vector>
+
+namespace kavlo::cli {
+namespace {
+
+struct TIPv4Options {
+    std::vector<std::string> inputs;
+    std::string notation = "ip";
+};
+
+constexpr TNamedValue<int> kNotations[] = {{"ip", ntIP}, {"dec", ntDEC}, {"hex", ntHEX}, {"bin", ntBIN}};
+
+} // namespace
+
+void AddIPv4Command(CLI::App& app, TRunContext& context)
+{
+    auto options = std::make_shared<TIPv4Options>();
+    CLI::App* command = app.add_subcommand("ipv4", "Analyze an IPv4 address with its prefix length or mask");
+    if (!IsNamedCommand(context, *command))
+        return;
+    command->add_option("address", options->inputs,
+        "ADDRESS[/PREFIX or /MASK] [MASK]; - or no address reads one a line from standard input");
+    command
+        ->add_option("--notation", options->notation, "How addresses and counts are written")
+        // The table's words again: CLI11's check of literals touches fewer
+        // pages at start-up than one of strings built from the table.
+        ->check(CLI::IsMember({"ip", "dec", "hex", "bin"}))
+        ->default_str("ip");
+    command->callback([&context, options] {
+        if (options->inputs.size() > 2)
+            throw CLI::ValidationError("ipv4", "takes an address and at most one mask");
+        const int notation = ValueNamed(kNotations, options->notation).value_or(ntIP);
+        // Kept from line to line, with the room of their texts.
+        auto rows = std::make_shared<TResultRows>();
+        const auto answerPrefix = [notation, rows](
+                                      TRunContext& context, const TInput& input, const TPrefixRead<TIPv4Prefix>& read) {
+            if (!read)
+                return false;
+            IPv4NetworkRows(AnalyzeIPv4Network(read.value), notation, context.json ? rtValuesOnly : rtWithTexts, *rows);
+            if (context.json)
+                WriteJsonRows(context, input, *rows);
+            else
+                WriteTextRows(context, input, *rows);
+            return true;
+        };
+        if (options->inputs.size() == 2) {
+            const std::string& address = options->inputs[0];
+            const std::string& mask = options->inputs[1];
+            AnswerArgument(context, address + ' ' + mask, [&](TRunContext& context, const TInput& input) {
+                return answerPrefix(context, input, ReadIPv4Prefix(address, mask));
+            });
+            return;
+        }
+        const auto answer = [&answerPrefix](TRunContext& context, const TInput& input) {
+            return answerPrefix(context, input, ReadIPv4Prefix(input.text));
+        };
+        if (options->inputs.empty() && !ReadsStandardInput(options->inputs))
+            throw CLI::RequiredError("an ADDRESS (or - to read addresses from standard input)");
+        AnswerInputs(context, options->inputs, answer);
+    });
+}
+
+} // namespace kavlo::cli

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "core/net/prefix.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace kavlo::cli {
+
+// The values of options that hold for every input; a bad one is a usage
+// error (CLI::ValidationError naming the option), not an invalid input.
+TIPv4Address IPv4OptionValue(std::string_view option, const std::string& text);
+std::uint16_t PortOptionValue(std::string_view option, const std::string& text);
+// A translation prefix of length 32, 40, 48, 56, 64 or 96.
+TIPv6Prefix Nat64PrefixOptionValue(std::string_view option, const std::string& text);
+
+} // namespace kavlo::cli

@@ -1,0 +1,39 @@
+// kavlo-cli reverse: the reverse-DNS zones of an address or a network.
+#include "cli/commands/commands.h"
+#include "cli/inputs.h"
+#include "cli/output/rowsanswer.h"
+#include "core/analysis/prefixrows.h"
+#include "core/net/prefixreader.h"
+
+#include <CLI/CLI.hpp>
+
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace kavlo::cli {
+
+void AddReverseCommand(CLI::App& app, TRunContext& context)
+{
+    auto inputs = std::make_shared<std::vector<std::string>>();
+    CLI::App* command = app.add_subcommand("reverse", "The reverse-DNS zones of an address or a network");
+    if (!IsNamedCommand(context, *command))
+        return;
+    command->add_option("prefix", *inputs, "IPv4 or IPv6 address or prefix; - or none reads one a line");
+    command->callback([&context, inputs] {
+        if (inputs->empty() && !ReadsStandardInput(*inputs))
+            throw CLI::RequiredError("a PREFIX (or - to read prefixes from standard input)");
+        // Kept from line to line, with the room of their texts.
+        auto rows = std::make_shared<TResultRows>();
+        AnswerInputs(context, *inputs, [rows](TRunContext& context, const TInput& input) {
+            const auto read = ReadIPPrefix(input.text);
+            if (!read)
+                return false;
+            ReverseZoneRows(read.value, context.json ? rtValuesOnly : rtWithTexts, *rows);
+            WriteRowsAnswer(context, input, *rows);
+            return true;
+        });
+    });
+}
+
+} // namespace kavlo::cli

@@ -1,0 +1,135 @@
+// kavlo-cli subnets: the subnet table page, and the subnets of one of its rows.
+#include "cli/commands/commands.h"
+#include "cli/inputs.h"
+#include "cli/output/captions.h"
+#include "cli/output/rowsanswer.h"
+#include "core/analysis/subnetrows.h"
+#include "core/net/prefixreader.h"
+
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kavlo::cli {
+namespace {
+
+struct TSubnetsOptions {
+    std::string first;
+    std::string last;
+    int prefix = -1;
+    std::uint64_t limit = std::numeric_limits<std::uint64_t>::max();
+};
+
+// The page's table: the block for people as a heading, then the rows as
+// right-aligned columns under the page's column captions. A JSON line a row.
+void WriteTable(TRunContext& context, const TInput& input, const TIPv4CoveringBlock& block)
+{
+    std::vector<TResultRows> table;
+    for (int index = 0; index < SubnetRowCount(block); ++index)
+        table.push_back(SubnetTableRows(block, index));
+    if (context.json) {
+        for (const TResultRows& rows : table)
+            WriteRowsLine(context, input, rows);
+        return;
+    }
+    OutputWriter& out = context.out;
+    const TResultRow heading = SubnetBlockRow(block);
+    out.Write(Label(heading.caption));
+    out.Write(": ");
+    out.Write(heading.text);
+    out.Write('\n');
+    // The captions come from the rows, so a table with no rows has none.
+    const TResultRows columns = SubnetTableRows(block, 0);
+    std::vector<std::vector<std::string>> cells(1);
+    for (const TResultRow& column : columns)
+        if (column.audience != raMachines)
+            cells[0].push_back(Label(column.caption));
+    for (const TResultRows& rows : table) {
+        cells.emplace_back();
+        for (const TResultRow& row : rows)
+            if (row.audience != raMachines)
+                cells.back().push_back(row.text);
+    }
+    std::vector<std::size_t> widths(cells.front().size(), 0);
+    for (const auto& line : cells)
+        for (std::size_t c = 0; c < line.size(); ++c)
+            widths[c] = std::max(widths[c], line[c].size());
+    for (const auto& line : cells) {
+        for (std::size_t c = 0; c < line.size(); ++c) {
+            if (c > 0)
+                out.Write("  ");
+            for (std::size_t pad = line[c].size(); pad < widths[c]; ++pad)
+                out.Write(' ');
+            out.Write(line[c]);
+        }
+        out.Write('\n');
+    }
+}
+
+// The page's list: the subnet, its host range and its broadcast address.
+void WriteSubnetLine(TRunContext& context, const TInput& input, const TResultRows& rows)
+{
+    if (context.json) {
+        WriteRowsLine(context, input, rows);
+        return;
+    }
+    OutputWriter& out = context.out;
+    out.Write(rows[0].text);
+    out.Write('\t');
+    out.Write(rows[1].text);
+    out.Write(" - ");
+    out.Write(rows[2].text);
+    out.Write('\t');
+    out.Write(rows[3].text);
+    out.Write('\n');
+}
+
+} // namespace
+
+void AddSubnetsCommand(CLI::App& app, TRunContext& context)
+{
+    auto options = std::make_shared<TSubnetsOptions>();
+    CLI::App* command = app.add_subcommand("subnets", "The subnet table of the block that holds a range");
+    if (!IsNamedCommand(context, *command))
+        return;
+    command->add_option("first", options->first, "First address of the range")->required();
+    command->add_option("last", options->last, "Last address of the range")->required();
+    command->add_option("--prefix", options->prefix, "List every subnet of this prefix length instead")
+        ->check(CLI::Range(0, kFinestSubnetPrefixLength));
+    command->add_option("--limit", options->limit, "Stop the list after this many subnets");
+    command->callback([&context, options] {
+        // The arguments as one input, kept for every line that repeats it.
+        const std::string described = options->first + ' ' + options->last;
+        const TInput input{described};
+        const auto first = ReadIPv4Prefix(options->first);
+        const auto last = ReadIPv4Prefix(options->last);
+        const auto block = first && last && first.value.length == 32 && last.value.length == 32
+                               ? CoveringBlock(first.value.address, last.value.address)
+                               : std::nullopt;
+        if (!block) {
+            ReportInvalid(context, input);
+            return;
+        }
+        if (options->prefix < 0) {
+            WriteTable(context, input, *block);
+            return;
+        }
+        const int row = options->prefix - block->prefixLength;
+        if (row < 0 || row >= SubnetRowCount(*block))
+            throw CLI::ValidationError("--prefix", "the block is a /" + std::to_string(block->prefixLength)
+                                                       + "; its rows run from /" + std::to_string(block->prefixLength)
+                                                       + " to /30");
+        std::uint64_t written = 0;
+        for (const TIPv4Subnet& subnet : SubnetsOf(*block, SubnetRow(*block, row))) {
+            if (written++ == options->limit || !context.out.Good())
+                break;
+            WriteSubnetLine(context, input, SubnetListRows(subnet, static_cast<std::uint8_t>(options->prefix)));
+        }
+    });
+}
+
+} // namespace kavlo::cli

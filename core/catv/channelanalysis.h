@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/catv/channelrates.h"
+#include "core/numbers/levelnumber.h"
+
+#include <optional>
+
+namespace kavlo {
+
+// Which field of the bandwidth page the rates start from.
+enum TRateDirection {
+    rdFromChannelWidth, // the width or the constellation changed
+    rdFromInfoRate,
+    rdFromSymbolRate, // the command line's other two directions
+    rdFromDataRate,
+};
+
+// The rates of the channel, from the number read in the field the direction
+// names and the selected constellation item. Empty when that field holds no
+// finite number, the constellation index names no item, or a rate overflows.
+std::optional<TChannelRates> AnalyzeChannel(TRateDirection direction, TLevelNumber entered, int constellationIndex);
+
+} // namespace kavlo

@@ -1,0 +1,121 @@
+#include "core/net/ipv6blocks.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace kavlo {
+namespace {
+
+struct IPv6Block {
+    TIPv6BlockType type;
+    std::string_view address;
+    std::uint8_t prefixLength;
+};
+
+// Searched in this order, which is not the enumeration's: loopback and the
+// unspecified address lie inside the IPv4-compatible block and must win for
+// ::1/128 and ::/128.
+constexpr IPv6Block kIPv6Blocks[] = {
+    {ip6btLoopback, "::1", 128}, // RFC 4291, section 2.5.3
+    {ip6btUnspecified, "::", 128}, // RFC 4291, section 2.5.2
+    {ip6btLinkLocal, "fe80::", 10}, // RFC 4291, section 2.5.6
+    {ip6btUniqueLocal, "fc00::", 7}, // RFC 4193
+    {ip6btIPv4Compatible, "::", 96}, // RFC 4291, section 2.5.5.1 (deprecated)
+    {ip6btIPv4Mapped, "::ffff:0:0", 96}, // RFC 4291, section 2.5.5.2
+    {ip6btSIIT, "::ffff:0:0:0", 96}, // RFC 2765, section 2.1
+    {ip6bt6to4, "2002::", 16}, // RFC 3056
+    {ip6btORCHID, "2001:10::", 28}, // RFC 4843, deprecated by RFC 7343
+    {ip6btBMWG, "2001:2::", 48}, // RFC 5180
+    {ip6btTeredo, "2001::", 32}, // RFC 4380
+    {ip6btDocumentation, "2001:db8::", 32}, // RFC 3849
+    {ip6btMulticast, "ff00::0", 8}, // RFC 4291, section 2.7
+    // Later rows hold no address of the rows above.
+    {ip6btNAT64, "64:ff9b::", 96}, // RFC 6052
+    {ip6btLocalNAT64, "64:ff9b:1::", 48}, // RFC 8215
+    {ip6btDiscardOnly, "100::", 64}, // RFC 6666
+    {ip6btORCHID, "2001:20::", 28}, // ORCHIDv2, RFC 7343
+    {ip6btDocumentation, "3fff::", 20}, // RFC 9637
+    {ip6btSegmentRouting, "5f00::", 16}, // RFC 9602
+};
+
+// Indexed by TIPv6BlockType.
+constexpr const Message* kIPv6BlockNames[] = {
+    &kvstruct::rs_ip6_normal,
+    &kvstruct::rs_ip6_loopback,
+    &kvstruct::rs_ip6_link_local,
+    &kvstruct::rs_ip6_ula,
+    &kvstruct::rs_ip6_ipv4,
+    &kvstruct::rs_ip6_ipv4_mapped,
+    &kvstruct::rs_ip6_siit,
+    &kvstruct::rs_ip6_6_to_4,
+    &kvstruct::rs_ip6_teredo,
+    &kvstruct::rs_ip6_orchid,
+    &kvstruct::rs_ip6_bmwg,
+    &kvstruct::rs_ip6_documentation,
+    &kvstruct::rs_ip6_multicast,
+    &kvstruct::rs_ip6_unspecified,
+    &kvstruct::rs_ip6_nat64,
+    &kvstruct::rs_ip6_local_nat64,
+    &kvstruct::rs_ip6_discard_only,
+    &kvstruct::rs_ip6_segment_routing,
+};
+static_assert(std::size(kIPv6BlockNames) == ip6btSegmentRouting + 1);
+
+// The network part is copied, every later bit forced to `hostBit`.
+TIPv6Address FillHostBits(const TIPv6Address& address, std::uint8_t prefixLength, bool hostBit)
+{
+    TIPv6Address result = address;
+    for (std::size_t i = 0; i < result.bytes.size(); ++i) {
+        const int networkBits = std::clamp(static_cast<int>(prefixLength) - static_cast<int>(8 * i), 0, 8);
+        const auto hostMask = static_cast<std::uint8_t>(0xFFu >> networkBits);
+        result.bytes[i] = hostBit ? result.bytes[i] | hostMask : result.bytes[i] & ~hostMask;
+    }
+    return result;
+}
+
+} // namespace
+
+void IPv6SetBit(TIPv6Address& address, std::uint8_t bit, bool state)
+{
+    if (bit < 1 || bit > 128)
+        return;
+    const auto weight = static_cast<std::uint8_t>(0x80u >> ((bit - 1) % 8));
+    std::uint8_t& byte = address.bytes[(bit - 1) / 8];
+    byte = state ? byte | weight : byte & ~weight;
+}
+
+TIPv6Address IPv6NetworkStart(const TIPv6Address& address, std::uint8_t prefixLength)
+{
+    return FillHostBits(address, prefixLength, false);
+}
+
+TIPv6Address IPv6NetworkEnd(const TIPv6Address& address, std::uint8_t prefixLength)
+{
+    return FillHostBits(address, prefixLength, true);
+}
+
+bool IPv6InBlock(
+    const TIPv6Address& address, std::uint8_t prefixLength, std::string_view blockText, std::uint8_t blockLength)
+{
+    const TIPv6Address block = TextToIPv6(blockText);
+    return IPv6LessOrEqual(IPv6NetworkStart(block, blockLength), address)
+           && IPv6LessOrEqual(address, IPv6NetworkEnd(block, blockLength)) && prefixLength >= blockLength;
+}
+
+TIPv6BlockType IPv6BlockType(const TIPv6Address& address, std::uint8_t prefixLength)
+{
+    for (const IPv6Block& block : kIPv6Blocks)
+        if (IPv6InBlock(address, prefixLength, block.address, block.prefixLength))
+            return block.type;
+    return ip6btUnicast;
+}
+
+std::string_view IPv6BlockTypeName(TIPv6BlockType blockType)
+{
+    const auto index = static_cast<std::size_t>(blockType);
+    if (index >= std::size(kIPv6BlockNames))
+        return {};
+    return Text(*kIPv6BlockNames[index]);
+}
+
+} // namespace kavlo

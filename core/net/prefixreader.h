@@ -1,0 +1,41 @@
+#pragma once
+
+#include "core/net/prefix.h"
+
+#include <cstdint>
+#include <string_view>
+
+namespace kavlo {
+
+// Why a text is not a prefix.
+enum class TPrefixError : std::uint8_t {
+    None,
+    NotAnAddress, // the address part is not an address of the family
+    BadPrefixLength, // the part after "/" (or the mask) is not a length of the family
+    NonContiguousMask, // a dotted mask whose one-bits are not one leading run
+};
+
+// A reader's answer: the value when error is None, else why not.
+template <typename T>
+struct TPrefixRead {
+    T value{};
+    TPrefixError error = TPrefixError::None;
+
+    constexpr explicit operator bool() const { return error == TPrefixError::None; }
+};
+
+// "a.b.c.d", "a.b.c.d/nn", "a.b.c.d/m.m.m.m" or "a.b.c.d m.m.m.m", blanks
+// around trimmed; a bare address is a /32. Parts are read by the core's lenient
+// readers; the length by the integer reader.
+TPrefixRead<TIPv4Prefix> ReadIPv4Prefix(std::string_view text);
+
+// The address and the mask (dotted, or a length with or without "/") as two texts.
+TPrefixRead<TIPv4Prefix> ReadIPv4Prefix(std::string_view address, std::string_view mask);
+
+// "addr" or "addr/nn" with the core's IPv6 reader; a bare address is a /128.
+TPrefixRead<TIPv6Prefix> ReadIPv6Prefix(std::string_view text);
+
+// IPv6 when the text holds a colon, IPv4 otherwise.
+TPrefixRead<TIPPrefix> ReadIPPrefix(std::string_view text);
+
+} // namespace kavlo

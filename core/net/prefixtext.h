@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/net/prefix.h"
+#include "core/net/shorttext.h"
+
+namespace kavlo {
+
+// RFC 5952: lower case, the first longest run of two or more zero groups as
+// "::", hexadecimal groups throughout (a mapped address too): ::ffff:c000:201.
+TShortText IPv6ToRfc5952Text(const TIPv6Address& address);
+
+// Eight groups of four lower-case digits: 2001:0db8:0000:...:0001.
+TShortText IPv6ToExplodedText(const TIPv6Address& address);
+
+// Dotted decimal, as IPv4ToText, without allocating.
+TShortText IPv4ToShortText(TIPv4Address address);
+
+// "a.b.c.d/nn" and "rfc5952/nn" with the address as held (host bits kept).
+TShortText IPv4PrefixToText(TIPv4Prefix prefix);
+TShortText IPv6PrefixToText(const TIPv6Prefix& prefix);
+TShortText IPPrefixToText(const TIPPrefix& prefix);
+
+} // namespace kavlo

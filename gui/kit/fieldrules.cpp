@@ -1,0 +1,40 @@
+#include "gui/kit/fieldrules.h"
+
+#include <QLineEdit>
+
+#include <cmath>
+
+namespace {
+
+bool Admits(TFieldRule rule, double x)
+{
+    switch (rule) {
+    case TFieldRule::number:
+        return true;
+    case TFieldRule::positive:
+    case TFieldRule::positiveOrEmpty:
+        return x > 0;
+    case TFieldRule::notNegative:
+        return x >= 0;
+    case TFieldRule::wholeCount:
+        return x >= 1 && x == std::trunc(x);
+    }
+    return false;
+}
+
+} // namespace
+
+std::optional<double> ReadField(const TRegionalNumbers& numbers, const QLineEdit* field, TFieldRule rule)
+{
+    const kavlo::TLevelNumber number = numbers.Number(field);
+    if (!number.IsFinite() || !std::isfinite(number.value) || !Admits(rule, number.value))
+        return std::nullopt;
+    return number.value;
+}
+
+bool IsFieldValid(const TRegionalNumbers& numbers, const QLineEdit* field, TFieldRule rule)
+{
+    if (rule == TFieldRule::positiveOrEmpty && field->text().isEmpty())
+        return true;
+    return ReadField(numbers, field, rule).has_value();
+}

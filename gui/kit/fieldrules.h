@@ -1,0 +1,71 @@
+#pragma once
+
+#include "gui/kit/regionalnumbers.h"
+#include "gui/kit/validitycolour.h"
+
+#include <QLineEdit>
+
+#include <cstddef>
+#include <optional>
+#include <span>
+
+// What an input of a link tool admits; anything else turns it red.
+enum class TFieldRule {
+    number,
+    positive,
+    notNegative,
+    wholeCount,
+    // A positive number, or nothing for an input the user may leave out.
+    positiveOrEmpty,
+};
+
+// The field's number when its text is one the rule admits; empty otherwise,
+// and for an empty text under positiveOrEmpty.
+std::optional<double> ReadField(const TRegionalNumbers& numbers, const QLineEdit* field, TFieldRule rule);
+
+// Whether the field's text is one the rule admits.
+bool IsFieldValid(const TRegionalNumbers& numbers, const QLineEdit* field, TFieldRule rule);
+
+// One page's inputs read and recoloured through a table of its design's
+// fields and the rule of each.
+template <typename Controls>
+class TFieldReader {
+public:
+    using Field = QLineEdit* Controls::*;
+    struct Input {
+        Field field;
+        TFieldRule rule;
+    };
+
+    template <std::size_t N>
+    TFieldReader(Controls& controls, const Input (&inputs)[N])
+        : FControls(controls)
+        , FInputs(inputs, N)
+    {
+    }
+
+    // The number of an input of the table; empty when its text is not one
+    // that its rule admits.
+    std::optional<double> Read(Field field) const
+    {
+        for (const Input& input : FInputs)
+            if (input.field == field)
+                return ReadField(FNumbers, FControls.*field, input.rule);
+        return std::nullopt;
+    }
+
+    // Turns `sender` red or black when it is an input of the table.
+    void Recolour(const QObject* sender) const
+    {
+        for (const Input& input : FInputs)
+            if (FControls.*input.field == sender)
+                SetValidityColour(FControls.*input.field, IsFieldValid(FNumbers, FControls.*input.field, input.rule));
+    }
+
+    const TRegionalNumbers& Numbers() const { return FNumbers; }
+
+private:
+    Controls& FControls;
+    std::span<const Input> FInputs;
+    const TRegionalNumbers FNumbers;
+};

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "gui/kit/anchors.h"
+
+// moc cannot parse the standard headers the core pulls in.
+#ifndef Q_MOC_RUN
+#include "core/analysis/resultrow.h"
+#endif
+
+#include <QWidget>
+
+#include <memory>
+
+namespace Ui {
+class TfkvIPv6Analyzer;
+}
+
+class TfkvIPv6Analyzer : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TfkvIPv6Analyzer(QWidget* parent = nullptr);
+    ~TfkvIPv6Analyzer() override;
+
+    // What the page will need at the application's font and language, told
+    // before it is built: at least its design size.
+    static QSize NeededRoom();
+
+    // Recomputes every output; Sender is the control that raised the event.
+    void edIPChange(QObject* Sender);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    std::unique_ptr<Ui::TfkvIPv6Analyzer> ui;
+    TAnchors FAnchors;
+    // What the outputs show now.
+    kavlo::TResultRows FRows;
+};
