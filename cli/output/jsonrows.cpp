@@ -13,6 +13,7 @@ namespace {
 
 // The room of every value written in one piece: an RFC 5952 address (a
 // short text) with its quotes, or a number.
+// A text of up to 12 bytes is escaped into it in one piece as well.
 constexpr std::size_t kFixedValueRoomBytes = TShortText::kCapacity + 8;
 // The most room taken at once for a line's rows, well inside the writer's buffer.
 constexpr std::size_t kMaxLineRoomBytes = 16384;
@@ -99,6 +100,14 @@ const std::string_view* ShortText(const TRowValue& value)
     return view && view->text.size() <= kMost ? &view->text : nullptr;
 }
 
+// A text known to need no escaping that fits a row's room, or none: copied
+// as it is.
+const std::string_view* PlainText(const TRowValue& value)
+{
+    const auto* view = std::get_if<TStaticText>(&value);
+    return view && view->plain && view->text.size() <= kFixedValueRoomBytes - 2 ? &view->text : nullptr;
+}
+
 // The room of a row's key and a small value.
 std::size_t RowRoom(const TResultRow& row)
 {
@@ -131,6 +140,10 @@ char* WriteRow(OutputWriter& out, char* at, std::size_t roomAfter, const TResult
         cursor = UncheckedCursor(WriteDouble(cursor.At(), *real));
     } else if (const auto* signedNumber = std::get_if<std::int64_t>(&value)) {
         cursor = UncheckedCursor(WriteSigned(cursor.At(), *signedNumber));
+    } else if (const auto* plain = PlainText(value)) {
+        cursor.Put('"');
+        cursor.Put(*plain);
+        cursor.Put('"');
     } else if (const auto* shortText = ShortText(value)) {
         cursor.Put('"');
         UncheckedCursor text(cursor.At());

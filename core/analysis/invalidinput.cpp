@@ -8,7 +8,7 @@ TResultRows InvalidInputRows()
 {
     const Message& reason = kvlang::rs_invalid_input;
     return {
-        {.caption = reason, .key = "error", .value = TStaticText{reason.id}, .audience = raMachines},
+        {.caption = reason, .key = "error", .value = TStaticText{reason.id, true}, .audience = raMachines},
         {.caption = reason, .key = "message", .value = TStaticText{Text(reason)}, .audience = raMachines},
     };
 }

@@ -96,12 +96,12 @@ void IPv4NetworkRows(const TIPv4NetworkAnalysis& a, int notation, TRowTexts text
     static constexpr std::string_view kClasses = "ABCDE";
     const std::size_t classIndex = static_cast<std::size_t>(a.addressClass - 'A');
     fill.Add(kvlang::rs_class, "class",
-        classIndex < kClasses.size() ? TStaticText{kClasses.substr(classIndex, 1)} : TStaticText{}, raMachines);
+        classIndex < kClasses.size() ? TStaticText{kClasses.substr(classIndex, 1), true} : TStaticText{}, raMachines);
     const Message* block = IPv4BlockMessage(a.block);
     TResultRow& blockId = fill.Add(captions::kBlock, "block_id", std::monostate{}, raMachines);
     TResultRow& blockName = fill.Add(captions::kBlock, "block", std::monostate{}, raMachines);
     if (block) {
-        blockId.value = TStaticText{block->id};
+        blockId.value = TStaticText{block->id, true};
         blockName.value = TStaticText{Text(*block)};
     }
     TResultRow& zones = fill.Add(captions::kReverseZones, "reverse_zones", TReverseZoneList{a.prefix});

@@ -85,7 +85,7 @@ void IPv6NetworkRows(const TIPv6NetworkAnalysis& a, TIPv6TextNotation notation, 
                   : std::string("-")});
     const Message& block = IPv6BlockMessage(a.block);
     rows.push_back(
-        {.caption = captions::kBlock, .key = "block_id", .value = TStaticText{block.id}, .audience = raMachines});
+        {.caption = captions::kBlock, .key = "block_id", .value = TStaticText{block.id, true}, .audience = raMachines});
     const std::string_view blockText = Text(block);
     rows.push_back({captions::kBlock, "block", TStaticText{blockText}, shown ? std::string(blockText) : std::string()});
     rows.push_back({captions::kReverseZones, "reverse_zones", TReverseZoneList{a.prefix},

@@ -25,6 +25,8 @@ struct TDecimalCount {
 // looked up. Held by view, so a batch line copies no block name.
 struct TStaticText {
     std::string_view text;
+    // Known to need no escaping in JSON (a message id, a class letter).
+    bool plain = false;
     friend bool operator==(const TStaticText&, const TStaticText&) = default;
 };
 
