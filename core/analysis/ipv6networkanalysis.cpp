@@ -61,35 +61,43 @@ TIPv6NetworkAnalysis AnalyzeIPv6Network(const TIPv6Prefix& prefix)
 void IPv6NetworkRows(const TIPv6NetworkAnalysis& a, TIPv6TextNotation notation, TRowTexts texts, TResultRows& rows)
 {
     const bool shown = texts == rtWithTexts;
+    TRowFiller fill(rows);
     const auto address = [&](const Message& caption, std::string_view key, const TIPv6Address& value) {
-        rows.push_back({caption, key, value, shown ? IPv6Text(value, notation) : std::string()});
+        TResultRow& row = fill.Add(caption, key, value);
+        if (shown)
+            row.text = IPv6Text(value, notation);
     };
     const unsigned length = std::min<unsigned>(a.prefix.length, kLengths - 1);
     const TLengthCounts& counts = LengthCounts();
-    rows.clear();
     address(captions::kIPAddress, "address", a.prefix.address);
-    rows.push_back({captions::kPrefixLength, "prefix_length", std::uint64_t{length},
-        shown ? std::to_string(length) : std::string()});
+    TResultRow& prefixLength = fill.Add(captions::kPrefixLength, "prefix_length", std::uint64_t{length});
+    if (shown)
+        prefixLength.text = std::to_string(length);
     address(captions::kNetworkStart, "network", a.network);
     address(captions::kNetworkEnd, "last", a.last);
-    std::string exploded = IPv6ToExplodedText(a.network).ToString();
-    rows.push_back({captions::kExploded, "exploded", exploded, shown ? exploded : std::string()});
+    const TShortText explodedText = IPv6ToExplodedText(a.network);
+    TResultRow& exploded = fill.AddText(captions::kExploded, "exploded", explodedText.View());
+    if (shown)
+        exploded.text = explodedText.View();
     const std::string_view addresses = counts.addresses[length].View();
-    rows.push_back(
-        {captions::kAddresses, "addresses", TStaticText{addresses}, shown ? std::string(addresses) : std::string()});
+    TResultRow& addressCount = fill.Add(captions::kAddresses, "addresses", TStaticText{addresses, true});
+    if (shown)
+        addressCount.text = addresses;
     const std::optional<TShortText>& subnets = counts.subnets64[length];
-    rows.push_back({captions::kSubnets64, "subnets_64",
-        subnets ? TRowValue(TStaticText{subnets->View()}) : TRowValue(std::monostate{}),
-        !shown    ? std::string()
-        : subnets ? subnets->ToString()
-                  : std::string("-")});
+    TResultRow& subnetCount = fill.Add(captions::kSubnets64, "subnets_64", std::monostate{});
+    if (subnets)
+        subnetCount.value = TStaticText{subnets->View(), true};
+    if (shown)
+        subnetCount.text = subnets ? subnets->ToString() : std::string("-");
     const Message& block = IPv6BlockMessage(a.block);
-    rows.push_back(
-        {.caption = captions::kBlock, .key = "block_id", .value = TStaticText{block.id, true}, .audience = raMachines});
+    fill.Add(captions::kBlock, "block_id", TStaticText{block.id, true}, raMachines);
     const std::string_view blockText = Text(block);
-    rows.push_back({captions::kBlock, "block", TStaticText{blockText}, shown ? std::string(blockText) : std::string()});
-    rows.push_back({captions::kReverseZones, "reverse_zones", TReverseZoneList{a.prefix},
-        shown ? ReverseZoneText(a.prefix) : std::string()});
+    TResultRow& blockName = fill.Add(captions::kBlock, "block", TStaticText{blockText});
+    if (shown)
+        blockName.text = blockText;
+    TResultRow& zones = fill.Add(captions::kReverseZones, "reverse_zones", TReverseZoneList{a.prefix});
+    if (shown)
+        zones.text = ReverseZoneText(a.prefix);
 }
 
 } // namespace kavlo

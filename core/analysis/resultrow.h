@@ -108,6 +108,18 @@ public:
         return row;
     }
 
+    // The next row with a text value, written into the room of the text the
+    // row held last time.
+    TResultRow& AddText(
+        const Message& caption, std::string_view key, std::string_view text, TRowAudience audience = raEveryone)
+    {
+        const bool held = FCount < FRows.size() && std::holds_alternative<std::string>(FRows[FCount].value);
+        TResultRow& row = held ? Add(caption, key, std::move(std::get<std::string>(FRows[FCount].value)), audience)
+                               : Add(caption, key, std::string(), audience);
+        std::get<std::string>(row.value).assign(text);
+        return row;
+    }
+
 private:
     TResultRows& FRows;
     std::size_t FCount = 0;
