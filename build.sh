@@ -56,7 +56,14 @@ case "$command" in
     # UBSan; line tables are all their reports need of the debug data.
     build build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g1" -DKAVLO_BENCH=OFF \
       -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
-    LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" ctest --test-dir build-asan --output-on-failure -j "$(nproc)"
+    # A sanitizer that stops a program exits 99, a status kavlo-cli never
+    # gives: a child that aborted cannot pass for a refused input (1). UBSan
+    # and LSan each need it said again, or they exit 1. The slow unwinder
+    # gives the whole stack of each leak, which the suppressions need; the
+    # list of suppressions used would land in the standard error tested.
+    ASAN_OPTIONS="exitcode=99:detect_leaks=1:fast_unwind_on_malloc=0" UBSAN_OPTIONS="halt_on_error=1:exitcode=99:print_stacktrace=1" \
+      LSAN_OPTIONS="exitcode=99:print_suppressions=0:suppressions=$PWD/tests/lsan.supp" \
+      ctest --test-dir build-asan --output-on-failure -j "$(nproc)"
     # Every fuzzer for FUZZ_SECONDS (30 by default) from its seeds.
     fuzz/run "${FUZZ_SECONDS:-30}"
     ;;

@@ -6,7 +6,10 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <stdio_ext.h>
 #include <string>
 #include <string_view>
 #include <unistd.h>
@@ -19,6 +22,7 @@ namespace kavlo::cli {
 namespace {
 
 constexpr int kExitUsage = 2;
+constexpr int kExitWriteError = 3;
 
 void WriteError(TRunContext& context, std::string_view text)
 {
@@ -62,7 +66,8 @@ TCommandWord CommandWord(int argc, const char* const* argv)
 constexpr const char* kAddressInputs =
     "Inputs: a.b.c.d/nn, a.b.c.d/m.m.m.m or a.b.c.d m.m.m.m; an IPv6 address with /nn.\n";
 constexpr const char* kExitStatuses = "Exit status: 0 when every input was valid, 1 when any was not, 2 for a usage "
-                                      "error.\nSee kavlo-cli(1) for every command.";
+                                      "error, 3 when the output could not be written.\nSee kavlo-cli(1) for every "
+                                      "command.";
 
 bool IsAddressCommand(const std::string& name)
 {
@@ -78,9 +83,41 @@ bool IsNamedCommand(const TRunContext& context, const CLI::App& command)
     return !context.namedCommand.empty() && command.check_name(std::string(context.namedCommand));
 }
 
-int RunProgram(int argc, const char* const* argv)
+namespace {
+
+// Whether what went to standard output through stdio (nothing of ours, but a
+// library may) reached it; errno tells why not. A stream that was closed
+// before the program started fails to close, which matters only when
+// something was written to it.
+bool ClosedStandardOutput()
 {
-    TRunContext context;
+    const bool pending = __fpending(stdout) != 0;
+    const bool failedBefore = std::ferror(stdout) != 0;
+    errno = 0;
+    const bool failedToClose = std::fclose(stdout) != 0;
+    return !failedBefore && (!failedToClose || (!pending && errno == EBADF));
+}
+
+// The status once the last answer is out. A write that failed (a full disk,
+// a closed output) is named and has a status of its own; a reader that
+// left early (a broken pipe) ends the program quietly, as SIGPIPE does.
+int Finished(TRunContext& context, int status)
+{
+    context.out.Flush();
+    int error = context.out.Error();
+    if (!ClosedStandardOutput() && error == 0)
+        error = errno != 0 ? errno : EIO;
+    if (error == 0 || error == EPIPE)
+        return status;
+    context.err.Write("kavlo-cli: cannot write output: ");
+    context.err.Write(std::strerror(error));
+    context.err.Write('\n');
+    context.err.Flush();
+    return kExitWriteError;
+}
+
+int Run(TRunContext& context, int argc, const char* const* argv)
+{
     context.outIsTerminal = ::isatty(1);
     context.errIsTerminal = ::isatty(2);
     LoadCommandLineTranslation(argc, argv);
@@ -146,10 +183,15 @@ int RunProgram(int argc, const char* const* argv)
         WriteError(context, error.what());
         return kExitUsage;
     }
-    context.out.Flush();
-    if (!context.out.Good())
-        return 1;
     return context.anyInvalid ? 1 : 0;
+}
+
+} // namespace
+
+int RunProgram(int argc, const char* const* argv)
+{
+    TRunContext context;
+    return Finished(context, Run(context, argc, argv));
 }
 
 } // namespace kavlo::cli

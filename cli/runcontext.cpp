@@ -1,6 +1,7 @@
 #include "cli/runcontext.h"
 
 #include "cli/output/jsonrows.h"
+#include "cli/output/printable.h"
 #include "cli/output/textblock.h"
 #include "core/analysis/invalidinput.h"
 #include "core/i18n/kvlang.h"
@@ -14,7 +15,7 @@ void WritePrintable(OutputWriter& out, std::string_view text, bool asciiOnly)
 {
     for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);
-        out.Write(byte < 0x20 || byte == 0x7F || (asciiOnly && byte >= 0x80) ? '?' : c);
+        out.Write(!IsPrintableByte(byte) || (asciiOnly && byte >= 0x80) ? '?' : c);
     }
 }
 

@@ -29,7 +29,18 @@ struct TRunContext {
 class TextBlock;
 
 // Where an input came from: an argument (line 0) or line N of standard input.
+// The text is a view: whoever makes an input keeps its text alive while it is
+// answered, so a temporary string cannot be given.
 struct TInput {
+    TInput() = default;
+    TInput(std::string_view text, long line = 0, TLineProblem problem = lpNone)
+        : text(text)
+        , line(line)
+        , problem(problem)
+    {
+    }
+    TInput(std::string&&, long = 0, TLineProblem = lpNone) = delete;
+
     std::string_view text;
     long line = 0;
     TLineProblem problem = lpNone;

@@ -1,5 +1,6 @@
 #include "cli/translationseam.h"
 
+#include "cli/output/printable.h"
 #include "core/i18n/cataloguesearch.h"
 #include "core/i18n/languagecode.h"
 #include "core/i18n/messages.h"
@@ -23,6 +24,15 @@ std::string ProgramFolder()
     return program.substr(0, program.find_last_of('/'));
 }
 
+// A catalogue is text from outside, as an input is: its translations reach
+// the terminal under the rule for quoted input, whatever prints them.
+TranslationTable Printable(TranslationTable table)
+{
+    for (auto& entry : table)
+        entry.second = PrintableText(entry.second);
+    return table;
+}
+
 } // namespace
 
 void LoadCommandLineTranslation(int argc, const char* const* argv)
@@ -41,7 +51,8 @@ void LoadCommandLineTranslation(int argc, const char* const* argv)
         folders.push_back(programFolder + "/" KAVLO_DATA_DIR_FROM_BINDIR);
     }
     folders.push_back(KAVLO_INSTALLED_DATA_DIR);
-    LoadCatalogue(language.code, folders);
+    std::optional<TranslationTable> table = FindCatalogue(folders, language.code);
+    InstallTranslations(table ? Printable(std::move(*table)) : TranslationTable{});
 }
 
 } // namespace kavlo::cli

@@ -1,6 +1,7 @@
 // The prefix reader and the address tools on what it accepts: no crash, and
 // an accepted text is written as a prefix that reads back to the same value;
-// its network deaggregates and aggregates to itself.
+// its network deaggregates and aggregates to itself, and splits into the
+// aligned subnets of the new length, in order, that cover exactly it.
 #include "core/net/aggregate.h"
 #include "core/net/deaggregate.h"
 #include "core/net/ipv6decode.h"
@@ -8,6 +9,7 @@
 #include "core/net/prefixtext.h"
 #include "core/net/reversezones.h"
 #include "core/net/split.h"
+#include "core/net/uint128.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -20,6 +22,16 @@ void Require(bool condition)
 {
     if (!condition)
         std::abort();
+}
+
+// The address right after `address`, by the number it spells.
+TIPv4Address After(TIPv4Address address)
+{
+    return {address.value + 1u};
+}
+TIPv6Address After(const TIPv6Address& address)
+{
+    return UInt128ToIPv6(IPv6ToUInt128(address) + 1);
 }
 
 template <typename Prefix>
@@ -43,10 +55,18 @@ void CheckTools(const Prefix& prefix)
     const auto length = static_cast<std::uint8_t>(std::min<int>(prefix.length + 3, sizeof(prefix.address) * 8));
     auto subnets = Split(prefix, length);
     Require(subnets.has_value());
+    // Each starts where the one before ended, on a boundary of its own
+    // length; the first at the network, the last ends with it.
     int count = 0;
-    while (const auto subnet = subnets->Next())
+    auto expectedStart = FirstAddress(prefix);
+    auto lastEnd = expectedStart;
+    while (const auto subnet = subnets->Next()) {
         Require(++count <= 8 && subnet->length == length);
-    Require(count == 1 << (length - prefix.length));
+        Require(subnet->address == expectedStart && Network(*subnet) == *subnet);
+        lastEnd = LastAddress(*subnet);
+        expectedStart = After(lastEnd);
+    }
+    Require(count == 1 << (length - prefix.length) && lastEnd == LastAddress(prefix));
 }
 
 } // namespace

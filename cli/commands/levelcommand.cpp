@@ -9,6 +9,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -54,10 +55,14 @@ bool AnswerLevel(TRunContext& context, const TInput& input, TLevelNumber impedan
     std::string_view number = text.substr(0, unitStart);
     while (!number.empty() && (number.back() == ' ' || number.back() == '\t'))
         number.remove_suffix(1);
-    const TLevelNumber value = ReadLevelNumber(number, kSeparators);
-    if (!unit || value.fault == lfNotANumber)
+    if (!unit)
         return false;
-    WriteRowsAnswer(context, input, SignalLevelRows(AnalyzeSignalLevel(value, *unit, impedance)));
+    // A level is taken only when it has a finite value in all ten units.
+    const TSignalLevelAnalysis analysis = AnalyzeSignalLevel(ReadLevelNumber(number, kSeparators), *unit, impedance);
+    if (!std::all_of(
+            analysis.levels.begin(), analysis.levels.end(), [](const TLevelNumber& level) { return level.IsFinite(); }))
+        return false;
+    WriteRowsAnswer(context, input, SignalLevelRows(analysis));
     return true;
 }
 

@@ -13,7 +13,8 @@ std::optional<double> LinkNumber(std::string_view text)
         TextToFloatDef(text, std::numeric_limits<double>::quiet_NaN(), TNumberSeparators{".", ","});
     if (!value || !std::isfinite(*value))
         return std::nullopt;
-    return value;
+    // "-0" is zero, without the sign that a product would carry on.
+    return *value + 0.0;
 }
 
 std::optional<std::vector<double>> LinkNumbers(TRunContext& context, const std::vector<std::string>& texts)

@@ -6,6 +6,9 @@
 
 #include <CLI/CLI.hpp>
 
+#include <charconv>
+#include <system_error>
+
 namespace kavlo::cli {
 namespace {
 
@@ -38,6 +41,16 @@ TIPv6Prefix Nat64PrefixOptionValue(std::string_view option, const std::string& t
     if (!read || text.find('/') == std::string::npos || !IsNAT64PrefixLength(read.value.length))
         Refuse(option, text, "an IPv6 prefix of length 32, 40, 48, 56, 64 or 96");
     return Network(read.value);
+}
+
+std::string LimitProblem(const std::string& text)
+{
+    std::uint64_t limit = 0;
+    const char* end = text.data() + text.size();
+    const auto [last, error] = std::from_chars(text.data(), end, limit);
+    if (text.empty() || text.front() < '0' || text.front() > '9' || error != std::errc{} || last != end || limit == 0)
+        return "'" + text + "' is not a whole number from 1 to 18446744073709551615";
+    return {};
 }
 
 } // namespace kavlo::cli

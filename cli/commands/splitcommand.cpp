@@ -1,5 +1,6 @@
 // kavlo-cli split: the subnets of one length inside a prefix, streamed.
 #include "cli/commands/commands.h"
+#include "cli/commands/optionvalues.h"
 #include "cli/inputs.h"
 #include "cli/output/captions.h"
 #include "cli/output/rowsanswer.h"
@@ -58,20 +59,20 @@ void AddSplitCommand(CLI::App& app, TRunContext& context)
         return;
     command->add_option("prefix", options->prefix, "IPv4 or IPv6 prefix")->required();
     command->add_option("length", options->length, "Prefix length of the subnets")->required();
-    command->add_option("--limit", options->limit, "Stop after this many subnets");
+    command->add_option("--limit", options->limit, "Stop after this many subnets")->check(LimitProblem);
     command->callback([&context, options] {
         // The arguments as one input, kept for every line that repeats it.
         const std::string described = options->prefix + ' ' + options->length;
         const TInput input{described};
         const auto read = ReadIPPrefix(options->prefix);
-        const std::int32_t length = TextToIntDef(options->length, -1);
+        const std::optional<std::uint8_t> length = ReadPrefixLengthUpTo(options->length, 128);
         std::optional<TIPv4Subnets> v4;
         std::optional<TIPv6Subnets> v6;
-        if (read && length >= 0 && length <= 128) {
+        if (read && length) {
             if (const auto* prefix = std::get_if<TIPv4Prefix>(&read.value))
-                v4 = Split(*prefix, static_cast<std::uint8_t>(length));
+                v4 = Split(*prefix, *length);
             else
-                v6 = Split(std::get<TIPv6Prefix>(read.value), static_cast<std::uint8_t>(length));
+                v6 = Split(std::get<TIPv6Prefix>(read.value), *length);
         }
         if (v4) {
             WriteCount(context, std::to_string(v4->Count()));

@@ -1,5 +1,6 @@
 // kavlo-cli subnets: the subnet table page, and the subnets of one of its rows.
 #include "cli/commands/commands.h"
+#include "cli/commands/optionvalues.h"
 #include "cli/inputs.h"
 #include "cli/output/captions.h"
 #include "cli/output/rowsanswer.h"
@@ -100,7 +101,7 @@ void AddSubnetsCommand(CLI::App& app, TRunContext& context)
     command->add_option("last", options->last, "Last address of the range")->required();
     command->add_option("--prefix", options->prefix, "List every subnet of this prefix length instead")
         ->check(CLI::Range(0, kFinestSubnetPrefixLength));
-    command->add_option("--limit", options->limit, "Stop the list after this many subnets");
+    command->add_option("--limit", options->limit, "Stop the list after this many subnets")->check(LimitProblem);
     command->callback([&context, options] {
         // The arguments as one input, kept for every line that repeats it.
         const std::string described = options->first + ' ' + options->last;

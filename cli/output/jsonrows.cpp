@@ -51,6 +51,9 @@ char* WriteDouble(char* at, double value)
         cursor.Put("null");
         return cursor.At();
     }
+    // Zero has no sign for people or machines: -0 is written as 0.
+    if (value == 0)
+        value = 0;
     // The shortest digits that read back as the same double.
     char digits[32];
     const char* const end = std::to_chars(digits, digits + sizeof digits, value).ptr;

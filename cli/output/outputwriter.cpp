@@ -39,6 +39,7 @@ void OutputWriter::WriteAll(std::string_view text)
             continue;
         if (written <= 0) {
             FGood = false;
+            FError = written < 0 ? errno : EIO;
             return;
         }
         text.remove_prefix(static_cast<std::size_t>(written));

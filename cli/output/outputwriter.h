@@ -61,12 +61,15 @@ public:
     void Flush();
     // False once a write failed (a closed pipe, a full disk).
     bool Good() const { return FGood; }
+    // The errno of the write that failed; 0 while none has.
+    int Error() const { return FError; }
 
 private:
     void WriteAll(std::string_view text);
 
     int FFd;
     bool FGood = true;
+    int FError = 0;
     std::size_t FSize = 0;
     char FBuffer[1 << 16];
 };

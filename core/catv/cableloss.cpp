@@ -31,7 +31,8 @@ std::optional<TCableLaw> CableLaw(const TCablePoint& first, const std::optional<
         if (second->frequency == first.frequency)
             return std::nullopt;
         // Two points of A = c * f^n: n = ln(A2 / A1) / ln(f2 / f1).
-        n = std::log(second->dBPer100m / first.dBPer100m) / std::log(second->frequency / first.frequency);
+        // Equal attenuations are n = 0, not the -0 of a falling frequency ratio.
+        n = std::log(second->dBPer100m / first.dBPer100m) / std::log(second->frequency / first.frequency) + 0.0;
     }
     const std::optional<double> c = Finite(first.dBPer100m / std::pow(first.frequency, n));
     const std::optional<double> exponent = Finite(n);
@@ -42,7 +43,8 @@ std::optional<TCableLaw> CableLaw(const TCablePoint& first, const std::optional<
 
 std::optional<TCableLoss> CableLossAt(const TCableLaw& law, const TCableRun& run, double frequency)
 {
-    if (!IsPositive(frequency) || !std::isfinite(run.length) || run.length < 0)
+    if (!IsPositive(frequency) || !std::isfinite(run.length) || run.length < 0
+        || !IsCelsiusTemperature(run.temperature))
         return std::nullopt;
     // Copper and dielectric losses grow linearly with temperature about 20 degC.
     const double factor = 1 + run.coefficient * (run.temperature - kReferenceTemperature) / 100;

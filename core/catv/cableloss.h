@@ -42,8 +42,8 @@ struct TCableLoss {
 };
 
 // The loss of the run at a frequency in MHz. Empty unless the frequency is
-// positive, the length not negative, the temperature factor positive and
-// every value finite.
+// positive, the length not negative, the temperature above absolute zero,
+// the temperature factor positive and every value finite.
 std::optional<TCableLoss> CableLossAt(const TCableLaw& law, const TCableRun& run, double frequency);
 
 struct TCableTilt {

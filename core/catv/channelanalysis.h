@@ -17,7 +17,8 @@ enum TRateDirection {
 
 // The rates of the channel, from the number read in the field the direction
 // names and the selected constellation item. Empty when that field holds no
-// finite number, the constellation index names no item, or a rate overflows.
+// finite number above zero, the constellation index names no item, or a rate
+// is not finite and above zero.
 std::optional<TChannelRates> AnalyzeChannel(TRateDirection direction, TLevelNumber entered, int constellationIndex);
 
 } // namespace kavlo

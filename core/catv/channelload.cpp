@@ -9,6 +9,12 @@ namespace kavlo {
 
 namespace {
 
+// A rise from the lowest channel to the highest: finite and not negative.
+bool IsTilt(double tiltdB)
+{
+    return std::isfinite(tiltdB) && tiltdB >= 0;
+}
+
 // 10 * log10 of sum over i = 0 .. N-1 of 10^(step * i / 10), the geometric
 // series (r^N - 1) / (r - 1) with r = 10^(step / 10), in logarithms so that
 // neither a long load nor a small step loses digits or overflows early.
@@ -30,7 +36,8 @@ double SeriesdB(double channels, double stepdB)
 
 std::optional<TLoadPower> LoadPower(const TChannelLoad& load, double impedance)
 {
-    if (!IsWholeCount(load.channels) || !std::isfinite(load.lowestdBmV) || !std::isfinite(load.tiltdB))
+    // A falling tilt would put the highest channel below the lowest one.
+    if (!IsWholeCount(load.channels) || !std::isfinite(load.lowestdBmV) || !IsTilt(load.tiltdB))
         return std::nullopt;
     const double step = load.channels > 1 ? load.tiltdB / (load.channels - 1) : 0;
     const double highest = load.channels > 1 ? load.lowestdBmV + load.tiltdB : load.lowestdBmV;

@@ -20,8 +20,8 @@ struct TLoadPower {
 
 // The sum of the channel powers, in dBmV and in dBm across the impedance
 // (ohms), with the level of the highest channel. Empty unless the number of
-// channels is a whole number of at least 1, every value finite and the
-// impedance positive.
+// channels is a whole number of at least 1, the tilt not negative, every
+// value finite and the impedance positive.
 std::optional<TLoadPower> LoadPower(const TChannelLoad& load, double impedance);
 
 // The level of each of `channels` equal channels that together carry

@@ -13,15 +13,16 @@ double Rounded(long double x)
     return static_cast<double>(x);
 }
 
-bool AnyInfinite(const TChannelRates& rates)
+bool IsRate(double x)
 {
-    return std::isinf(rates.channelWidth) || std::isinf(rates.symbolRate) || std::isinf(rates.dataRate)
-           || std::isinf(rates.infoRate);
+    return std::isfinite(x) && x > 0;
 }
 
-std::optional<TChannelRates> UnlessOverflowed(const TChannelRates& rates)
+// A channel has a width and carries data: every value finite and above zero,
+// so neither a negative entry nor an overflow or underflow anywhere passes.
+std::optional<TChannelRates> UnlessUnphysical(const TChannelRates& rates)
 {
-    if (AnyInfinite(rates))
+    if (!IsRate(rates.channelWidth) || !IsRate(rates.symbolRate) || !IsRate(rates.dataRate) || !IsRate(rates.infoRate))
         return std::nullopt;
     return rates;
 }
@@ -37,7 +38,7 @@ std::optional<TChannelRates> RatesFromChannelWidth(double channelWidth, int bits
     rates.symbolRate = Rounded(channelWidth / kChannelWidthFactor);
     rates.dataRate = Rounded(bitsPerSymbol * static_cast<long double>(rates.symbolRate));
     rates.infoRate = Rounded(rates.dataRate * kCodeRate);
-    return UnlessOverflowed(rates);
+    return UnlessUnphysical(rates);
 }
 
 std::optional<TChannelRates> RatesFromInfoRate(double infoRate, int bitsPerSymbol)
@@ -49,7 +50,7 @@ std::optional<TChannelRates> RatesFromInfoRate(double infoRate, int bitsPerSymbo
     rates.dataRate = Rounded(infoRate / kCodeRate);
     rates.symbolRate = Rounded(rates.dataRate / static_cast<long double>(bitsPerSymbol));
     rates.channelWidth = Rounded(rates.symbolRate * kChannelWidthFactor);
-    return UnlessOverflowed(rates);
+    return UnlessUnphysical(rates);
 }
 
 std::optional<TChannelRates> RatesFromSymbolRate(double symbolRate, int bitsPerSymbol)
@@ -61,7 +62,7 @@ std::optional<TChannelRates> RatesFromSymbolRate(double symbolRate, int bitsPerS
     rates.dataRate = Rounded(bitsPerSymbol * static_cast<long double>(symbolRate));
     rates.channelWidth = Rounded(symbolRate * kChannelWidthFactor);
     rates.infoRate = Rounded(rates.dataRate * kCodeRate);
-    return UnlessOverflowed(rates);
+    return UnlessUnphysical(rates);
 }
 
 std::optional<TChannelRates> RatesFromDataRate(double dataRate, int bitsPerSymbol)
@@ -73,7 +74,7 @@ std::optional<TChannelRates> RatesFromDataRate(double dataRate, int bitsPerSymbo
     rates.symbolRate = Rounded(dataRate / static_cast<long double>(bitsPerSymbol));
     rates.channelWidth = Rounded(rates.symbolRate * kChannelWidthFactor);
     rates.infoRate = Rounded(dataRate * kCodeRate);
-    return UnlessOverflowed(rates);
+    return UnlessUnphysical(rates);
 }
 
 } // namespace kavlo

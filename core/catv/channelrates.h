@@ -18,12 +18,12 @@ struct TChannelRates {
     double infoRate;
 };
 
-// The rates of a channel of the given width. Empty when a rate overflows
-// the double range or `bitsPerSymbol` is not positive.
+// The rates of a channel of the given width. Empty unless every value is
+// finite and above zero (no negative or zero width, no overflow) and
+// `bitsPerSymbol` is positive.
 std::optional<TChannelRates> RatesFromChannelWidth(double channelWidth, int bitsPerSymbol);
 
-// The channel that carries the given information rate. Empty when a value
-// overflows the double range or `bitsPerSymbol` is not positive.
+// The channel that carries the given information rate. Empty as above.
 std::optional<TChannelRates> RatesFromInfoRate(double infoRate, int bitsPerSymbol);
 
 // The channel of the given symbol rate, or of the given data rate. Empty as above.

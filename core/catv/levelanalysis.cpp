@@ -2,21 +2,13 @@
 
 #include "core/catv/levelformulas.h"
 
-#include <limits>
+#include <cmath>
 
 namespace kavlo {
 
 namespace {
 
-constexpr double kNotANumber = std::numeric_limits<double>::quiet_NaN();
 constexpr TLevelNumber kNoNumber{0, lfNotANumber};
-
-// The working value of a group: a failed conversion of the entry is NaN,
-// which the group's other fields then show.
-double WorkingValue(TLevelNumber converted)
-{
-    return converted.IsNumber() ? converted.value : kNotANumber;
-}
 
 TLevelNumber Exact(double value)
 {
@@ -66,6 +58,35 @@ Levels NoNumbersBut(std::size_t entered, TLevelNumber value)
     return levels;
 }
 
+// The first field without a finite number, if any; NaN counts as none.
+template <typename Levels>
+const TLevelNumber* FirstFailure(const Levels& levels)
+{
+    for (const TLevelNumber& level : levels)
+        if (!level.IsFinite() || !std::isfinite(level.value))
+            return &level;
+    return nullptr;
+}
+
+// A group whose every field is a finite number, or the refused entry: it
+// keeps a failure of its own, else takes the first failure of the group.
+template <typename Levels>
+Levels UnlessAnyFails(std::size_t entered, const Levels& levels)
+{
+    const TLevelNumber* failure = FirstFailure(levels);
+    if (!failure)
+        return levels;
+    return NoNumbersBut<Levels>(entered, failure->IsNumber() ? kNoNumber : *failure);
+}
+
+template <typename Levels>
+Levels NoNumbers()
+{
+    Levels levels;
+    levels.fill(kNoNumber);
+    return levels;
+}
+
 TLevelNumber HandOver(TLevelNumber (*convert)(double, double), TLevelNumber shown, TLevelNumber impedance)
 {
     // A text that is no number may not count as 0 here.
@@ -78,23 +99,33 @@ TLevelNumber HandOver(TLevelNumber (*convert)(double, double), TLevelNumber show
 
 TPowerLevels PowerLevels(TPowerUnit unit, TLevelNumber entered)
 {
-    if (entered.fault == lfNotANumber)
+    if (!entered.IsFinite())
         return NoNumbersBut<TPowerLevels>(unit, entered);
-    // Out of range, or a conversion that fails either way: the others show "Nan".
-    const double milliwatts = entered.IsNumber() ? WorkingValue(PowerToMilliwatts(unit, entered.value)) : kNotANumber;
+    const TLevelNumber converted = PowerToMilliwatts(unit, entered.value);
+    if (!converted.IsNumber())
+        return NoNumbersBut<TPowerLevels>(unit, converted);
+    const double milliwatts = converted.value;
     TPowerLevels levels{Exact(milliwatts), Exact(mWToW(milliwatts)), mWTodBm(milliwatts), mWTodBW(milliwatts)};
     levels[unit] = entered;
-    return levels;
+    return UnlessAnyFails(unit, levels);
 }
 
 TVoltageLevels VoltageLevels(TVoltageUnit unit, TLevelNumber entered)
 {
-    if (entered.fault == lfNotANumber)
+    if (!entered.IsFinite())
         return NoNumbersBut<TVoltageLevels>(unit, entered);
-    const double U = entered.IsNumber() ? WorkingValue(VoltageToDBuV(unit, entered.value)) : kNotANumber;
+    const TLevelNumber converted = VoltageToDBuV(unit, entered.value);
+    if (!converted.IsNumber())
+        return NoNumbersBut<TVoltageLevels>(unit, converted);
+    const double U = converted.value;
     TVoltageLevels levels{Exact(dBuVTodBV(U)), Exact(dBuVTodBmV(U)), Exact(U), dBuVToV(U), dBuVTomV(U), dBuVTouV(U)};
     levels[unit] = entered;
-    return levels;
+    return UnlessAnyFails(unit, levels);
+}
+
+bool IsUsableImpedance(TLevelNumber impedance)
+{
+    return impedance.IsFinite() && std::isfinite(impedance.value) && impedance.value > 0;
 }
 
 TLevelNumber AsDisplayed(TLevelNumber level)
@@ -120,7 +151,8 @@ TVoltageLevels VoltageLevelsAtImpedance(TLevelNumber shownDBm, TLevelNumber impe
     // The other group reads the handed level back from its dBuV field.
     const TLevelNumber handed = HandedToVoltage(shownDBm, impedance);
     TVoltageLevels voltage = VoltageLevels(vudBuV, AsDisplayed(handed));
-    voltage[vudBuV] = handed;
+    if (voltage[vudBuV].IsNumber())
+        voltage[vudBuV] = handed;
     return voltage;
 }
 
@@ -128,8 +160,17 @@ TLevelAnalysis AnalyzePowerLevel(TPowerUnit unit, TLevelNumber entered, TLevelNu
 {
     TLevelAnalysis analysis;
     analysis.power = PowerLevels(unit, entered);
+    if (!analysis.power[unit].IsNumber()) {
+        analysis.voltage = NoNumbers<TVoltageLevels>();
+        return analysis;
+    }
     const TLevelNumber shownDBm = unit == pudBm ? entered : AsDisplayed(analysis.power[pudBm]);
     analysis.voltage = VoltageLevelsAtImpedance(shownDBm, impedance);
+    // A level the other group cannot show through a good impedance is none.
+    if (const TLevelNumber* failure = FirstFailure(analysis.voltage); failure && IsUsableImpedance(impedance)) {
+        analysis.power = NoNumbersBut<TPowerLevels>(unit, failure->IsNumber() ? kNoNumber : *failure);
+        analysis.voltage = NoNumbers<TVoltageLevels>();
+    }
     return analysis;
 }
 
@@ -137,10 +178,19 @@ TLevelAnalysis AnalyzeVoltageLevel(TVoltageUnit unit, TLevelNumber entered, TLev
 {
     TLevelAnalysis analysis;
     analysis.voltage = VoltageLevels(unit, entered);
+    if (!analysis.voltage[unit].IsNumber()) {
+        analysis.power = NoNumbers<TPowerLevels>();
+        return analysis;
+    }
     const TLevelNumber shownDBuV = unit == vudBuV ? entered : AsDisplayed(analysis.voltage[vudBuV]);
     const TLevelNumber handed = HandedToPower(shownDBuV, impedance);
     analysis.power = PowerLevels(pudBm, AsDisplayed(handed));
-    analysis.power[pudBm] = handed;
+    if (analysis.power[pudBm].IsNumber())
+        analysis.power[pudBm] = handed;
+    if (const TLevelNumber* failure = FirstFailure(analysis.power); failure && IsUsableImpedance(impedance)) {
+        analysis.voltage = NoNumbersBut<TVoltageLevels>(unit, failure->IsNumber() ? kNoNumber : *failure);
+        analysis.power = NoNumbers<TPowerLevels>();
+    }
     return analysis;
 }
 

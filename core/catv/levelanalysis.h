@@ -18,9 +18,11 @@ inline constexpr int kVoltageUnitCount = 6;
 using TPowerLevels = std::array<TLevelNumber, kPowerUnitCount>;
 using TVoltageLevels = std::array<TLevelNumber, kVoltageUnitCount>;
 
-// A level entered in one unit of a group, in all units of that group. When
-// the entry is no number, nor is any other field; when it lies beyond the
-// double range, the others show NaN.
+// A level entered in one unit of a group, in all units of that group. A
+// level is one only when every unit of the group has a finite value for it:
+// a negative power or voltage has no decibels, and a level too large for one
+// unit is none in the others either. Otherwise no field holds a number, and
+// the entered one holds the first failure instead of what was read.
 TPowerLevels PowerLevels(TPowerUnit unit, TLevelNumber entered);
 TVoltageLevels VoltageLevels(TVoltageUnit unit, TLevelNumber entered);
 
@@ -35,6 +37,9 @@ TLevelNumber AsDisplayed(TLevelNumber level);
 TLevelNumber HandedToVoltage(TLevelNumber shownDBm, TLevelNumber impedance);
 TLevelNumber HandedToPower(TLevelNumber shownDBuV, TLevelNumber impedance);
 
+// An impedance the levels can be handed over through: a finite number above 0.
+bool IsUsableImpedance(TLevelNumber impedance);
+
 // All ten levels of the signal power sheet.
 struct TLevelAnalysis {
     TPowerLevels power;
@@ -42,7 +47,10 @@ struct TLevelAnalysis {
 };
 
 // One level entered in one unit at one impedance: its group, then the other
-// group from the handed-over level as displayed.
+// group from the handed-over level as displayed. Through a usable impedance
+// the level must reach every unit of the other group as well; where it does
+// not, the entry is refused as above and no field holds a number. The
+// entered field holds a number exactly when the level was taken.
 TLevelAnalysis AnalyzePowerLevel(TPowerUnit unit, TLevelNumber entered, TLevelNumber impedance);
 TLevelAnalysis AnalyzeVoltageLevel(TVoltageUnit unit, TLevelNumber entered, TLevelNumber impedance);
 

@@ -46,7 +46,8 @@ std::optional<double> CascadeCarrierToNoise(std::span<const double> stages, doub
     sum *= repeats;
     if (!std::isfinite(sum) || sum <= 0)
         return std::nullopt;
-    return -10 * std::log10(sum);
+    // 0 - x rather than -x, so that a ratio of 0 dB comes out without a sign.
+    return 0.0 - 10 * std::log10(sum);
 }
 
 } // namespace kavlo

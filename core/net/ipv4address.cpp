@@ -63,6 +63,26 @@ std::optional<std::uint32_t> ReadDotted(std::string_view text)
     return value;
 }
 
+constexpr bool IsSign(char c)
+{
+    return c == '+' || c == '-';
+}
+
+// Whether a part of a dotted text begins, after the blanks the parts may
+// have, with a sign.
+bool HasSignedPart(std::string_view text)
+{
+    bool atPartStart = true;
+    for (const char c : text) {
+        if (atPartStart && (c == ' ' || c == '\t'))
+            continue;
+        if (atPartStart && IsSign(c))
+            return true;
+        atPartStart = c == '.';
+    }
+    return false;
+}
+
 } // namespace
 
 std::optional<std::int32_t> ReadInteger(std::string_view text)
@@ -116,6 +136,23 @@ std::optional<std::int32_t> ReadInteger(std::string_view text)
 std::int32_t TextToIntDef(std::string_view text, std::int32_t defaultValue)
 {
     return ReadInteger(text).value_or(defaultValue);
+}
+
+std::optional<std::int32_t> ReadUnsignedInteger(std::string_view text)
+{
+    if (text.empty() || text.front() == ' ' || text.front() == '\t' || IsSign(text.front()))
+        return std::nullopt;
+    const std::optional<std::int32_t> value = ReadInteger(text);
+    if (!value || *value < 0)
+        return std::nullopt;
+    return value;
+}
+
+std::optional<TIPv4Address> ReadUnsignedIPv4(std::string_view text)
+{
+    if (HasSignedPart(text))
+        return std::nullopt;
+    return ReadIPv4(text);
 }
 
 bool IsOctetText(std::string_view text)

@@ -44,6 +44,13 @@ std::optional<TIPv4Address> ReadIPv4Mask(std::string_view text);
 // A prefix length, 0 to 32.
 std::optional<std::uint8_t> ReadPrefixLength(std::string_view text);
 
+// The command line's stricter forms of the same texts: no sign before any
+// number, where "+1" or "-0" is a slip rather than a value, and nothing
+// before a lone number but its digits (or base prefix). Empty for a number
+// that reads as negative.
+std::optional<std::int32_t> ReadUnsignedInteger(std::string_view text);
+std::optional<TIPv4Address> ReadUnsignedIPv4(std::string_view text);
+
 bool IsOctetText(std::string_view text);
 bool IsIPv4Text(std::string_view text);
 bool IsIPv4MaskText(std::string_view text);

@@ -12,21 +12,18 @@ TPrefixRead<TIPv4Prefix> Failed4(TPrefixError error)
     return {{}, error};
 }
 
-// A dotted mask, or a length with or without its "/".
+// A dotted mask or a length, whatever came before it.
 TPrefixRead<TIPv4Prefix> WithMask(TIPv4Address address, std::string_view maskText)
 {
-    maskText = TrimBlanksAndControls(maskText);
     if (maskText.find('.') != std::string_view::npos) {
-        const std::optional<TIPv4Address> mask = ReadIPv4(maskText);
+        const std::optional<TIPv4Address> mask = ReadUnsignedIPv4(maskText);
         if (!mask)
             return Failed4(TPrefixError::BadPrefixLength);
         if (!IsMask(*mask))
             return Failed4(TPrefixError::NonContiguousMask);
         return {{address, MaskToPrefix(*mask)}};
     }
-    if (!maskText.empty() && maskText.front() == '/')
-        maskText.remove_prefix(1);
-    const std::optional<std::uint8_t> length = ReadPrefixLength(maskText);
+    const std::optional<std::uint8_t> length = ReadPrefixLengthUpTo(maskText, 32);
     if (!length)
         return Failed4(TPrefixError::BadPrefixLength);
     return {{address, *length}};
@@ -34,17 +31,26 @@ TPrefixRead<TIPv4Prefix> WithMask(TIPv4Address address, std::string_view maskTex
 
 } // namespace
 
+std::optional<std::uint8_t> ReadPrefixLengthUpTo(std::string_view text, std::uint8_t longest)
+{
+    const std::optional<std::int32_t> length = ReadUnsignedInteger(text);
+    if (!length || *length > longest)
+        return std::nullopt;
+    return static_cast<std::uint8_t>(*length);
+}
+
 TPrefixRead<TIPv4Prefix> ReadIPv4Prefix(std::string_view text)
 {
     text = TrimBlanksAndControls(text);
     const std::size_t slash = text.find('/');
     if (slash != std::string_view::npos) {
-        const std::optional<TIPv4Address> address = ReadIPv4(TrimBlanksAndControls(text.substr(0, slash)));
+        const std::optional<TIPv4Address> address = ReadUnsignedIPv4(TrimBlanksAndControls(text.substr(0, slash)));
         if (!address)
             return Failed4(TPrefixError::NotAnAddress);
-        return WithMask(*address, text.substr(slash + 1));
+        // Only one "/": what follows it is the mask or the length itself.
+        return WithMask(*address, TrimBlanksAndControls(text.substr(slash + 1)));
     }
-    if (const std::optional<TIPv4Address> address = ReadIPv4(text))
+    if (const std::optional<TIPv4Address> address = ReadUnsignedIPv4(text))
         return {{*address, 32}};
     // The reader allows blanks after a dot, so only a text that is no address
     // as a whole is split at its last blank into address and mask.
@@ -58,9 +64,13 @@ TPrefixRead<TIPv4Prefix> ReadIPv4Prefix(std::string_view text)
 
 TPrefixRead<TIPv4Prefix> ReadIPv4Prefix(std::string_view address, std::string_view mask)
 {
-    const std::optional<TIPv4Address> value = ReadIPv4(TrimBlanksAndControls(address));
+    const std::optional<TIPv4Address> value = ReadUnsignedIPv4(TrimBlanksAndControls(address));
     if (!value)
         return Failed4(TPrefixError::NotAnAddress);
+    // A length given on its own may keep its "/".
+    mask = TrimBlanksAndControls(mask);
+    if (!mask.empty() && mask.front() == '/' && mask.find('.') == std::string_view::npos)
+        mask.remove_prefix(1);
     return WithMask(*value, mask);
 }
 
@@ -73,7 +83,7 @@ TPrefixRead<TIPv6Prefix> ReadIPv6Prefix(std::string_view text)
         return {{}, TPrefixError::NotAnAddress};
     if (slash == std::string_view::npos)
         return {{*address, 128}};
-    const std::optional<std::uint8_t> length = ReadIPv6PrefixLength(TrimBlanksAndControls(text.substr(slash + 1)));
+    const std::optional<std::uint8_t> length = ReadPrefixLengthUpTo(TrimBlanksAndControls(text.substr(slash + 1)), 128);
     if (!length)
         return {{}, TPrefixError::BadPrefixLength};
     return {{*address, *length}};

@@ -3,6 +3,7 @@
 #include "core/net/prefix.h"
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace kavlo {
@@ -24,9 +25,13 @@ struct TPrefixRead {
     constexpr explicit operator bool() const { return error == TPrefixError::None; }
 };
 
+// A prefix length from 0 to `longest`: a number in the lenient integer
+// syntax without a sign, a blank or anything else before it.
+std::optional<std::uint8_t> ReadPrefixLengthUpTo(std::string_view text, std::uint8_t longest);
+
 // "a.b.c.d", "a.b.c.d/nn", "a.b.c.d/m.m.m.m" or "a.b.c.d m.m.m.m", blanks
-// around trimmed; a bare address is a /32. Parts are read by the core's lenient
-// readers; the length by the integer reader.
+// around trimmed; a bare address is a /32. Octets are read by the core's
+// lenient reader but without a sign; the length as above, after one "/".
 TPrefixRead<TIPv4Prefix> ReadIPv4Prefix(std::string_view text);
 
 // The address and the mask (dotted, or a length with or without "/") as two texts.

@@ -14,7 +14,8 @@ TLevelNumber ReadLevelNumber(std::string_view text, const TNumberSeparators& sep
         return {0, lfOutOfRange};
     if (std::isnan(*read))
         return {0, lfNotANumber};
-    return {*read, lfNone};
+    // "-0" is zero: adding 0 drops the sign, so no result shows "-0".
+    return {*read + 0.0, lfNone};
 }
 
 } // namespace kavlo

@@ -148,7 +148,10 @@ std::string FormatValue(double x, const TNumberSeparators& separators)
     std::array<char, 330> buffer;
     const auto [end, error] =
         std::to_chars(buffer.data(), buffer.data() + buffer.size(), x, std::chars_format::fixed, 6);
-    const std::string_view digits(buffer.data(), error == std::errc{} ? end - buffer.data() : 0);
+    std::string_view digits(buffer.data(), error == std::errc{} ? end - buffer.data() : 0);
+    // A value that rounds to zero is written without a sign, whichever side it is on.
+    if (digits.starts_with('-') && digits.find_first_not_of("0.", 1) == std::string_view::npos)
+        digits.remove_prefix(1);
     const std::size_t point = digits.find('.');
     if (point == std::string_view::npos)
         return std::string(digits);

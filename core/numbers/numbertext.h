@@ -26,7 +26,8 @@ std::optional<double> TextToFloatDef(std::string_view text, double fallback, con
 // The reader of the level fields: a text that is not a number reads as 0.
 std::optional<double> ParseValue(std::string_view text, const TNumberSeparators& separators);
 
-// "%.6f" with the decimal separator placed, no grouping; "Nan" for NaN.
+// "%.6f" with the decimal separator placed, no grouping, and no sign before
+// a value that rounds to zero; "Nan" for NaN.
 std::string FormatValue(double x, const TNumberSeparators& separators);
 
 } // namespace kavlo

@@ -1,5 +1,7 @@
 #include "gui/kit/fieldrules.h"
 
+#include "core/catv/inputchecks.h"
+
 #include <QLineEdit>
 
 #include <cmath>
@@ -18,6 +20,8 @@ bool Admits(TFieldRule rule, double x)
         return x >= 0;
     case TFieldRule::wholeCount:
         return x >= 1 && x == std::trunc(x);
+    case TFieldRule::celsius:
+        return kavlo::IsCelsiusTemperature(x);
     }
     return false;
 }

@@ -15,6 +15,8 @@ enum class TFieldRule {
     positive,
     notNegative,
     wholeCount,
+    // A temperature in degrees Celsius above absolute zero.
+    celsius,
     // A positive number, or nothing for an input the user may leave out.
     positiveOrEmpty,
 };

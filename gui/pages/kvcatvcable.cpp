@@ -24,7 +24,7 @@ constexpr Reader::Input kInputs[] = {
     {&Ui::TfkvCATVCable::edFrequency2, TFieldRule::positiveOrEmpty},
     {&Ui::TfkvCATVCable::edAttenuation2, TFieldRule::positiveOrEmpty},
     {&Ui::TfkvCATVCable::edLength, TFieldRule::notNegative},
-    {&Ui::TfkvCATVCable::edTemperature, TFieldRule::number},
+    {&Ui::TfkvCATVCable::edTemperature, TFieldRule::celsius},
     {&Ui::TfkvCATVCable::edCoefficient, TFieldRule::number},
     {&Ui::TfkvCATVCable::edFrequencyLow, TFieldRule::positive},
     {&Ui::TfkvCATVCable::edFrequencyHigh, TFieldRule::positive},

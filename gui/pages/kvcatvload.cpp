@@ -20,7 +20,7 @@ using Reader = TFieldReader<Ui::TfkvCATVLoad>;
 constexpr Reader::Input kInputs[] = {
     {&Ui::TfkvCATVLoad::edChannels, TFieldRule::wholeCount},
     {&Ui::TfkvCATVLoad::edLowest, TFieldRule::number},
-    {&Ui::TfkvCATVLoad::edTilt, TFieldRule::number},
+    {&Ui::TfkvCATVLoad::edTilt, TFieldRule::notNegative},
     {&Ui::TfkvCATVLoad::edImpedance, TFieldRule::positive},
     {&Ui::TfkvCATVLoad::edGivenTotal, TFieldRule::number},
 };

@@ -6,6 +6,7 @@
 #include "gui/kit/guardedhandler.h"
 #include "gui/kit/regionalnumbers.h"
 #include "gui/kit/textroom.h"
+#include "gui/kit/validitycolour.h"
 
 #include <QLineEdit>
 #include <QScopedValueRollback>
@@ -95,6 +96,8 @@ void TkvSignalPowerSheet::CalcFrommW(QLineEdit* Sender)
     const std::size_t unit = UnitOf(power, Sender);
     const TLevelAnalysis analysis =
         AnalyzePowerLevel(static_cast<TPowerUnit>(unit), numbers.Number(Sender), numbers.Number(FFields.edZc));
+    // The entered field holds a number exactly when the level was taken.
+    SetValidityColour(Sender, analysis.power[unit].IsNumber());
     Show(numbers, power, analysis.power, unit);
     Show(numbers, VoltageFields(FFields), analysis.voltage, kVoltageUnitCount, vudBuV);
 }
@@ -110,6 +113,7 @@ void TkvSignalPowerSheet::CalcFromV(QLineEdit* Sender)
     const std::size_t unit = UnitOf(voltage, Sender);
     const TLevelAnalysis analysis =
         AnalyzeVoltageLevel(static_cast<TVoltageUnit>(unit), numbers.Number(Sender), numbers.Number(FFields.edZc));
+    SetValidityColour(Sender, analysis.voltage[unit].IsNumber());
     Show(numbers, voltage, analysis.voltage, unit);
     Show(numbers, PowerFields(FFields), analysis.power, kPowerUnitCount, pudBm);
 }
@@ -120,7 +124,8 @@ void TkvSignalPowerSheet::edZcChange(QLineEdit*)
     const QScopedValueRollback powerUpdating(FPowerUpdating, true);
     const QScopedValueRollback voltageUpdating(FVoltageUpdating, true);
     const TRegionalNumbers numbers;
-    const TVoltageLevels voltage =
-        VoltageLevelsAtImpedance(numbers.Number(FFields.eddBm), numbers.Number(FFields.edZc));
+    const TLevelNumber impedance = numbers.Number(FFields.edZc);
+    SetValidityColour(FFields.edZc, IsUsableImpedance(impedance));
+    const TVoltageLevels voltage = VoltageLevelsAtImpedance(numbers.Number(FFields.eddBm), impedance);
     Show(numbers, VoltageFields(FFields), voltage, kVoltageUnitCount, vudBuV);
 }

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+#include <utility>
+
 using nlohmann::json;
 using nlohmann::ordered_json;
 
@@ -138,6 +141,47 @@ TEST(SplitCommand, StreamsTheSubnetsAfterTheirCount)
     EXPECT_EQ(RunCli({"split", "10.0.0.0/24"}).status, 2);
 }
 
+TEST(ListCommands, ALimitOutsideOneTo2To64IsAUsageError)
+{
+    // "-1" and a number past 2^64 were the largest count, 0 a list cut to nothing.
+    for (const char* limit : {"-1", "0", "18446744073709551616", "99999999999999999999", "+2", " 2", ""}) {
+        SCOPED_TRACE(std::string("--limit '") + limit + "'");
+        for (const std::vector<std::string>& command : {std::vector<std::string>{"split", "10.0.0.0/30", "32"},
+                 std::vector<std::string>{"subnets", "10.0.0.0", "10.0.0.255", "--prefix", "26"}}) {
+            std::vector<std::string> arguments = command;
+            arguments.insert(arguments.end(), {"--limit", limit});
+            const CliRun run = RunCli(arguments);
+            EXPECT_EQ(run.status, 2) << command[0];
+            EXPECT_EQ(run.out, "") << command[0];
+            EXPECT_NE(run.err.find("--limit"), std::string::npos) << run.err;
+        }
+    }
+}
+
+TEST(AddressTexts, AreReadStrictly)
+{
+    // No sign before an octet or a length, and one "/" only.
+    const std::vector<std::vector<std::string>> refused = {
+        {"ipv4", "+1.0.0.1"},
+        {"ipv4", "-0.0.0.1"},
+        {"ipv4", "10.0.0.1//24"},
+        {"ipv4", "10.0.0.1/-0"},
+        {"ipv4", "10.0.0.1", "-0"},
+        {"ipv6", "2001:db8::/-0"},
+        {"ipv6", "2001:db8::/+64"},
+        {"reverse", "10.0.0.0/+8"},
+        {"aggregate", "10.0.0.0//8"},
+        {"subnets", "+10.0.0.0", "10.0.0.255"},
+        {"split", "10.0.0.0/24", "+25"},
+    };
+    for (const auto& arguments : refused) {
+        const CliRun run = RunCli(arguments);
+        EXPECT_EQ(run.status, 1) << arguments[0] << ' ' << arguments[1];
+        EXPECT_NE(run.err.find("< invalid input >"), std::string::npos) << run.err;
+    }
+    EXPECT_EQ(RunCli({"forms", "192.0.2.1", "--server", "+65.54.227.120", "--port", "1"}).status, 2);
+}
+
 TEST(DeaggregateCommand, CoversARangeExactly)
 {
     EXPECT_EQ(RunCli({"deaggregate", "10.0.0.1", "10.0.0.10"}).out,
@@ -194,6 +238,40 @@ TEST(LevelCommand, ConvertsIntoAllTenUnits)
     EXPECT_EQ(RunCli({"level", "1", "mW", "--impedance", "0"}).status, 2);
 }
 
+TEST(LevelCommand, RefusesALevelThatIsNotOneInEveryUnit)
+{
+    // Negative power or voltage, no power at all, and overflow in any unit:
+    // no "Nan", no partial answer, exit 1 as for any invalid input.
+    const std::vector<std::vector<std::string>> refused = {
+        {"level", "1e307", "W"},
+        {"level", "1e308", "dBmV"},
+        {"level", "--", "-5", "mW"},
+        {"level", "-1", "mW"},
+        {"level", "-2", "uV"},
+        {"level", "0", "mW"},
+        {"level", "0", "V"},
+        {"level", "5000", "dBm"},
+        {"level", "6200", "dBuV"},
+        {"level", "3300", "dBuV"},
+    };
+    for (const auto& arguments : refused) {
+        SCOPED_TRACE(arguments[arguments.size() - 2] + " " + arguments.back());
+        const CliRun text = RunCli(arguments);
+        EXPECT_EQ(text.status, 1);
+        EXPECT_EQ(text.out, "");
+        EXPECT_NE(text.err.find("< invalid input >"), std::string::npos) << text.err;
+        std::vector<std::string> json{"--json"};
+        json.insert(json.end(), arguments.begin(), arguments.end());
+        const CliRun answer = RunCli(json);
+        EXPECT_EQ(answer.status, 1);
+        EXPECT_EQ(json::parse(answer.out)["error"], "kvlang.rs_invalid_input") << answer.out;
+    }
+    // "-0" is zero, without its sign.
+    const CliRun zero = RunCli({"level", "--", "-0", "dBm"});
+    EXPECT_NE(zero.out.find("dBm:   0.000000\n"), std::string::npos) << zero.out;
+    EXPECT_FALSE(std::signbit(OnlyAnswer({"--json", "level", "--", "-0", "dBm"})["level_dbm"].get<double>()));
+}
+
 TEST(BandwidthCommand, WorksFromAnyOneRate)
 {
     const ordered_json fromWidth = OnlyAnswer({"--json", "bandwidth", "--constellation", "256-QAM", "--width", "8"});
@@ -213,6 +291,18 @@ TEST(BandwidthCommand, WorksFromAnyOneRate)
     EXPECT_EQ(RunCli({"bandwidth", "--constellation", "257-QAM", "--width", "8"}).status, 2);
     EXPECT_EQ(RunCli({"bandwidth", "--constellation", "256-QAM"}).status, 2);
     EXPECT_EQ(RunCli({"bandwidth", "--constellation", "256-QAM", "--width", "8", "--info-rate", "5"}).status, 2);
+}
+
+TEST(BandwidthCommand, NoChannelOfNegativeOrZeroWidthOrRate)
+{
+    for (const auto& [option, value] : {std::pair{"--width", "-8"}, std::pair{"--width", "0"},
+             std::pair{"--info-rate", "-0"}, std::pair{"--symbol-rate", "-6.9"}, std::pair{"--data-rate", "0"}}) {
+        SCOPED_TRACE(std::string(option) + " " + value);
+        const CliRun run = RunCli({"bandwidth", "--constellation", "16-QAM", option, value});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.out, "");
+        EXPECT_NE(run.err.find("< invalid input >"), std::string::npos) << run.err;
+    }
 }
 
 TEST(SubnetsCommand, TablesEveryPrefixLengthOfTheCoveringBlock)

@@ -37,6 +37,9 @@ const std::vector<EchoCase> kEchoCases{
     {"12345678\xC3", std::string("12345678") + kReplacement},
     {"\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC x", "\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC x"},
     {"del\x7F and more", "del\x7F and more"},
+    // A carriage return inside a line is part of it, not its end.
+    {"1234567\r9012345", "1234567\r9012345"},
+    {"1.2\r3.4", "1.2\r3.4"},
 };
 
 TEST(JsonInput, EchoesEachLineAsItWas)

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <cstdio>
 
 using nlohmann::ordered_json;
@@ -76,6 +77,22 @@ TEST(LinkCommands, NoiseCascadeAndLoad)
     EXPECT_NE(text.out.find("53.979400 dB"), std::string::npos) << text.out;
 }
 
+TEST(LinkCommands, NoNegativeZeroInTextOrJson)
+{
+    // A length of -0 m is no loss, and neither text nor JSON shows its sign.
+    const std::vector<std::string> noLength{"cable", "--point", "55:5.25", "--length", "-0", "--at", "862"};
+    const CliRun text = RunCli(noLength);
+    EXPECT_NE(text.out.find("Loss over length:  0.000000 dB"), std::string::npos) << text.out;
+    std::vector<std::string> json{"--json"};
+    json.insert(json.end(), noLength.begin(), noLength.end());
+    EXPECT_FALSE(std::signbit(OnlyAnswer(json)["low_loss_db"].get<double>()));
+    // A stage of 0 dB, and a cable of one attenuation at two frequencies (n = 0).
+    EXPECT_FALSE(std::signbit(OnlyAnswer({"--json", "cascade", "0"})["cascade_cn_db"].get<double>()));
+    EXPECT_FALSE(std::signbit(
+        OnlyAnswer({"--json", "cable", "--point", "1000:5", "--point", "55:5", "--length", "1", "--at", "100"})["n"]
+            .get<double>()));
+}
+
 TEST(LinkCommands, InvalidInputIsExitOneAndUsageErrorsTwo)
 {
     struct Case {
@@ -95,6 +112,10 @@ TEST(LinkCommands, InvalidInputIsExitOneAndUsageErrorsTwo)
         {{"load", "--channels", "2.5", "--total", "30"}, 1},
         {{"load", "--channels", "2"}, 2},
         {{"load", "--channels", "2", "--level", "0", "--total", "30"}, 2},
+        // Quantities no cable, amplifier or load can have.
+        {{"cable", "--point", "55:5.25", "--length", "50", "--at", "862", "--temperature", "-400"}, 1},
+        {{"cable", "--point", "55:5.25", "--length", "50", "--at", "862", "--temperature", "-273.15"}, 1},
+        {{"load", "--channels", "3", "--level", "0", "--tilt", "-3"}, 1},
     };
     for (const auto& c : cases) {
         std::string line;

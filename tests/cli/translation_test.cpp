@@ -2,9 +2,11 @@
 #include "cli/output/captions.h"
 #include "core/i18n/pocatalogue.h"
 #include "tests/cli/clirun.h"
+#include "tests/core/catalogue_files.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 
 namespace {
@@ -41,6 +43,35 @@ TEST(CliTranslation, LangOptionAndVariableChooseTheTexts)
     const CliRun unsafe = RunCli({"--lang", "../../etc", "ipv4", "10.0.0.1"});
     EXPECT_EQ(unsafe.status, 0);
     EXPECT_NE(unsafe.out.find("Prefix length:"), std::string::npos);
+}
+
+// A catalogue is read from beside the program, so the test runs a copy of it
+// with a hostile catalogue of its own: escape sequences, a bell, DEL and a
+// line end in a label and in a message.
+TEST(CliTranslation, CatalogueTextReachesTheTerminalMadeSafe)
+{
+    const testfiles::TTemporaryFolder folder;
+    ASSERT_TRUE(folder.IsValid());
+    const std::string program = folder.FilePath("kavlo-cli");
+    std::filesystem::copy_file(KAVLO_CLI_PATH, program);
+    ASSERT_TRUE(testfiles::WriteFile(folder.FilePath("kavlo.de.po"),
+        testfiles::CatalogueHeader()
+            + testfiles::CatalogueEntry(kavlo::cli::captions::kIPAddress.id, "IP address", "IP\\033[2J\\033[HAdresse")
+            + "\n"
+            + testfiles::CatalogueEntry(
+                "kvlang.rs_invalid_input", "< invalid input >", "\\033]0;title\\a< ung\\x7fltig >\\nkavlo-cli: fake")));
+
+    const CliRun answer = RunCliCopy(program, {"--lang", "de", "ipv4", "10.0.0.1/24"});
+    EXPECT_NE(answer.out.find("IP?[2J?[HAdresse:"), std::string::npos) << answer.out;
+    const CliRun refused = RunCliCopy(program, {"--lang", "de", "ipv4", "300.1.1.1"});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.err, "kavlo-cli: ?]0;title?< ung?ltig >?kavlo-cli: fake: 300.1.1.1\n");
+    // The message in a row of values, as a level shows an impossible unit.
+    const CliRun level = RunCliCopy(program, {"--lang", "de", "level", "1e308", "dBmV"});
+    for (const CliRun* run : {&answer, &refused, &level})
+        for (const std::string* text : {&run->out, &run->err})
+            for (const char c : *text)
+                EXPECT_TRUE(c == '\n' || (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F)) << *text;
 }
 
 } // namespace

@@ -125,6 +125,9 @@ TEST(CableLoss, RunsOutsideTheLawHaveNone)
         {"zero frequency", {50}, 0},
         {"NaN length", {kNaN}, 862},
         {"temperature that cancels the loss", {50, -480, 0.2}, 862},
+        // Below absolute zero, even where the factor stays positive.
+        {"temperature below absolute zero", {50, -400, 0.2}, 862},
+        {"absolute zero", {50, -273.15, 0.2}, 862},
         {"temperature beyond it", {50, -1000, 0.2}, 862},
         {"infinite temperature", {50, kInf, 0.2}, 862},
         {"loss beyond the double range", {1e308}, 1e300},
@@ -235,8 +238,6 @@ TEST(ChannelLoad, TotalOfTiltedChannels)
         {"a single channel ignores the tilt", {1, 10, 6}, "10.000000", "-38.750613", "10.000000"},
         // By hand: 3 channels of 0, 10, 20 dBmV are 1 + 10 + 100 = 111 units.
         {"3 channels rising 20 dB", {3, 0, 20}, "20.453230", "-28.297383", "20.000000"},
-        // The same load falling from the lowest channel's side.
-        {"3 channels falling 20 dB", {3, 20, -20}, "20.453230", "-28.297383", "0.000000"},
         {"a long load with a small tilt", {1000000, 0, 1e-9}, "60.000000", "11.249387", "0.000000"},
     };
     for (const auto& c : cases) {
@@ -275,6 +276,9 @@ TEST(ChannelLoad, LoadsOutsideTheirDomainHaveNoPower)
         {"infinite channels", {kInf, 10}, 75},
         {"NaN level", {2, kNaN}, 75},
         {"infinite tilt", {2, 0, kInf}, 75},
+        // A falling tilt would make the highest channel the lowest.
+        {"negative tilt", {3, 0, -3}, 75},
+        {"negative tilt of a single channel", {1, 0, -3}, 75},
         {"zero impedance", {2, 10}, 0},
         {"negative impedance", {2, 10}, -75},
         {"total beyond the double range", {2, 1.7e308, 1.7e308}, 75},

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
+#include <optional>
 #include <string>
 
 namespace {
@@ -43,9 +44,6 @@ TEST(ChannelRates, FromChannelWidth)
         {8, "4096-QAM", "6.956522", "83.478261", "76.930946"},
         {6, "256-QAM", "5.217391", "41.739130", "38.465473"},
         {7, "QPSK", "6.086957", "12.173913", "11.219096"},
-        {0, "16-QAM", "0.000000", "0.000000", "0.000000"},
-        {-2, "16-QAM", "-1.739130", "-6.956522", "-6.410912"},
-        {-1, "16-QAM", "-0.869565", "-3.478261", "-3.205456"},
         {16, "16-QAM", "13.913043", "55.652174", "51.287298"},
     };
     for (const auto& c : cases) {
@@ -101,6 +99,28 @@ TEST(ChannelRates, OverflowAndMissingConstellationGiveNoRates)
 
     EXPECT_FALSE(kavlo::RatesFromChannelWidth(8, kavlo::BitsPerSymbol(-1)).has_value());
     EXPECT_FALSE(kavlo::RatesFromInfoRate(8, kavlo::BitsPerSymbol(11)).has_value());
+}
+
+TEST(ChannelRates, NoChannelWithoutWidthOrRate)
+{
+    // Every direction needs a value above zero, and every rate it gives must
+    // stay above zero: no negative or zero width, no rate that underflows.
+    using Rates = std::optional<kavlo::TChannelRates> (*)(double, int);
+    const struct {
+        const char* what;
+        Rates rates;
+        double entered;
+    } cases[] = {
+        {"zero width", kavlo::RatesFromChannelWidth, 0},
+        {"negative width", kavlo::RatesFromChannelWidth, -8},
+        {"negative zero width", kavlo::RatesFromChannelWidth, -0.0},
+        {"negative information rate", kavlo::RatesFromInfoRate, -50},
+        {"zero symbol rate", kavlo::RatesFromSymbolRate, 0},
+        {"negative data rate", kavlo::RatesFromDataRate, -41.4},
+        {"data rate whose symbol rate underflows", kavlo::RatesFromDataRate, 5e-324},
+    };
+    for (const auto& c : cases)
+        EXPECT_FALSE(c.rates(c.entered, Bits("16-QAM")).has_value()) << c.what;
 }
 
 TEST(Constellations, DefaultIsSixteenQam)

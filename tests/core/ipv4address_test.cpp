@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <string>
 
 using namespace kavlo;
@@ -141,6 +143,47 @@ TEST(DottedText, RejectedTextsReadAsZero)
         EXPECT_FALSE(IsIPv4Text(text));
         EXPECT_EQ(TextToIPv4(text), TIPv4Address{});
     }
+}
+
+TEST(DottedText, TheCommandLineFormTakesNoSign)
+{
+    // The pages' lenient octets, less the sign: "+1" and "-0" are slips there.
+    const struct {
+        const char* text;
+        std::optional<std::uint32_t> expected;
+    } cases[] = {
+        {"1.2.3.4", 0x01020304},
+        {" 1.2.$3.0x4", 0x01020304},
+        {"1. 2. 3. 4", 0x01020304},
+        {"%11111111.&377.x1F.0X1f", 0xFFFF1F1F},
+        {"+1.0.0.1", std::nullopt},
+        {"1.+2.3.4", std::nullopt},
+        {"1.2.3. -0", std::nullopt},
+        {"-0.0.0.0", std::nullopt},
+        {"1.2.3.4+", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::optional<TIPv4Address> read = ReadUnsignedIPv4(c.text);
+        EXPECT_EQ(read ? std::optional(read->value) : std::nullopt, c.expected);
+    }
+
+    const struct {
+        const char* text;
+        std::optional<std::int32_t> expected;
+    } numbers[] = {
+        {"24", 24},
+        {"0x18", 24},
+        {"$FF", 255},
+        {"0", 0},
+        {"-0", std::nullopt},
+        {"+24", std::nullopt},
+        {" 24", std::nullopt},
+        {"$FFFFFFFF", std::nullopt}, // -1 to the lenient reader
+        {"", std::nullopt},
+    };
+    for (const auto& c : numbers)
+        EXPECT_EQ(ReadUnsignedInteger(c.text), c.expected) << '"' << c.text << '"';
 }
 
 TEST(DottedText, WrittenAsDecimalOctets)

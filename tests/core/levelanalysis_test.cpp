@@ -68,12 +68,19 @@ TEST(LevelAnalysis, APowerLevelInEveryUnit)
             {{"mW", "1000.000000"}, {"W", "1.000000"}, {"dBW", "0.000000"}, {"dBuV", "138.750613"}, {"V", "8.660254"}}},
         {pudBW, "0", "75", {{"mW", "1000.000000"}, {"dBm", "30.000000"}, {"dBuV", "138.750613"}}},
         {puWatt, "0.25", "75", {{"mW", "250.000000"}, {"dBm", "23.979400"}, {"dBW", "-6.020600"}}},
-        // No logarithm of zero: those two fields fail, and nothing is handed over.
-        {puMilliwatt, "0", "75",
-            Each(kVoltageGroup, kNoNumber, {{"W", "0.000000"}, {"dBm", kNoNumber}, {"dBW", kNoNumber}})},
-        // Beyond the doubles: NaN in the group, and NaN is handed over as no number.
-        {puMilliwatt, "1e400", "75", Each(kVoltageGroup, kNoNumber, {{"W", "Nan"}, {"dBm", "Nan"}, {"dBW", "Nan"}})},
-        {pudBm, "5000", "75", Each(kVoltageGroup, kNoNumber, {{"mW", "Nan"}, {"W", "Nan"}, {"dBW", "Nan"}})},
+        // A level is one only in every unit: no power without decibels (zero
+        // or negative), none beyond the doubles in any unit, and none that
+        // the other group cannot show through a usable impedance. The entered
+        // field itself then holds no number, and nothing is handed over.
+        {puMilliwatt, "0", "75", Each(kVoltageGroup, kNoNumber, Each(kPowerGroup, kNoNumber))},
+        {puMilliwatt, "-1", "75", Each(kVoltageGroup, kNoNumber, Each(kPowerGroup, kNoNumber))},
+        {puWatt, "-0.25", "75", Each(kVoltageGroup, kNoNumber, Each(kPowerGroup, kNoNumber))},
+        {puMilliwatt, "1e400", "75", Each(kVoltageGroup, kNoNumber, Each(kPowerGroup, kNoNumber))},
+        {puWatt, "1e307", "75", Each(kVoltageGroup, kNoNumber, Each(kPowerGroup, kNoNumber))},
+        {pudBm, "5000", "75", Each(kVoltageGroup, kNoNumber, Each(kPowerGroup, kNoNumber))},
+        // The power underflows to 0 mW, which has no dBW.
+        {pudBm, "-4000", "75", Each(kVoltageGroup, kNoNumber, Each(kPowerGroup, kNoNumber))},
+        {pudBm, "3000", "1e300", Each(kVoltageGroup, kNoNumber, Each(kPowerGroup, kNoNumber))},
         {puMilliwatt, "abc", "75", Each(kVoltageGroup, kNoNumber, {{"W", kNoNumber}, {"dBW", kNoNumber}})},
         // An impedance that is no number, or none to divide by, hands nothing over.
         {puMilliwatt, "1", "", Each(kVoltageGroup, kNoNumber, {{"dBm", "0.000000"}})},
@@ -82,7 +89,9 @@ TEST(LevelAnalysis, APowerLevelInEveryUnit)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.typed) + " " + kPowerNames[c.unit] + " at " + c.impedance);
         const TLevelAnalysis analysis = AnalyzePowerLevel(c.unit, Read(c.typed), Read(c.impedance));
-        EXPECT_EQ(analysis.power[c.unit], Read(c.typed));
+        if (analysis.power[c.unit].IsNumber()) {
+            EXPECT_EQ(analysis.power[c.unit], Read(c.typed));
+        }
         ExpectLevels(analysis, c.expected);
     }
 }
@@ -102,10 +111,13 @@ TEST(LevelAnalysis, AVoltageLevelInEveryUnit)
         {vuMillivolt, "1", {{"dBuV", "60.000000"}, {"uV", "1000.000000"}, {"dBm", "-48.750613"}}},
         {vudBmV, "0", {{"dBuV", "60.000000"}, {"dBV", "-60.000000"}, {"dBm", "-48.750613"}}},
         {vudBV, "0", {{"dBuV", "120.000000"}, {"V", "1.000000"}, {"dBm", "11.249387"}}},
-        {vuVolt, "0", Each(kVoltageGroup, "Nan", Each(kPowerGroup, kNoNumber, {{"V", "0.000000"}}))},
-        // 1e310 uV is beyond the doubles; the hand-over overflows as well.
-        {vudBuV, "6200",
-            Each(kPowerGroup, kNoNumber, {{"dBmV", "6140.000000"}, {"dBV", "6080.000000"}, {"uV", kNoNumber}})},
+        // No voltage without decibels, none beyond the doubles in any unit
+        // (1e310 uV, 1e308 dBmV in volts), and none whose power overflows.
+        {vuVolt, "0", Each(kVoltageGroup, kNoNumber, Each(kPowerGroup, kNoNumber))},
+        {vuMillivolt, "-1", Each(kVoltageGroup, kNoNumber, Each(kPowerGroup, kNoNumber))},
+        {vudBuV, "6200", Each(kVoltageGroup, kNoNumber, Each(kPowerGroup, kNoNumber))},
+        {vudBmV, "1e308", Each(kVoltageGroup, kNoNumber, Each(kPowerGroup, kNoNumber))},
+        {vudBuV, "3300", Each(kVoltageGroup, kNoNumber, Each(kPowerGroup, kNoNumber))},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.typed) + " " + kVoltageNames[c.unit]);

@@ -67,6 +67,18 @@ TEST(PrefixReader, ErrorsSayWhichPartIsWrong)
         {"2001:db8::/129", TPrefixError::BadPrefixLength},
         {"2001:db8::/", TPrefixError::BadPrefixLength},
         {"2001:db8::/ffff:ff00::", TPrefixError::BadPrefixLength},
+        // Read strictly: no sign before an octet or a length, one "/" only.
+        {"+1.0.0.1", TPrefixError::NotAnAddress},
+        {"-0.0.0.1/8", TPrefixError::NotAnAddress},
+        {"10.+0.0.1 255.0.0.0", TPrefixError::NotAnAddress},
+        {"10.0.0.1//24", TPrefixError::BadPrefixLength},
+        {"10.0.0.1 //24", TPrefixError::BadPrefixLength},
+        {"10.0.0.1/-0", TPrefixError::BadPrefixLength},
+        {"10.0.0.1/+24", TPrefixError::BadPrefixLength},
+        {"10.0.0.1/255.255.-0.0", TPrefixError::BadPrefixLength},
+        {"2001:db8::/-0", TPrefixError::BadPrefixLength},
+        {"2001:db8::/+64", TPrefixError::BadPrefixLength},
+        {"2001:db8::/ -0", TPrefixError::BadPrefixLength},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -83,6 +95,10 @@ TEST(PrefixReader, AddressAndMaskAsTwoTexts)
     EXPECT_EQ(kavlo::ReadIPv4Prefix("192.168.1.10", "22").value.length, 22);
     EXPECT_EQ(kavlo::ReadIPv4Prefix("192.168.1", "22").error, TPrefixError::NotAnAddress);
     EXPECT_EQ(kavlo::ReadIPv4Prefix("192.168.1.10", "255.255.253.0").error, TPrefixError::NonContiguousMask);
+    // One "/" before a length of its own, and no sign in either text.
+    EXPECT_EQ(kavlo::ReadIPv4Prefix("192.168.1.10", "-0").error, TPrefixError::BadPrefixLength);
+    EXPECT_EQ(kavlo::ReadIPv4Prefix("192.168.1.10", "/+22").error, TPrefixError::BadPrefixLength);
+    EXPECT_EQ(kavlo::ReadIPv4Prefix("+192.168.1.10", "22").error, TPrefixError::NotAnAddress);
 }
 
 // The reader's zero answer stands for both "::" and bad text; the prefix

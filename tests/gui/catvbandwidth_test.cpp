@@ -142,10 +142,6 @@ TEST_F(CATVBandwidthPage, WidthGivesTheRates)
         {"8", "4096-QAM", {"6.956522", "83.478261", "76.930946"}},
         {"6", "256-QAM", {"5.217391", "41.739130", "38.465473"}},
         {"7", "QPSK", {"6.086957", "12.173913", "11.219096"}},
-        {"0", "16-QAM", {"0.000000", "0.000000", "0.000000"}},
-        {"-2", "16-QAM", {"-1.739130", "-6.956522", "-6.410912"}},
-        // -1 is a width like any other.
-        {"-1", "16-QAM", {"-0.869565", "-3.478261", "-3.205456"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.width) + " MHz " + c.constellation);
@@ -170,7 +166,6 @@ TEST_F(CATVBandwidthPage, InfoRateGivesTheChannel)
         {"100", "256-QAM", {"15.598404", "13.563830", "108.510638"}},
         {"100", "1024-QAM", {"12.478723", "10.851064", "108.510638"}},
         {"38.465473", "64-QAM", {"8.000000", "6.956522", "41.739130"}},
-        {"-1", "16-QAM", {"-0.311968", "-0.271277", "-1.085106"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.infoRate) + " Mbit/s " + c.constellation);
@@ -202,8 +197,8 @@ TEST_F(CATVBandwidthPage, EachDirectionStartsFromSixDecimals)
 TEST_F(CATVBandwidthPage, InvalidWidthTurnsRedAndClearsTheRates)
 {
     // "1,5" holds the thousands separator; 1e308 MHz overflows the data rate
-    // with 16-QAM.
-    for (const char* width : {"", "abc", "1e400", "1,5", "8 ", "1e308"}) {
+    // with 16-QAM; a channel has a width above zero.
+    for (const char* width : {"", "abc", "1e400", "1,5", "8 ", "1e308", "0", "-0", "-1", "-8"}) {
         SCOPED_TRACE(std::string("width '") + width + "'");
         Type("edChannelWidth", "8");
         ASSERT_EQ(Rates(), QStringList({"6.956522", "27.826087", "25.643649"}));
@@ -217,7 +212,7 @@ TEST_F(CATVBandwidthPage, InvalidWidthTurnsRedAndClearsTheRates)
 
 TEST_F(CATVBandwidthPage, InvalidInfoRateTurnsRedAndClearsTheChannel)
 {
-    for (const char* infoRate : {"", "abc", "1e400", "-", "1.7e308"}) {
+    for (const char* infoRate : {"", "abc", "1e400", "-", "1.7e308", "0", "-1"}) {
         SCOPED_TRACE(std::string("info rate '") + infoRate + "'");
         Type("edInfoRate", "50");
         ASSERT_EQ(Text("edDataRate"), "54.255319");

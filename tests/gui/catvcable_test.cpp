@@ -70,6 +70,9 @@ TEST_F(CATVCablePage, InvalidInputTurnsRedAndItsOutputsInvalid)
         {"edLength", "-1", losses},
         {"edLength", "", losses},
         {"edTemperature", "1e400", losses},
+        // No temperature at or below absolute zero, -273.15 degC.
+        {"edTemperature", "-400", losses},
+        {"edTemperature", "-273.15", losses},
         {"edCoefficient", "x", losses},
         {"edFrequencyLow", "0", {"edOLowPer100m", "edOLowLoss", "edOTilt"}},
         {"edFrequencyHigh", "-862", {"edOHighPer100m", "edOHighLoss", "edOTilt"}},

@@ -49,6 +49,8 @@ TEST_F(CATVLoadPage, InvalidInputTurnsRedAndItsOutputsInvalid)
         {"edChannels", "", true, true},
         {"edLowest", "abc", true, false},
         {"edTilt", "", true, false},
+        // A falling tilt would put the highest channel below the lowest.
+        {"edTilt", "-3", true, false},
         {"edImpedance", "0", true, false},
         {"edGivenTotal", "1e400", false, true},
     };

@@ -463,6 +463,10 @@ private:
                 for (int digit = Below(5); digit > 0; --digit)
                     text += hex[Below(22)];
             }
+            // One group of no digits and no gap spells nothing; a paste
+            // repeats its phrase until long enough, so a phrase is never empty.
+            if (text.empty())
+                text = "::";
             return Below(4) ? text : text + ":" + octet() + "." + octet() + "." + octet() + "." + octet();
         }
         // The level and rate fields: numbers with signs, separators and exponents.

@@ -1,4 +1,5 @@
 #include "gui/app/kvmain.h"
+#include "gui/kit/validitycolour.h"
 #include "tests/gui/mnemonics.h"
 #include "tests/gui/typing.h"
 
@@ -7,6 +8,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMap>
+#include <QPalette>
 #include <QRegularExpression>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -63,6 +65,12 @@ protected:
     {
         for (const auto& [name, text] : expected)
             EXPECT_EQ(Field(name)->text(), text) << name;
+    }
+
+    bool IsRed(const char* name)
+    {
+        const QPalette palette = Field(name)->palette();
+        return palette.color(QPalette::Text) == InvalidTextColour(palette.color(QPalette::Base));
     }
 
     std::unique_ptr<TfkvMain> window = std::make_unique<TfkvMain>();
@@ -248,44 +256,70 @@ TEST_F(SignalPower, TextsThatAreNotNumbersCountAsNoLevel)
     }
 }
 
-TEST_F(SignalPower, LevelsWithoutAFiniteConversion)
+TEST_F(SignalPower, LevelsWithoutAFiniteConversionAreRefused)
 {
+    // A level must be one in all ten units: the field turns red, and no other
+    // field shows a number, "Nan" or a part of the level.
     const struct {
         const char* field;
         const char* typed;
-        Texts expected;
     } cases[] = {
-        // The power has no logarithm: those two fields alone, and nothing to hand over.
-        {"edmW", "0",
-            Texts{{"edW", "0.000000"}, {"eddBm", kInvalid}, {"eddBW", kInvalid}} + Each(kVoltageGroup, kInvalid)},
-        {"edmW", "-1",
-            Texts{{"edW", "-0.001000"}, {"eddBm", kInvalid}, {"eddBW", kInvalid}} + Each(kVoltageGroup, kInvalid)},
-        // No level at all: "Nan" in its own group, "Nan" is handed over as no number.
-        {"edV", "0", Each(kVoltageGroup, "Nan", "edV") + Each(kPowerGroup, kInvalid)},
-        {"edmW", "1e400", Each(kPowerGroup, "Nan", "edmW") + Each(kVoltageGroup, kInvalid)},
-        // The power overflows; the hand-over of 5000 dBm overflows as well.
-        {"eddBm", "5000", Each(kPowerGroup, "Nan", "eddBm") + Each(kVoltageGroup, kInvalid)},
-        // 1e310 uV is beyond the doubles; its hand-over overflows.
-        {"eddBuV", "6200",
-            Texts{{"eddBmV", "6140.000000"}, {"eddBV", "6080.000000"}, {"eduV", kInvalid}}
-                + Each(kPowerGroup, kInvalid)},
+        // No decibels of no power, nor of a negative power or voltage.
+        {"edmW", "0"},
+        {"edmW", "-1"},
+        {"edW", "-0.001"},
+        {"edV", "0"},
+        {"eduV", "-5"},
+        // Beyond the doubles, in the field or in another unit.
+        {"edmW", "1e400"},
+        {"edW", "1e307"},
+        {"eddBm", "5000"},
+        {"eddBmV", "1e308"},
+        {"eddBuV", "6200"},
+        // Each group holds it, but the other one cannot through 75 ohms.
+        {"eddBuV", "3300"},
+        // So little power that it is 0 mW, which has no dBW.
+        {"eddBm", "-4000"},
     };
-    for (const auto& [field, typed, expected] : cases) {
+    for (const auto& [field, typed] : cases) {
         SCOPED_TRACE(std::string(typed) + " into " + field);
         Restart();
         Type(field, typed);
-        ExpectTexts(expected);
+        ExpectTexts(Each(kPowerGroup, kInvalid, field) + Each(kVoltageGroup, kInvalid, field));
+        EXPECT_TRUE(IsRed(field));
+        Type(field, "1");
+        EXPECT_FALSE(IsRed(field));
     }
+}
+
+TEST_F(SignalPower, OnlyTheEditedFieldTurnsRed)
+{
+    Type("edmW", "abc");
+    EXPECT_TRUE(IsRed("edmW"));
+    // An edit judges its own field: the number handed into a red one leaves
+    // it red, and an impedance that is not one refuses no level.
+    Type("eddBuV", "60");
+    EXPECT_FALSE(IsRed("eddBuV"));
+    EXPECT_TRUE(IsRed("edmW"));
+    for (const char* impedance : {"0", "-75", "", "abc", "1e400"}) {
+        SCOPED_TRACE(std::string("impedance '") + impedance + "'");
+        Type("edZc", impedance);
+        EXPECT_TRUE(IsRed("edZc"));
+        EXPECT_FALSE(IsRed("eddBuV"));
+    }
+    Type("edZc", "50");
+    EXPECT_FALSE(IsRed("edZc"));
 }
 
 TEST_F(SignalPower, VeryLongVoltagesAreWrittenInFull)
 {
-    Type("eddBuV", "6200");
-    // About 1e304 V and 1e307 mV: every integer digit, six decimals, no exponent.
+    Type("eddBuV", "3190");
+    // About 3e153 V and 3e156 mV: every integer digit, six decimals, no
+    // exponent; more would overflow the power through 75 ohms.
     const struct {
         const char* field;
         qsizetype integerDigits;
-    } cases[] = {{"edV", 304}, {"edmV", 307}};
+    } cases[] = {{"edV", 154}, {"edmV", 157}};
     for (const auto& [name, integerDigits] : cases) {
         const QString text = Field(name)->text();
         EXPECT_GE(text.indexOf('.'), integerDigits) << name;

@@ -1,0 +1,158 @@
+// Every way a command refuses its arguments: the status, the reason on
+// standard error, and in JSON the input echoed exactly as it was given.
+#include "tests/cli/clirun.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+using nlohmann::json;
+
+namespace {
+
+// An input that is not valid: the text it is echoed as in JSON, and quoted
+// as on standard error when that differs (a control byte would garble the
+// terminal's line).
+struct InvalidCase {
+    std::vector<std::string> arguments;
+    std::string echoed;
+    std::optional<std::string> quoted = std::nullopt;
+};
+
+void PrintTo(const InvalidCase& c, std::ostream* os)
+{
+    // Quoted and escaped: some arguments hold control bytes.
+    for (const std::string& argument : c.arguments)
+        *os << testing::PrintToString(argument) << ' ';
+}
+
+class InvalidInputs : public testing::TestWithParam<InvalidCase> { };
+
+TEST_P(InvalidInputs, AreNamedOnStandardErrorAndEchoedInJson)
+{
+    const CliRun text = RunCli(GetParam().arguments);
+    EXPECT_EQ(text.status, 1);
+    EXPECT_EQ(text.out, "");
+    EXPECT_EQ(text.err, "kavlo-cli: < invalid input >: " + GetParam().quoted.value_or(GetParam().echoed) + "\n");
+
+    std::vector<std::string> arguments{"--json"};
+    arguments.insert(arguments.end(), GetParam().arguments.begin(), GetParam().arguments.end());
+    const CliRun run = RunCli(arguments);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "");
+    const auto lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 1u) << run.out;
+    const json answer = json::parse(lines.front());
+    EXPECT_EQ(answer["input"], GetParam().echoed);
+    EXPECT_EQ(answer["error"], "kvlang.rs_invalid_input");
+}
+
+// Two-part inputs are echoed as their parts joined by a blank, long enough
+// that the joined text does not fit inside a string object.
+INSTANTIATE_TEST_SUITE_P(EveryCommand, InvalidInputs,
+    testing::Values(InvalidCase{{"ipv4", "1.2.3.4/33"}, "1.2.3.4/33"},
+        InvalidCase{{"ipv4", "1.2.3.4/255.0.255.0"}, "1.2.3.4/255.0.255.0"},
+        InvalidCase{{"ipv4", "10.0.0.1", "0.255.255.255"}, "10.0.0.1 0.255.255.255"},
+        InvalidCase{{"subnets", "10.0.0.9", "10.0.0.1"}, "10.0.0.9 10.0.0.1"},
+        InvalidCase{{"subnets", "10.0.0.0/24", "10.0.0.9"}, "10.0.0.0/24 10.0.0.9"},
+        InvalidCase{{"subnets", "10.0.0.1", "::1"}, "10.0.0.1 ::1"},
+        InvalidCase{{"ipv4", "Gr\u00f6\u00dfe"}, "Gr\u00f6\u00dfe"},
+        InvalidCase{{"ipv4", "del\x7F"}, "del\x7F", "del?"}, InvalidCase{{"ipv4", "1.2\r3.4"}, "1.2\r3.4", "1.2?3.4"},
+        InvalidCase{{"ipv4", "\x1B]0;title\x07"}, "\x1B]0;title\x07", "?]0;title?"},
+        InvalidCase{{"ipv4", "bad\xC3("}, "bad\xEF\xBF\xBD(", "bad?("},
+        InvalidCase{{"ipv6", "2001:db8::1/129"}, "2001:db8::1/129"},
+        InvalidCase{{"ipv6", "2001:db8:::1"}, "2001:db8:::1"}, InvalidCase{{"forms", "192.0.2.1/24"}, "192.0.2.1/24"},
+        InvalidCase{{"decode", "2001:db8::/32"}, "2001:db8::/32"},
+        InvalidCase{{"split", "10.0.0.0/24", "23"}, "10.0.0.0/24 23"},
+        InvalidCase{{"split", "10.0.0.0/24", "33"}, "10.0.0.0/24 33"},
+        InvalidCase{{"split", "2001:db8::/32", "129"}, "2001:db8::/32 129"},
+        InvalidCase{{"split", "10.0.0.0/33", "24"}, "10.0.0.0/33 24"},
+        InvalidCase{{"split", "10.0.0.0/24", "x"}, "10.0.0.0/24 x"},
+        InvalidCase{{"deaggregate", "10.0.0.6", "10.0.0.1"}, "10.0.0.6 10.0.0.1"},
+        InvalidCase{{"deaggregate", "10.0.0.1", "::1"}, "10.0.0.1 ::1"},
+        InvalidCase{{"deaggregate", "10.0.0.0/24", "10.0.1.0"}, "10.0.0.0/24 10.0.1.0"},
+        InvalidCase{{"aggregate", "10.0.0.0/33"}, "10.0.0.0/33"},
+        InvalidCase{{"reverse", "192.168.1.0/33"}, "192.168.1.0/33"},
+        InvalidCase{{"level", "1", "furlong"}, "1 furlong"}, InvalidCase{{"level", "1,5", "mW"}, "1,5 mW"},
+        InvalidCase{{"level", "5"}, "5"},
+        InvalidCase{{"bandwidth", "--constellation", "256-QAM", "--width", "eight"}, "eight"},
+        InvalidCase{{"cable", "--point", "55:x", "--length", "50", "--at", "54"}, "55:x"},
+        InvalidCase{{"cable", "--point", "55:5.25", "--point", "55:6", "--length", "50", "--at", "54"},
+            "--point 55:5.25 --point 55:6 --length 50 --at 54 --temperature 20 --coefficient 0.2"},
+        InvalidCase{{"noise", "--bandwidth", "0"}, "--bandwidth 0 --temperature 290 --impedance 75"},
+        InvalidCase{{"cascade", "60", "abc"}, "abc"},
+        InvalidCase{{"load", "--channels", "0", "--level", "10"}, "--channels 0 --level 10 --tilt 0 --impedance 75"},
+        InvalidCase{{"load", "--channels", "2.5", "--total", "30"}, "--channels 2.5 --total 30"}));
+
+// A command line that cannot be run: the reason, and nothing answered.
+struct UsageCase {
+    std::vector<std::string> arguments;
+    std::string reason;
+};
+
+void PrintTo(const UsageCase& c, std::ostream* os)
+{
+    for (const std::string& argument : c.arguments)
+        *os << argument << ' ';
+}
+
+class UsageRefusals : public testing::TestWithParam<UsageCase> { };
+
+TEST_P(UsageRefusals, ExitTwoWithTheReasonInTextAndJson)
+{
+    for (const bool json : {false, true}) {
+        std::vector<std::string> arguments;
+        if (json)
+            arguments.push_back("--json");
+        arguments.insert(arguments.end(), GetParam().arguments.begin(), GetParam().arguments.end());
+        const CliRun run = RunCli(arguments);
+        EXPECT_EQ(run.status, 2) << json;
+        EXPECT_EQ(run.out, "") << json;
+        EXPECT_EQ(run.err, "kavlo-cli: " + GetParam().reason + "\nTry 'kavlo-cli --help' for more information.\n")
+            << json;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryCommand, UsageRefusals,
+    testing::Values(UsageCase{{"ipv44", "1.2.3.4"}, "'ipv44' is not a command"},
+        UsageCase{{"--frobnicate", "ipv4", "1.2.3.4"}, "The following argument was not expected: --frobnicate"},
+        UsageCase{{"--lang"}, "--lang: 1 required TEXT missing"},
+        UsageCase{{"ipv4", "--notation", "octal", "1.2.3.4"}, "--notation: octal not in {ip,dec,hex,bin}"},
+        UsageCase{{"ipv4", "1.2.3.4", "255.0.0.0", "extra"}, "ipv4: takes an address and at most one mask"},
+        UsageCase{{"subnets", "10.0.0.0", "10.0.0.255", "--prefix", "23"},
+            "--prefix: the block is a /24; its rows run from /24 to /30"},
+        UsageCase{{"subnets", "10.0.0.0", "10.0.0.255", "--prefix", "31"}, "--prefix: Value 31 not in range 0 to 30"},
+        UsageCase{{"subnets", "10.0.0.0", "10.0.0.255", "--limit", "x"},
+            "--limit: 'x' is not a whole number from 1 to 18446744073709551615"},
+        UsageCase{{"subnets", "10.0.0.0"}, "last is required"},
+        UsageCase{{"ipv6", "--notation", "octal", "::1"},
+            "--notation: octal not in {rfc5952,expanded,alternative,compressed}"},
+        UsageCase{{"forms", "192.0.2.1", "--server", "65.54.227.120"}, "--server requires --port"},
+        UsageCase{{"forms", "192.0.2.1", "--server", "65.54.227.120", "--port", "65536"},
+            "--port: '65536' is not a port from 0 to 65535"},
+        UsageCase{{"forms", "192.0.2.1", "--nat64-prefix", "2001:db8::/33"},
+            "--nat64-prefix: '2001:db8::/33' is not an IPv6 prefix of length 32, 40, 48, 56, 64 or 96"},
+        UsageCase{{"decode", "::1", "--nat64-prefix", "2001:db8::/33"},
+            "--nat64-prefix: '2001:db8::/33' is not an IPv6 prefix of length 32, 40, 48, 56, 64 or 96"},
+        UsageCase{{"split", "10.0.0.0/8"}, "length is required"},
+        UsageCase{{"split", "10.0.0.0/8", "16", "--limit", "x"},
+            "--limit: 'x' is not a whole number from 1 to 18446744073709551615"},
+        UsageCase{{"deaggregate", "10.0.0.1"}, "last is required"},
+        UsageCase{{"level", "-30", "dBm", "--impedance", "x"}, "--impedance: 'x' is not a positive number"},
+        UsageCase{{"bandwidth", "--constellation", "257-QAM", "--width", "8"},
+            "--constellation: '257-QAM' is not one of the 11 modulations (see --help)"},
+        UsageCase{{"bandwidth", "--constellation", "256-QAM"},
+            "one of --width, --symbol-rate, --data-rate or --info-rate is required"},
+        UsageCase{{"bandwidth", "--constellation", "256-QAM", "--width", "8", "--info-rate", "5"},
+            "--width excludes --info-rate"},
+        UsageCase{{"cable", "--point", "1:1", "--point", "2:2", "--point", "3:3", "--length", "1", "--at", "1"},
+            "--point: at most two points"},
+        UsageCase{{"cable", "--point", "55:5.25", "--at", "54"}, "--length is required"},
+        UsageCase{{"noise", "--level", "10"}, "--level requires --nf"}, UsageCase{{"cascade"}, "cn is required"},
+        UsageCase{{"load", "--channels", "2"}, "--level or --total is required"},
+        UsageCase{{"load", "--channels", "2", "--level", "0", "--total", "30"}, "--level excludes --total"}));
+
+} // namespace
