@@ -12,7 +12,8 @@ RUN_PACKAGES=(cmake ninja-build g++ lld qt6-base-dev libgettextpo-dev libcli11-d
 # mpmath for the error rates' reference, and a virtual X11 display with a
 # window manager for the tests on X11.
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev clang-14 libclang-rt-14-dev clang-format desktop-file-utils appstream
-               dpkg-dev lintian strace python3 python3-mpmath man-db sipcalc aggregate xvfb xauth x11-utils openbox)
+               dpkg-dev lintian strace python3 python3-jsonschema python3-mpmath man-db sipcalc aggregate xvfb xauth
+               x11-utils openbox)
 
 install_missing_packages() {
   local missing=()

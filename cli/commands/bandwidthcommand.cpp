@@ -2,9 +2,8 @@
 #include "cli/commands/commands.h"
 #include "cli/commands/linkoptions.h"
 #include "cli/inputs.h"
-#include "cli/output/captions.h"
-#include "cli/output/jsonanswer.h"
-#include "cli/output/textblock.h"
+#include "cli/output/rowsanswer.h"
+#include "core/analysis/channelrows.h"
 #include "core/catv/channelanalysis.h"
 #include "core/catv/constellations.h"
 #include "core/catv/rolloffs.h"
@@ -93,34 +92,12 @@ void AddBandwidthCommand(CLI::App& app, TRunContext& context)
             return;
         }
         const TInput input{text};
-        const int bits = BitsPerSymbol(*index);
         const auto rates = AnalyzeChannel(given, ReadLevelNumber(text, kSeparators), *index, *rollOff);
         if (!rates) {
             ReportInvalid(context, input);
             return;
         }
-        const std::string_view constellation = kConstellations[static_cast<std::size_t>(*index)].name;
-        if (context.json) {
-            nlohmann::ordered_json answer;
-            answer["input"] = text;
-            answer["constellation"] = constellation;
-            answer["bits_per_symbol"] = bits;
-            answer["roll_off"] = *rollOff;
-            answer["channel_width"] = rates->channelWidth;
-            answer["symbol_rate"] = rates->symbolRate;
-            answer["data_rate"] = rates->dataRate;
-            answer["info_rate"] = rates->infoRate;
-            WriteJsonAnswer(context, answer);
-            return;
-        }
-        TextBlock block;
-        block.Add(captions::kConstellation, constellation);
-        block.Add(captions::kRollOff, FormatValue(*rollOff, kSeparators));
-        block.Add(captions::kChannelWidth, ShownWithUnit(rates->channelWidth, "MHz"));
-        block.Add(captions::kSymbolRate, ShownWithUnit(rates->symbolRate, "Mbaud"));
-        block.Add(captions::kDataRate, ShownWithUnit(rates->dataRate, "Mbit/s"));
-        block.Add(captions::kInfoRate, ShownWithUnit(rates->infoRate, "Mbit/s"));
-        WriteAnswer(context, input, block);
+        WriteRowsAnswer(context, input, ChannelRows(*rates, *index, *rollOff));
     });
 }
 

@@ -1,11 +1,9 @@
 // kavlo-cli cable: a cable's loss at one or two frequencies and its tilt.
 #include "cli/commands/commands.h"
 #include "cli/commands/linkoptions.h"
-#include "cli/output/jsonanswer.h"
-#include "cli/output/textblock.h"
-#include "core/analysis/cableanalysis.h"
-#include "core/i18n/messages.h"
-#include "core/numbers/numbertext.h"
+#include "cli/output/rowsanswer.h"
+#include "core/analysis/linkanswerrows.h"
+#include "core/catv/cableloss.h"
 
 #include <CLI/CLI.hpp>
 
@@ -16,12 +14,6 @@
 
 namespace kavlo::cli {
 namespace {
-
-// The cable sheet's captions, so that one catalogue serves both.
-constexpr Message kExponent{"tfkvcatvcable.lbexponent.caption", "Exponent n"};
-constexpr Message kPer100m{"tfkvcatvcable.lbper100m.caption", "Loss per 100 m"};
-constexpr Message kLoss{"tfkvcatvcable.lbloss.caption", "Loss over length"};
-constexpr Message kTilt{"tfkvcatvcable.lbtilt.caption", "Tilt"};
 
 struct TCableOptions {
     std::vector<std::string> points;
@@ -94,35 +86,8 @@ void Answer(TRunContext& context, const TCableOptions& options)
         ReportInvalid(context, TInput{described});
         return;
     }
-    const TCableLaw* law = &*analysis.law;
-    std::vector<TCableLoss> losses{*analysis.low};
-    if (withTilt)
-        losses.push_back(*analysis.high);
-    const double tilt = analysis.tiltdB.value_or(0);
-
-    if (context.json) {
-        nlohmann::ordered_json answer;
-        answer["c"] = law->c;
-        answer["n"] = law->n;
-        answer["at"] = nlohmann::ordered_json::array();
-        for (const TCableLoss& loss : losses)
-            answer["at"].push_back({{"frequency", loss.frequency}, {"db_per_100m", loss.dBPer100m}, {"db", loss.dB}});
-        if (withTilt)
-            answer["tilt_db"] = tilt;
-        WriteJsonAnswer(context, answer);
-        return;
-    }
-    TextBlock block;
-    block.Add("c", FormatValue(law->c, TNumberSeparators{".", ","}));
-    block.Add(kExponent, FormatValue(law->n, TNumberSeparators{".", ","}));
-    for (const TCableLoss& loss : losses) {
-        block.Add("f", ShownWithUnit(loss.frequency, "MHz"));
-        block.Add(kPer100m, ShownWithUnit(loss.dBPer100m, "dB"));
-        block.Add(kLoss, ShownWithUnit(loss.dB, "dB"));
-    }
-    if (withTilt)
-        block.Add(kTilt, ShownWithUnit(tilt, "dB"));
-    WriteAnswer(context, TInput{}, block);
+    const std::string described = Described(options);
+    WriteRowsAnswer(context, TInput{described}, CableAnswerRows(analysis, question.low, question.high));
 }
 
 } // namespace

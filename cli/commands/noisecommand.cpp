@@ -2,10 +2,8 @@
 // amplifier, and the C/N of stages in cascade.
 #include "cli/commands/commands.h"
 #include "cli/commands/linkoptions.h"
-#include "cli/output/jsonanswer.h"
-#include "cli/output/textblock.h"
-#include "core/analysis/noiseanalysis.h"
-#include "core/i18n/messages.h"
+#include "cli/output/rowsanswer.h"
+#include "core/analysis/linkanswerrows.h"
 
 #include <CLI/CLI.hpp>
 
@@ -16,11 +14,6 @@
 
 namespace kavlo::cli {
 namespace {
-
-// The noise sheet's captions, so that one catalogue serves both.
-constexpr Message kNoiseFloor{"tfkvcatvnoise.lbnoisefloor.caption", "Noise floor"};
-constexpr Message kCarrierToNoise{"tfkvcatvnoise.lbcn.caption", "C/N"};
-constexpr Message kCascade{"tfkvcatvnoise.lbcascade.caption", "Cascade C/N"};
 
 struct TNoiseOptions {
     std::string bandwidth = "4";
@@ -63,24 +56,8 @@ void AnswerNoise(TRunContext& context, const TNoiseOptions& options, bool withAm
         ReportInvalid(context, TInput{described});
         return;
     }
-    const double cnValue = cn.value_or(0);
-    if (context.json) {
-        nlohmann::ordered_json answer;
-        answer["dbm"] = floor->dBm;
-        answer["dbmv"] = floor->dBmV;
-        answer["dbuv"] = floor->dBuV;
-        if (withAmplifier)
-            answer["cn_db"] = cnValue;
-        WriteJsonAnswer(context, answer);
-        return;
-    }
-    TextBlock block;
-    block.Add(kNoiseFloor, ShownWithUnit(floor->dBm, "dBm"));
-    block.Add("", ShownWithUnit(floor->dBmV, "dBmV"));
-    block.Add("", ShownWithUnit(floor->dBuV, "dB\xCE\xBCV"));
-    if (withAmplifier)
-        block.Add(kCarrierToNoise, ShownWithUnit(cnValue, "dB"));
-    WriteAnswer(context, TInput{}, block);
+    const std::string described = Described(options);
+    WriteRowsAnswer(context, TInput{described}, NoiseAnswerRows(analysis));
 }
 
 void AnswerCascade(TRunContext& context, const std::vector<std::string>& stages)
@@ -90,21 +67,13 @@ void AnswerCascade(TRunContext& context, const std::vector<std::string>& stages)
         return;
     TNoiseQuestion question;
     question.stages = *numbers;
-    const std::optional<double> cn = AnalyzeNoise(question).cascadedB;
-    if (!cn) {
-        const std::string described = JoinedInput(stages);
+    const TNoiseAnalysis analysis = AnalyzeNoise(question);
+    const std::string described = JoinedInput(stages);
+    if (!analysis.cascadedB) {
         ReportInvalid(context, TInput{described});
         return;
     }
-    if (context.json) {
-        nlohmann::ordered_json answer;
-        answer["cn_db"] = *cn;
-        WriteJsonAnswer(context, answer);
-        return;
-    }
-    TextBlock block;
-    block.Add(kCascade, ShownWithUnit(*cn, "dB"));
-    WriteAnswer(context, TInput{}, block);
+    WriteRowsAnswer(context, TInput{described}, CascadeAnswerRows(analysis));
 }
 
 } // namespace

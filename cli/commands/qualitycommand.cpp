@@ -4,7 +4,7 @@
 #include "cli/commands/commands.h"
 #include "cli/commands/linkoptions.h"
 #include "cli/output/captions.h"
-#include "cli/output/jsonanswer.h"
+#include "cli/output/jsonrows.h"
 #include "cli/output/textblock.h"
 #include "core/analysis/qualityanalysis.h"
 #include "core/catv/constellations.h"
@@ -37,7 +37,7 @@ struct TKeyUnit {
     std::string_view unit;
 };
 
-constexpr TKeyUnit kKeyUnits[] = {{"_db", "dB"}, {"_mhz", "MHz"}, {"_mbit_s", "Mbit/s"}, {"_percent", "%"}};
+constexpr TKeyUnit kKeyUnits[] = {{"_db", "dB"}, {"_mhz", "MHz"}, {"_mbps", "Mbit/s"}, {"_percent", "%"}};
 
 std::string ShownWithUnit(const TResultRow& row)
 {
@@ -47,37 +47,14 @@ std::string ShownWithUnit(const TResultRow& row)
     return row.text;
 }
 
-nlohmann::ordered_json JsonValue(const TRowValue& value)
+// The quality rows on one line, then a line a constellation of the
+// required-MER table, each repeating the question, as the subnet table does.
+void WriteJson(TRunContext& context, const std::string& question, const TQualityAnalysis& analysis)
 {
-    return std::visit(
-        [](const auto& held) -> nlohmann::ordered_json {
-            using Held = std::decay_t<decltype(held)>;
-            if constexpr (std::is_same_v<Held, std::monostate>)
-                return nullptr;
-            else if constexpr (std::is_same_v<Held, TDecimalCount>)
-                return held.digits;
-            else
-                return held;
-        },
-        value);
-}
-
-nlohmann::ordered_json JsonObject(const TResultRows& rows)
-{
-    nlohmann::ordered_json object = nlohmann::ordered_json::object();
-    for (const TResultRow& row : rows)
-        object[std::string(row.key)] = JsonValue(row.value);
-    return object;
-}
-
-void WriteJson(TRunContext& context, const TQualityAnalysis& analysis)
-{
-    nlohmann::ordered_json answer = JsonObject(QualityRows(analysis, kSeparators));
-    nlohmann::ordered_json table = nlohmann::ordered_json::array();
+    const TInput input{question};
+    WriteJsonRows(context, input, QualityRows(analysis, kSeparators));
     for (const TResultRows& rows : RequiredMerRows(analysis, kSeparators))
-        table.push_back(JsonObject(rows));
-    answer["required_mer"] = std::move(table);
-    WriteJsonAnswer(context, answer);
+        WriteJsonRows(context, input, rows);
 }
 
 // The required-MER table in columns: a header of the target BERs, then one
@@ -119,6 +96,17 @@ void WriteText(TRunContext& context, const TQualityAnalysis& analysis)
     context.out.Write("\n");
     context.out.Write(Text(quality::kUncoded));
     context.out.Write("\n");
+}
+
+// The question as the options gave it, for the answer lines to repeat.
+std::string Question(const TQualityOptions& options)
+{
+    std::vector<std::string> words{"--constellation", options.constellation, "--mer", options.mer};
+    for (const auto& [name, text] : {std::pair{"--width", &options.width}, std::pair{"--target", &options.target}})
+        if (!text->empty())
+            words.insert(words.end(), {name, *text});
+    words.insert(words.end(), {"--roll-off", options.rollOff});
+    return JoinedInput(words);
 }
 
 // The option of a refused input and its text.
@@ -209,7 +197,7 @@ void AddQualityCommand(CLI::App& app, TRunContext& context)
             return;
         }
         if (context.json)
-            WriteJson(context, analysis);
+            WriteJson(context, Question(*options), analysis);
         else
             WriteText(context, analysis);
     });

@@ -19,12 +19,13 @@ struct TFormRow {
 };
 
 constexpr TFormRow kForms[] = {
-    {{"tfkvipv4toipv6converter.lboipv6compatible.caption", "&Compatible"}, "compatible", nullptr,
+    {{"tfkvipv4toipv6converter.lboipv6compatible.caption", "&Compatible"}, "ipv4_compatible", nullptr,
         &TIPv4ToIPv6Forms::compatible},
-    {{"tfkvipv4toipv6converter.lboipv6mapped.caption", "&Mapped"}, "mapped", nullptr, &TIPv4ToIPv6Forms::mapped},
+    {{"tfkvipv4toipv6converter.lboipv6mapped.caption", "&Mapped"}, "ipv4_mapped", nullptr, &TIPv4ToIPv6Forms::mapped},
     {{"tfkvipv4toipv6converter.lboipv6siit.caption", "S&IIT"}, "siit", nullptr, &TIPv4ToIPv6Forms::siit},
     {{"tfkvipv4toipv6converter.lboipv66to4.caption", "&6to4"}, "sixtofour", nullptr, &TIPv4ToIPv6Forms::sixToFour},
-    {{"tfkvipv4toipv6converter.lboipv66over4.caption", "6&over4"}, "sixover4", nullptr, &TIPv4ToIPv6Forms::sixOverFour},
+    {{"tfkvipv4toipv6converter.lboipv66over4.caption", "6&over4"}, "sixoverfour", nullptr,
+        &TIPv4ToIPv6Forms::sixOverFour},
     {{"tfkvipv4toipv6converter.lboipv66over5.caption", "&Teredo"}, "teredo", &TIPv4ToIPv6Forms::teredo, nullptr},
 };
 

@@ -116,10 +116,10 @@ TResultRows QualityRows(const TQualityAnalysis& analysis, const TNumberSeparator
         rows.push_back(Row(kChannelWidth, "channel_width_mhz", capacity->channelWidth,
             FormatValue(capacity->channelWidth, separators)));
         rows.push_back(Row(kRollOff, "roll_off", capacity->rollOff, FormatValue(capacity->rollOff, separators)));
-        rows.push_back(Row(kShannonCapacity, "shannon_capacity_mbit_s", capacity->shannonCapacity,
+        rows.push_back(Row(kShannonCapacity, "shannon_capacity_mbps", capacity->shannonCapacity,
             FormatValue(capacity->shannonCapacity, separators)));
         rows.push_back(
-            Row(kDataRate, "data_rate_mbit_s", capacity->dataRate, FormatValue(capacity->dataRate, separators)));
+            Row(kDataRate, "data_rate_mbps", capacity->dataRate, FormatValue(capacity->dataRate, separators)));
         rows.push_back(Row(kCapacityUsed, "capacity_used_percent", used, FormatValue(used, separators)));
     }
     if (analysis.targetBer)

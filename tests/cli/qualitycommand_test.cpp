@@ -35,20 +35,43 @@ const ordered_json& TableRow(const ordered_json& answer, const std::string& cons
     return none;
 }
 
+// The quality line of a run with the required-MER lines after it gathered
+// under "required_mer", each without the question it repeats.
+ordered_json QualityAnswer(const std::vector<std::string>& arguments)
+{
+    const CliRun run = RunCli(arguments);
+    EXPECT_EQ(run.status, 0) << run.err;
+    const auto lines = Lines(run.out);
+    if (lines.empty())
+        return {};
+    ordered_json answer = ordered_json::parse(lines.front());
+    EXPECT_TRUE(answer.contains("input"));
+    answer.erase("input");
+    ordered_json table = ordered_json::array();
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        ordered_json row = ordered_json::parse(lines[i]);
+        EXPECT_EQ(row["input"], ordered_json::parse(lines.front())["input"]);
+        row.erase("input");
+        table.push_back(std::move(row));
+    }
+    answer["required_mer"] = std::move(table);
+    return answer;
+}
+
 } // namespace
 
 TEST(QualityCommand, CheckValuesInJson)
 {
     const ordered_json answer =
-        OnlyAnswer({"--json", "quality", "--constellation", "256-qam", "--mer", "30", "--width", "6"});
+        QualityAnswer({"--json", "quality", "--constellation", "256-qam", "--mer", "30", "--width", "6"});
     EXPECT_EQ(Keys(answer), (std::vector<std::string>{"constellation", "bits_per_symbol", "mer_db", "ebn0_db", "ser",
-                                "ber", "channel_width_mhz", "roll_off", "shannon_capacity_mbit_s", "data_rate_mbit_s",
+                                "ber", "channel_width_mhz", "roll_off", "shannon_capacity_mbps", "data_rate_mbps",
                                 "capacity_used_percent", "required_mer"}));
     EXPECT_EQ(answer["constellation"], "256-QAM");
     EXPECT_EQ(Decimals(answer["ebn0_db"], 6), "20.969100");
     EXPECT_EQ(Significant(answer["ser"], 6), "1.13151e-03");
     EXPECT_EQ(Significant(answer["ber"], 6), "1.41479e-04");
-    EXPECT_EQ(Decimals(answer["shannon_capacity_mbit_s"], 6), "59.803358");
+    EXPECT_EQ(Decimals(answer["shannon_capacity_mbps"], 6), "59.803358");
 
     ASSERT_EQ(answer["required_mer"].size(), 11u);
     EXPECT_EQ(Keys(answer["required_mer"][0]), (std::vector<std::string>{"constellation", "mer_for_1e_4_db",
@@ -76,7 +99,7 @@ TEST(QualityCommand, CheckValuesInJson)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.constellation);
         const ordered_json rates =
-            OnlyAnswer({"--json", "quality", "--constellation", c.constellation, "--mer", c.mer});
+            QualityAnswer({"--json", "quality", "--constellation", c.constellation, "--mer", c.mer});
         if (*c.ser) {
             EXPECT_EQ(Significant(rates["ser"], 6), c.ser);
         }
@@ -87,7 +110,7 @@ TEST(QualityCommand, CheckValuesInJson)
 TEST(QualityCommand, TargetOfTheUsersOwnIsAColumn)
 {
     const ordered_json answer =
-        OnlyAnswer({"--json", "quality", "--constellation", "QPSK", "--mer", "10", "--target", "0.2"});
+        QualityAnswer({"--json", "quality", "--constellation", "QPSK", "--mer", "10", "--target", "0.2"});
     EXPECT_EQ(answer["target_ber"], 0.2);
     EXPECT_TRUE(TableRow(answer, "512-QAM")["mer_for_target_db"].is_number());
     // 1024-QAM gives a BER below 0.2 even with no signal.
@@ -152,12 +175,12 @@ TEST(BandwidthCommand, RollOffSetsTheWidth)
 {
     const ordered_json annexC = OnlyAnswer(
         {"--json", "bandwidth", "--constellation", "16-QAM", "--symbol-rate", "6.952", "--roll-off", "0.13"});
-    EXPECT_EQ(Decimals(annexC["channel_width"], 5), "7.85576");
+    EXPECT_EQ(Decimals(annexC["channel_width_mhz"], 5), "7.85576");
     EXPECT_EQ(annexC["roll_off"], 0.13);
     const ordered_json annexA =
         OnlyAnswer({"--json", "bandwidth", "--constellation", "16-QAM", "--symbol-rate", "6.952"});
-    EXPECT_EQ(Decimals(annexA["channel_width"], 6), "7.994800");
-    EXPECT_EQ(Decimals(annexA["data_rate"], 6), "27.808000");
+    EXPECT_EQ(Decimals(annexA["channel_width_mhz"], 6), "7.994800");
+    EXPECT_EQ(Decimals(annexA["data_rate_mbps"], 6), "27.808000");
 
     const CliRun text = RunCli({"bandwidth", "--constellation", "16-QAM", "--width", "7.85576", "--roll-off", "0.13"});
     EXPECT_NE(text.out.find("Symbol rate:    6.952000 Mbaud"), std::string::npos) << text.out;

@@ -88,11 +88,11 @@ TEST(IPv4ToIPv6FormsRows, ExpandedForPeopleRfc5952ForMachines)
 {
     const TResultRows withoutServer = IPv4ToIPv6FormsRows(IPv4ToIPv6Forms(IPv4("192.0.2.1"), std::nullopt, 40000));
     EXPECT_EQ(Shown(withoutServer), (std::vector<ShownRow>{
-                                        {"compatible", "::c000:201", "0000:0000:0000:0000:0000:0000:C000:0201"},
-                                        {"mapped", "::ffff:c000:201", "0000:0000:0000:0000:0000:FFFF:C000:0201"},
+                                        {"ipv4_compatible", "::c000:201", "0000:0000:0000:0000:0000:0000:C000:0201"},
+                                        {"ipv4_mapped", "::ffff:c000:201", "0000:0000:0000:0000:0000:FFFF:C000:0201"},
                                         {"siit", "::ffff:0:c000:201", "0000:0000:0000:0000:FFFF:0000:C000:0201"},
                                         {"sixtofour", "2002:c000:201::", "2002:C000:0201:0000:0000:0000:0000:0000"},
-                                        {"sixover4", "fe80::c000:201", "FE80:0000:0000:0000:0000:0000:C000:0201"},
+                                        {"sixoverfour", "fe80::c000:201", "FE80:0000:0000:0000:0000:0000:C000:0201"},
                                         // Teredo needs both a server and a port.
                                         {"teredo", {}, kInvalid},
                                     }));

@@ -197,7 +197,7 @@ TEST(SignalQuality, RowsHoldEveryOutputAndTheTable)
     for (const kavlo::TResultRow& row : rows)
         keys.push_back(row.key);
     EXPECT_EQ(keys, (std::vector<std::string_view>{"constellation", "bits_per_symbol", "mer_db", "ebn0_db", "ser",
-                        "ber", "channel_width_mhz", "roll_off", "shannon_capacity_mbit_s", "data_rate_mbit_s",
+                        "ber", "channel_width_mhz", "roll_off", "shannon_capacity_mbps", "data_rate_mbps",
                         "capacity_used_percent", "target_ber"}));
     EXPECT_EQ(rows[3].text, "20,969100");
     EXPECT_EQ(rows[5].text, "1,41479e-04");

@@ -1,8 +1,8 @@
-#include "cli/commands/blocknames.h"
+#include "core/analysis/blockmessages.h"
 
 #include <iterator>
 
-namespace kavlo::cli {
+namespace kavlo {
 
 // Both tables of names follow their enumerations, the IPv4 one after ip4btNone.
 static_assert(std::size(kvstruct::kAllIPv4BlockNames) == ip4btLimitedBroadcast);
@@ -22,4 +22,4 @@ const Message& IPv6BlockMessage(TIPv6BlockType type)
     return kvstruct::kAllIPv6BlockNames[type];
 }
 
-} // namespace kavlo::cli
+} // namespace kavlo
