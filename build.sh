@@ -8,9 +8,12 @@ cd "$(dirname "$0")"
 # What building and starting the programs need (the window and kavlo-cli).
 RUN_PACKAGES=(cmake ninja-build g++ lld qt6-base-dev qt6-svg-dev libgettextpo-dev libcli11-dev nlohmann-json3-dev fonts-dejavu-core)
 # What the tests need on top: the test and benchmark libraries, the format
-# check, the fuzzers (clang with its runtime), the package checks and strace.
+# check, the fuzzers (clang with its runtime), the package checks, strace,
+# mpmath for the error rates' reference, and a virtual X11 display with a
+# window manager for the tests on X11.
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev clang-14 libclang-rt-14-dev clang-format desktop-file-utils appstream
-               dpkg-dev lintian strace python3 man-db sipcalc aggregate)
+               dpkg-dev lintian strace python3 python3-jsonschema python3-mpmath man-db sipcalc aggregate xvfb xauth
+               x11-utils openbox)
 
 install_missing_packages() {
   local missing=()
@@ -58,12 +61,17 @@ case "$command" in
       -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
     # A sanitizer that stops a program exits 99, a status kavlo-cli never
     # gives: a child that aborted cannot pass for a refused input (1). UBSan
-    # and LSan each need it said again, or they exit 1. The slow unwinder
-    # gives the whole stack of each leak, which the suppressions need; the
-    # list of suppressions used would land in the standard error tested.
-    ASAN_OPTIONS="exitcode=99:detect_leaks=1:fast_unwind_on_malloc=0" UBSAN_OPTIONS="halt_on_error=1:exitcode=99:print_stacktrace=1" \
-      LSAN_OPTIONS="exitcode=99:print_suppressions=0:suppressions=$PWD/tests/lsan.supp" \
-      ctest --test-dir build-asan --output-on-failure -j "$(nproc)"
+    # and LSan each need it said again, or they exit 1. The list of
+    # suppressions used would land in the standard error tested.
+    sanitizers=(UBSAN_OPTIONS="halt_on_error=1:exitcode=99:print_stacktrace=1"
+                LSAN_OPTIONS="exitcode=99:print_suppressions=0:suppressions=$PWD/tests/lsan.supp")
+    # The slow unwinder gives the whole stack of each leak, which the
+    # suppressions need. The random user reads no catalogue and allocates
+    # millions of times, seven times slower so: it keeps the fast one.
+    env "${sanitizers[@]}" ASAN_OPTIONS="exitcode=99:detect_leaks=1:fast_unwind_on_malloc=0" \
+      ctest --test-dir build-asan --output-on-failure -j "$(nproc)" -E '^Monkey\.'
+    env "${sanitizers[@]}" ASAN_OPTIONS="exitcode=99:detect_leaks=1" \
+      ctest --test-dir build-asan --output-on-failure -j "$(nproc)" -R '^Monkey\.'
     # Every fuzzer for FUZZ_SECONDS (30 by default) from its seeds.
     fuzz/run "${FUZZ_SECONDS:-30}"
     ;;

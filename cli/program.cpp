@@ -148,6 +148,7 @@ int Run(TRunContext& context, int argc, const char* const* argv)
     AddNoiseCommand(app, context);
     AddCascadeCommand(app, context);
     AddLoadCommand(app, context);
+    AddQualityCommand(app, context);
     for (CLI::App* command : app.get_subcommands([](const CLI::App*) { return true; })) {
         command->fallthrough();
         // Only the address commands read addresses.

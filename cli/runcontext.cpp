@@ -1,7 +1,9 @@
 #include "cli/runcontext.h"
 
+#include "cli/output/jsonrows.h"
 #include "cli/output/printable.h"
 #include "cli/output/textblock.h"
+#include "core/analysis/invalidinput.h"
 #include "core/i18n/kvlang.h"
 
 namespace kavlo::cli {
@@ -21,7 +23,7 @@ void WritePrintable(OutputWriter& out, std::string_view text, bool asciiOnly)
 
 void WriteJsonInput(TRunContext& context, const TInput& input)
 {
-    if (input.problem == lpTooLong)
+    if (input.problem == lpTooLong || input.all)
         context.out.Write("null");
     else
         WriteJsonString(context.out, input.text);
@@ -32,13 +34,7 @@ void ReportInvalid(TRunContext& context, const TInput& input)
     context.anyInvalid = true;
     const std::string_view message = Text(kvlang::rs_invalid_input);
     if (context.json) {
-        context.out.Write("{\"input\":");
-        WriteJsonInput(context, input);
-        context.out.Write(",\"error\":");
-        WriteJsonString(context.out, kvlang::rs_invalid_input.id);
-        context.out.Write(",\"message\":");
-        WriteJsonString(context.out, message);
-        context.out.Write("}\n");
+        WriteJsonRows(context, input, InvalidInputRows());
         return;
     }
     // A batch keeps one answer a line on standard output; for an argument

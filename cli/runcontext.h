@@ -44,13 +44,17 @@ struct TInput {
     std::string_view text;
     long line = 0;
     TLineProblem problem = lpNone;
+    // An answer to all the inputs together (aggregate's blocks): too many
+    // to repeat, so its JSON input is null.
+    bool all = false;
 };
 
 // Answers an input that is not valid: the error object on standard output in
 // JSON mode; in text mode the reason on standard error.
 void ReportInvalid(TRunContext& context, const TInput& input);
 
-// The input as a JSON string; null for a line too long to have been kept.
+// The input as a JSON string; null for a line too long to have been kept,
+// or for an answer to all the inputs.
 void WriteJsonInput(TRunContext& context, const TInput& input);
 
 // The labelled block for an argument, the values on one line in a batch.

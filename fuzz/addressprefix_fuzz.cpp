@@ -38,7 +38,7 @@ void CheckDottedMask(std::string_view maskText, const TPrefixRead<TIPv4Prefix>& 
     maskText = TrimBlanksAndControls(maskText);
     if (maskText.find('.') == std::string_view::npos)
         return;
-    const std::optional<TIPv4Address> mask = ReadIPv4(maskText);
+    const std::optional<TIPv4Address> mask = ReadUnsignedIPv4(maskText);
     if (!mask)
         return;
     if (read) {

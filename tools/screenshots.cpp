@@ -1,9 +1,10 @@
 // Renders each page of the window with example input into PNG files:
-//   kavlo_screenshots [--lang CODE] [--font-size=POINTS] OUTPUT_FOLDER
+//   kavlo_screenshots [--lang CODE] [--font-size=POINTS] [--dark] OUTPUT_FOLDER
 // Typing goes through real key events, so the pages compute as for a user.
 // On a display with a window manager the pictures hold the window's frame;
-// a language or font size other than the default is added to the names
-// (ipv4-analyzer-de-11pt.png).
+// a language, font size or the dark palette is added to the names
+// (ipv4-analyzer-de-11pt.png). --dark shows the window in a dark palette,
+// as a desktop with a dark colour scheme gives it.
 #include "gui/app/kavloapplication.h"
 #include "gui/app/kvmain.h"
 #include "gui/app/translation.h"
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScreen>
@@ -84,6 +86,22 @@ void Save(QWidget* window, const QDir& folder, const char* page)
     }
 }
 
+QPalette DarkPalette()
+{
+    const QColor window(0x35, 0x35, 0x35);
+    const QColor base(0x2a, 0x2a, 0x2a);
+    QPalette dark(window);
+    dark.setColor(QPalette::WindowText, Qt::white);
+    dark.setColor(QPalette::Base, base);
+    dark.setColor(QPalette::AlternateBase, window);
+    dark.setColor(QPalette::Text, Qt::white);
+    dark.setColor(QPalette::Button, window);
+    dark.setColor(QPalette::ButtonText, Qt::white);
+    dark.setColor(QPalette::Highlight, QColor(0x2a, 0x82, 0xda));
+    dark.setColor(QPalette::HighlightedText, Qt::black);
+    return dark;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -99,6 +117,9 @@ int main(int argc, char** argv)
             font.setPointSize(argument.mid(12).toInt());
             QApplication::setFont(font);
             gNameSuffix += QStringLiteral("-%1pt").arg(font.pointSize());
+        } else if (argument == QLatin1String("--dark")) {
+            QApplication::setPalette(DarkPalette());
+            gNameSuffix += QStringLiteral("-dark");
         } else if (argument == QLatin1String("--lang") || argument == QLatin1String("-l")) {
             gNameSuffix.prepend(QLatin1Char('-') + QString::fromLocal8Bit(argv[i + 1]));
         }

@@ -47,6 +47,86 @@ void BM_BatchIPv4JsonAgainstReadingAndParsing(benchmark::State& state)
 }
 BENCHMARK(BM_BatchIPv4JsonAgainstReadingAndParsing)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
+// Every batch command's JSON against the floor of its input: reading the
+// lines and parsing each as the command does. The floor names its reading.
+void CompareJsonWithFloor(
+    benchmark::State& state, const std::string& command, const std::string& reading, const std::string& lines)
+{
+    CompareWithBaseline(
+        state, 3.0,
+        [&] {
+            Run(state, {kCli, "--json", command}, lines);
+        },
+        [&] {
+            Run(state, {KAVLO_BATCH_FLOOR_PATH, reading}, lines);
+        });
+}
+
+void BM_BatchIPv6JsonAgainstReadingAndParsing(benchmark::State& state)
+{
+    CompareJsonWithFloor(state, "ipv6", "ipv6", IPv6BatchLines());
+}
+BENCHMARK(BM_BatchIPv6JsonAgainstReadingAndParsing)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+void BM_BatchReverseJsonAgainstReadingAndParsing(benchmark::State& state)
+{
+    CompareJsonWithFloor(state, "reverse", "ip", IPv4BatchLines());
+}
+BENCHMARK(BM_BatchReverseJsonAgainstReadingAndParsing)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+void BM_BatchFormsJsonAgainstReadingAndParsing(benchmark::State& state)
+{
+    CompareJsonWithFloor(state, "forms", "ipv4", IPv4HostLines());
+}
+BENCHMARK(BM_BatchFormsJsonAgainstReadingAndParsing)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+void BM_BatchDecodeJsonAgainstReadingAndParsing(benchmark::State& state)
+{
+    CompareJsonWithFloor(state, "decode", "ipv6", IPv6AddressLines());
+}
+BENCHMARK(BM_BatchDecodeJsonAgainstReadingAndParsing)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+void BM_BatchLevelJsonAgainstReadingAndParsing(benchmark::State& state)
+{
+    CompareJsonWithFloor(state, "level", "level", LevelLines());
+}
+BENCHMARK(BM_BatchLevelJsonAgainstReadingAndParsing)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+void BM_BatchAggregateJsonAgainstReadingAndParsing(benchmark::State& state)
+{
+    CompareJsonWithFloor(state, "aggregate", "ip", IPv4Prefixes());
+}
+BENCHMARK(BM_BatchAggregateJsonAgainstReadingAndParsing)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// reverse writes a part of what ipv4 writes for the same lines.
+void BM_BatchReverseJsonAgainstIPv4Json(benchmark::State& state)
+{
+    const std::string& lines = IPv4BatchLines();
+    CompareWithBaseline(
+        state, 1.5,
+        [&] {
+            Run(state, {kCli, "--json", "reverse"}, lines);
+        },
+        [&] {
+            Run(state, {kCli, "--json", "ipv4"}, lines);
+        });
+}
+BENCHMARK(BM_BatchReverseJsonAgainstIPv4Json)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// Per line: both files hold the same number of lines.
+void BM_BatchIPv6JsonAgainstIPv4Json(benchmark::State& state)
+{
+    CompareWithBaseline(
+        state, 3.0,
+        [&] {
+            Run(state, {kCli, "--json", "ipv6"}, IPv6BatchLines());
+        },
+        [&] {
+            Run(state, {kCli, "--json", "ipv4"}, IPv4BatchLines());
+        });
+}
+BENCHMARK(BM_BatchIPv6JsonAgainstIPv4Json)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
 void BM_AggregateIPv4AgainstAggregateTool(benchmark::State& state)
 {
     const std::string& prefixes = FewIPv4Prefixes();

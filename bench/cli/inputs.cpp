@@ -33,6 +33,18 @@ void WriteIPv4Prefix(std::FILE* file, std::mt19937_64& random)
     std::fprintf(file, "/%u\n", length);
 }
 
+// An address under 2000::/3 in RFC 5952 groups, every group written.
+void WriteIPv6(std::FILE* file, std::mt19937_64& random)
+{
+    const std::uint64_t high = (random() & (~std::uint64_t{0} >> 3)) | (std::uint64_t{1} << 61);
+    const std::uint64_t low = random();
+    std::fprintf(file, "%x:%x:%x:%x:%x:%x:%x:%x", static_cast<unsigned>(high >> 48),
+        static_cast<unsigned>((high >> 32) & 0xFFFF), static_cast<unsigned>((high >> 16) & 0xFFFF),
+        static_cast<unsigned>(high & 0xFFFF), static_cast<unsigned>(low >> 48),
+        static_cast<unsigned>((low >> 32) & 0xFFFF), static_cast<unsigned>((low >> 16) & 0xFFFF),
+        static_cast<unsigned>(low & 0xFFFF));
+}
+
 } // namespace
 
 // Half bare host addresses, a quarter /24 networks, a quarter any length from /16.
@@ -72,6 +84,45 @@ const std::string& IPv6Prefixes()
         std::fprintf(file, "%x:%x:%x:%x::/%u\n", static_cast<unsigned>(network >> 48),
             static_cast<unsigned>((network >> 32) & 0xFFFF), static_cast<unsigned>((network >> 16) & 0xFFFF),
             static_cast<unsigned>(network & 0xFFFF), length);
+    });
+    return path;
+}
+
+const std::string& IPv4HostLines()
+{
+    static const std::string path = WriteFile("ipv4-hosts.txt", [](std::FILE* file, std::mt19937_64& random) {
+        WriteIPv4(file, static_cast<std::uint32_t>(random()));
+        std::fputc('\n', file);
+    });
+    return path;
+}
+
+// Half /64 networks, half any length from /32 to /128.
+const std::string& IPv6BatchLines()
+{
+    static const std::string path = WriteFile("ipv6-batch.txt", [](std::FILE* file, std::mt19937_64& random) {
+        WriteIPv6(file, random);
+        std::fprintf(file, "/%u\n", random() % 2 ? 64 : 32 + static_cast<unsigned>(random() % 97));
+    });
+    return path;
+}
+
+const std::string& IPv6AddressLines()
+{
+    static const std::string path = WriteFile("ipv6-addresses.txt", [](std::FILE* file, std::mt19937_64& random) {
+        WriteIPv6(file, random);
+        std::fputc('\n', file);
+    });
+    return path;
+}
+
+// Levels from -60 to +60 in one of the ten units.
+const std::string& LevelLines()
+{
+    static const std::string path = WriteFile("levels.txt", [](std::FILE* file, std::mt19937_64& random) {
+        constexpr const char* kUnits[] = {"mW", "W", "dBm", "dBW", "uV", "mV", "V", "dBuV", "dBmV", "dBV"};
+        const double value = static_cast<double>(random() % 120000) / 1000.0 - 60.0;
+        std::fprintf(file, "%.3f %s\n", value, kUnits[random() % 10]);
     });
     return path;
 }

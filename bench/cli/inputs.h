@@ -6,6 +6,12 @@
 // build folder: the same input for ours and for every baseline.
 const std::string& IPv4BatchLines();
 const std::string& IPv4Prefixes();
+// The other batch commands' lines: IPv4 hosts (forms), IPv6 addresses with
+// a prefix length (ipv6) and without (decode), levels with their unit (level).
+const std::string& IPv4HostLines();
+const std::string& IPv6BatchLines();
+const std::string& IPv6AddressLines();
+const std::string& LevelLines();
 const std::string& IPv6Prefixes();
 
 // Debian's aggregate tool takes time quadratic in its input (100,000 prefixes

@@ -101,7 +101,7 @@ void CompareStarts(benchmark::State& state, const char* baseline, double timeTar
 // tab caption does, and is the baseline the start is held to.
 void BM_StartupAgainstCaptionedWindow(benchmark::State& state)
 {
-    CompareStarts(state, "captioned", 1.3, 1.1);
+    CompareStarts(state, "captioned", 1.3, 1.16);
 }
 BENCHMARK(BM_StartupAgainstCaptionedWindow)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 

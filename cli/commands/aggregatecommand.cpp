@@ -1,7 +1,8 @@
 // kavlo-cli aggregate: the fewest prefixes that cover exactly the given ones.
 #include "cli/commands/commands.h"
 #include "cli/inputs.h"
-#include "cli/output/prefixanswer.h"
+#include "cli/output/rowsanswer.h"
+#include "core/analysis/prefixrows.h"
 #include "core/net/aggregate.h"
 #include "core/net/prefixreader.h"
 #include "core/net/prefixtext.h"
@@ -34,10 +35,17 @@ void AddAggregateCommand(CLI::App& app, TRunContext& context)
             return true;
         });
         aggregator.Aggregate();
-        for (const TIPv4Prefix& prefix : aggregator.IPv4())
-            WritePrefixAnswer(context, IPv4PrefixToText(prefix).View());
-        for (const TIPv6Prefix& prefix : aggregator.IPv6())
-            WritePrefixAnswer(context, IPv6PrefixToText(prefix).View());
+        TInput all;
+        all.all = true;
+        TResultRows rows;
+        for (const TIPv4Prefix& prefix : aggregator.IPv4()) {
+            PrefixRows(prefix, rows);
+            WriteRowsLine(context, all, rows);
+        }
+        for (const TIPv6Prefix& prefix : aggregator.IPv6()) {
+            PrefixRows(prefix, rows);
+            WriteRowsLine(context, all, rows);
+        }
     });
 }
 

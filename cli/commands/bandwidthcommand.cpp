@@ -2,16 +2,15 @@
 #include "cli/commands/commands.h"
 #include "cli/commands/linkoptions.h"
 #include "cli/inputs.h"
-#include "cli/output/captions.h"
-#include "cli/output/jsonanswer.h"
-#include "cli/output/textblock.h"
+#include "cli/output/rowsanswer.h"
+#include "core/analysis/channelrows.h"
 #include "core/catv/channelanalysis.h"
 #include "core/catv/constellations.h"
+#include "core/catv/rolloffs.h"
 #include "core/numbers/numbertext.h"
 
 #include <CLI/CLI.hpp>
 
-#include <cctype>
 #include <optional>
 #include <string>
 
@@ -26,25 +25,19 @@ struct TBandwidthOptions {
     std::string symbolRate;
     std::string dataRate;
     std::string infoRate;
+    std::string rollOff = "0.15";
 };
 
-// "256-QAM", "256qam" and "256 QAM" all name the same modulation.
-std::string NameKey(std::string_view name)
+// The roll-offs of the standards, for --help.
+std::string CommonRollOffs()
 {
-    std::string key;
-    for (const char c : name)
-        if (c != '-' && c != ' ')
-            key += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return key;
-}
-
-std::optional<int> ConstellationIndex(const std::string& name)
-{
-    const std::string wanted = NameKey(name);
-    for (std::size_t i = 0; i < kConstellations.size(); ++i)
-        if (NameKey(kConstellations[i].name) == wanted)
-            return static_cast<int>(i);
-    return std::nullopt;
+    std::string text;
+    for (const TRollOff& common : kCommonRollOffs)
+        text.append(text.empty() ? "" : "; ")
+            .append(FormatValue(common.rollOff, kSeparators).substr(0, 4))
+            .append(" ")
+            .append(common.use);
+    return text;
 }
 
 } // namespace
@@ -63,6 +56,9 @@ void AddBandwidthCommand(CLI::App& app, TRunContext& context)
     CLI::Option* symbol = command->add_option("--symbol-rate", options->symbolRate, "Symbol rate in Mbaud");
     CLI::Option* data = command->add_option("--data-rate", options->dataRate, "Data rate in Mbit/s");
     CLI::Option* info = command->add_option("--info-rate", options->infoRate, "Information rate in Mbit/s");
+    command->add_option("--roll-off", options->rollOff,
+        "Roll-off factor from 0 to 1, the width being (1 + roll-off) times the symbol rate (0.15); common: "
+            + CommonRollOffs());
     width->excludes(symbol)->excludes(data)->excludes(info);
     symbol->excludes(data)->excludes(info);
     data->excludes(info);
@@ -89,33 +85,19 @@ void AddBandwidthCommand(CLI::App& app, TRunContext& context)
         } else {
             throw CLI::RequiredError("one of --width, --symbol-rate, --data-rate or --info-rate");
         }
+        const auto rollOff = LinkNumber(options->rollOff);
+        if (!rollOff || !IsRollOff(*rollOff)) {
+            const std::string described = JoinedInput({"--roll-off", options->rollOff});
+            ReportInvalid(context, TInput{described});
+            return;
+        }
         const TInput input{text};
-        const int bits = BitsPerSymbol(*index);
-        const auto rates = AnalyzeChannel(given, ReadLevelNumber(text, kSeparators), *index);
+        const auto rates = AnalyzeChannel(given, ReadLevelNumber(text, kSeparators), *index, *rollOff);
         if (!rates) {
             ReportInvalid(context, input);
             return;
         }
-        const std::string_view constellation = kConstellations[static_cast<std::size_t>(*index)].name;
-        if (context.json) {
-            nlohmann::ordered_json answer;
-            answer["input"] = text;
-            answer["constellation"] = constellation;
-            answer["bits_per_symbol"] = bits;
-            answer["channel_width"] = rates->channelWidth;
-            answer["symbol_rate"] = rates->symbolRate;
-            answer["data_rate"] = rates->dataRate;
-            answer["info_rate"] = rates->infoRate;
-            WriteJsonAnswer(context, answer);
-            return;
-        }
-        TextBlock block;
-        block.Add(captions::kConstellation, constellation);
-        block.Add(captions::kChannelWidth, ShownWithUnit(rates->channelWidth, "MHz"));
-        block.Add(captions::kSymbolRate, ShownWithUnit(rates->symbolRate, "Mbaud"));
-        block.Add(captions::kDataRate, ShownWithUnit(rates->dataRate, "Mbit/s"));
-        block.Add(captions::kInfoRate, ShownWithUnit(rates->infoRate, "Mbit/s"));
-        WriteAnswer(context, input, block);
+        WriteRowsAnswer(context, input, ChannelRows(*rates, *index, *rollOff));
     });
 }
 

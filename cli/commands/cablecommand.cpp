@@ -1,11 +1,9 @@
 // kavlo-cli cable: a cable's loss at one or two frequencies and its tilt.
 #include "cli/commands/commands.h"
 #include "cli/commands/linkoptions.h"
-#include "cli/output/jsonanswer.h"
-#include "cli/output/textblock.h"
+#include "cli/output/rowsanswer.h"
+#include "core/analysis/linkanswerrows.h"
 #include "core/catv/cableloss.h"
-#include "core/i18n/messages.h"
-#include "core/numbers/numbertext.h"
 
 #include <CLI/CLI.hpp>
 
@@ -16,12 +14,6 @@
 
 namespace kavlo::cli {
 namespace {
-
-// The cable sheet's captions, so that one catalogue serves both.
-constexpr Message kExponent{"tfkvcatvcable.lbexponent.caption", "Exponent n"};
-constexpr Message kPer100m{"tfkvcatvcable.lbper100m.caption", "Loss per 100 m"};
-constexpr Message kLoss{"tfkvcatvcable.lbloss.caption", "Loss over length"};
-constexpr Message kTilt{"tfkvcatvcable.lbtilt.caption", "Tilt"};
 
 struct TCableOptions {
     std::vector<std::string> points;
@@ -73,44 +65,29 @@ void Answer(TRunContext& context, const TCableOptions& options)
     const auto frequencies = numbers ? LinkNumbers(context, options.frequencies) : std::nullopt;
     if (!numbers || !frequencies)
         return;
-    const TCableRun run{(*numbers)[0], (*numbers)[1], (*numbers)[2]};
-    const auto law = CableLaw(points[0], points.size() > 1 ? std::optional(points[1]) : std::nullopt);
-    std::vector<TCableLoss> losses;
-    for (const double frequency : *frequencies) {
-        const auto loss = law ? CableLossAt(*law, run, frequency) : std::nullopt;
-        if (!loss) {
-            const std::string described = Described(options);
-            ReportInvalid(context, TInput{described});
-            return;
-        }
-        losses.push_back(*loss);
+    TCableQuestion question;
+    question.frequency1 = points[0].frequency;
+    question.attenuation1 = points[0].dBPer100m;
+    question.withSecondPoint = points.size() > 1;
+    if (question.withSecondPoint) {
+        question.frequency2 = points[1].frequency;
+        question.attenuation2 = points[1].dBPer100m;
     }
-    const bool withTilt = losses.size() > 1;
-    const double tilt = withTilt ? TiltdB(losses[0], losses[1]) : 0;
-
-    if (context.json) {
-        nlohmann::ordered_json answer;
-        answer["c"] = law->c;
-        answer["n"] = law->n;
-        answer["at"] = nlohmann::ordered_json::array();
-        for (const TCableLoss& loss : losses)
-            answer["at"].push_back({{"frequency", loss.frequency}, {"db_per_100m", loss.dBPer100m}, {"db", loss.dB}});
-        if (withTilt)
-            answer["tilt_db"] = tilt;
-        WriteJsonAnswer(context, answer);
+    question.length = (*numbers)[0];
+    question.temperature = (*numbers)[1];
+    question.coefficient = (*numbers)[2];
+    question.low = (*frequencies)[0];
+    const bool withTilt = frequencies->size() > 1;
+    if (withTilt)
+        question.high = (*frequencies)[1];
+    const TCableAnalysis analysis = AnalyzeCable(question);
+    if (!analysis.law || !analysis.low || (withTilt && !analysis.high)) {
+        const std::string described = Described(options);
+        ReportInvalid(context, TInput{described});
         return;
     }
-    TextBlock block;
-    block.Add("c", FormatValue(law->c, TNumberSeparators{".", ","}));
-    block.Add(kExponent, FormatValue(law->n, TNumberSeparators{".", ","}));
-    for (const TCableLoss& loss : losses) {
-        block.Add("f", ShownWithUnit(loss.frequency, "MHz"));
-        block.Add(kPer100m, ShownWithUnit(loss.dBPer100m, "dB"));
-        block.Add(kLoss, ShownWithUnit(loss.dB, "dB"));
-    }
-    if (withTilt)
-        block.Add(kTilt, ShownWithUnit(tilt, "dB"));
-    WriteAnswer(context, TInput{}, block);
+    const std::string described = Described(options);
+    WriteRowsAnswer(context, TInput{described}, CableAnswerRows(analysis, question.low, question.high));
 }
 
 } // namespace

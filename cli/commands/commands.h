@@ -30,5 +30,6 @@ void AddCableCommand(CLI::App& app, TRunContext& context);
 void AddNoiseCommand(CLI::App& app, TRunContext& context);
 void AddCascadeCommand(CLI::App& app, TRunContext& context);
 void AddLoadCommand(CLI::App& app, TRunContext& context);
+void AddQualityCommand(CLI::App& app, TRunContext& context);
 
 } // namespace kavlo::cli

@@ -1,7 +1,8 @@
 // kavlo-cli deaggregate: the fewest CIDR blocks that cover a range exactly.
 #include "cli/commands/commands.h"
 #include "cli/inputs.h"
-#include "cli/output/prefixanswer.h"
+#include "cli/output/rowsanswer.h"
+#include "core/analysis/prefixrows.h"
 #include "core/net/deaggregate.h"
 #include "core/net/prefixreader.h"
 #include "core/net/prefixtext.h"
@@ -18,14 +19,16 @@ struct TDeaggregateOptions {
     std::string last;
 };
 
-template <typename Blocks, typename ToText>
-void Stream(TRunContext& context, Blocks& blocks, ToText toText)
+template <typename Blocks>
+void Stream(TRunContext& context, const TInput& input, Blocks& blocks)
 {
+    TResultRows rows;
     while (context.out.Good()) {
         const auto next = blocks.Next();
         if (!next)
             break;
-        WritePrefixAnswer(context, toText(*next).View());
+        PrefixRows(*next, rows);
+        WriteRowsLine(context, input, rows);
     }
 }
 
@@ -49,20 +52,20 @@ void AddDeaggregateCommand(CLI::App& app, TRunContext& context)
     command->add_option("first", options->first, "First address of the range (IPv4 or IPv6)")->required();
     command->add_option("last", options->last, "Last address of the range, same family")->required();
     command->callback([&context, options] {
-        // The input reported when refused: its text lives as long as the answer.
-        const std::string text = options->first + ' ' + options->last;
-        const TInput input{text};
+        // The arguments as one input, kept for every line that repeats it.
+        const std::string described = options->first + ' ' + options->last;
+        const TInput input{described};
         const auto first = ReadRangeEnd(options->first);
         const auto last = ReadRangeEnd(options->last);
         if (first && last && first->index() == last->index()) {
             if (const auto* from = std::get_if<TIPv4Prefix>(&*first)) {
                 if (auto blocks = Deaggregate(from->address, std::get<TIPv4Prefix>(*last).address)) {
-                    Stream(context, *blocks, [](TIPv4Prefix prefix) { return IPv4PrefixToText(prefix); });
+                    Stream(context, input, *blocks);
                     return;
                 }
             } else if (auto blocks =
                            Deaggregate(std::get<TIPv6Prefix>(*first).address, std::get<TIPv6Prefix>(*last).address)) {
-                Stream(context, *blocks, [](const TIPv6Prefix& prefix) { return IPv6PrefixToText(prefix); });
+                Stream(context, input, *blocks);
                 return;
             }
         }

@@ -3,13 +3,10 @@
 #include "cli/commands/optionvalues.h"
 #include "cli/inputs.h"
 #include "cli/output/captions.h"
-#include "cli/output/jsonanswer.h"
-#include "cli/output/textblock.h"
-#include "core/net/ipv6blocks.h"
-#include "core/net/ipv6decode.h"
+#include "cli/output/rowsanswer.h"
+#include "cli/output/textrows.h"
+#include "core/analysis/ipv6decodeanalysis.h"
 #include "core/net/prefixreader.h"
-#include "core/net/prefixtext.h"
-#include "core/numbers/hexdigits.h"
 
 #include <CLI/CLI.hpp>
 
@@ -19,85 +16,17 @@
 namespace kavlo::cli {
 namespace {
 
-std::string IPv4Text(TIPv4Address address)
+// An address that carries nothing says so in a block; a batch's line keeps
+// its dashes.
+void AnswerDecoded(TRunContext& context, const TInput& input, const TIPv6DecodeAnalysis& analysis)
 {
-    return IPv4ToShortText(address).ToString();
-}
-
-nlohmann::ordered_json OptionalIPv4(const std::optional<TIPv4Address>& address)
-{
-    if (!address)
-        return nullptr;
-    return IPv4Text(*address);
-}
-
-std::string FlagsText(std::uint16_t flags)
-{
-    std::string text = "0x";
-    for (int shift = 12; shift >= 0; shift -= 4)
-        text.push_back(kLowerHexDigits[(flags >> shift) & 0xF]);
-    return text;
-}
-
-void WriteJson(TRunContext& context, const TInput& input, const TIPv6Embedded& embedded)
-{
-    nlohmann::ordered_json answer;
-    answer["input"] = JsonInput(input);
-    answer["ipv4_mapped"] = OptionalIPv4(embedded.ipv4Mapped);
-    answer["ipv4_compatible"] = OptionalIPv4(embedded.ipv4Compatible);
-    answer["siit"] = OptionalIPv4(embedded.siit);
-    answer["sixtofour"] = OptionalIPv4(embedded.sixToFour);
-    if (embedded.teredo)
-        answer["teredo"] = {{"server", IPv4Text(embedded.teredo->server)},
-            {"client", IPv4Text(embedded.teredo->client)}, {"port", embedded.teredo->port},
-            {"flags", embedded.teredo->flags}};
-    else
-        answer["teredo"] = nullptr;
-    answer["nat64"] = OptionalIPv4(embedded.nat64);
-    answer["isatap"] = OptionalIPv4(embedded.isatap);
-    if (embedded.mac)
-        answer["mac"] = MacToText(*embedded.mac).ToString();
-    else
-        answer["mac"] = nullptr;
-    WriteJsonAnswer(context, answer);
-}
-
-void WriteText(TRunContext& context, const TInput& input, const TIPv6Address& address, const TIPv6Embedded& embedded)
-{
-    const bool oneLine = input.line > 0;
-    TextBlock block;
-    block.Add(captions::kIPAddress, IPv6ToRfc5952Text(address).View());
-    const auto addIPv4 = [&](const Message& label, const std::optional<TIPv4Address>& value) {
-        if (value)
-            block.Add(label, IPv4Text(*value));
-        else if (oneLine)
-            block.Add(label, "-");
-    };
-    addIPv4(captions::kMapped, embedded.ipv4Mapped);
-    addIPv4(captions::kCompatible, embedded.ipv4Compatible);
-    addIPv4(captions::kSiit, embedded.siit);
-    addIPv4(captions::kSixToFour, embedded.sixToFour);
-    if (embedded.teredo) {
-        const TTeredoParts& teredo = *embedded.teredo;
-        const std::string parts = Label(captions::kServer) + " " + IPv4Text(teredo.server) + ", "
-                                  + Label(captions::kClient) + " " + IPv4Text(teredo.client) + ", "
-                                  + Label(captions::kPort) + " " + std::to_string(teredo.port) + ", "
-                                  + Label(captions::kFlags) + " " + FlagsText(teredo.flags);
-        block.Add(captions::kTeredo, parts);
-    } else if (oneLine) {
-        block.Add(captions::kTeredo, "-");
+    const TResultRows rows = IPv6DecodeRows(analysis);
+    if (context.json || input.line > 0 || !CarriesNothing(analysis.embedded)) {
+        WriteRowsAnswer(context, input, rows);
+        return;
     }
-    addIPv4(captions::kNat64, embedded.nat64);
-    addIPv4(captions::kIsatap, embedded.isatap);
-    if (embedded.mac)
-        block.Add(captions::kMac, MacToText(*embedded.mac).View());
-    else if (oneLine)
-        block.Add(captions::kMac, "-");
-    const bool carriesNothing = !embedded.ipv4Mapped && !embedded.ipv4Compatible && !embedded.siit
-                                && !embedded.sixToFour && !embedded.teredo && !embedded.nat64 && !embedded.isatap
-                                && !embedded.mac;
-    if (carriesNothing && !oneLine)
-        block.Add(captions::kResult, Label(captions::kNone));
+    TextBlock block = RowsBlock(rows, false);
+    block.Add(captions::kResult, Label(captions::kNone));
     WriteAnswer(context, input, block);
 }
 
@@ -128,11 +57,7 @@ void AddDecodeCommand(CLI::App& app, TRunContext& context)
             const auto read = ReadIPv6Prefix(input.text);
             if (!read)
                 return false;
-            const TIPv6Embedded embedded = DecodeIPv6(read.value.address, nat64);
-            if (context.json)
-                WriteJson(context, input, embedded);
-            else
-                WriteText(context, input, read.value.address, embedded);
+            AnswerDecoded(context, input, AnalyzeIPv6Decode(read.value.address, nat64));
             return true;
         });
     });

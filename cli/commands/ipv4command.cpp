@@ -1,19 +1,12 @@
 // kavlo-cli ipv4: the IPv4 analyzer.
 #include "cli/commands/commands.h"
-#include "cli/commands/ipv4facts.h"
-#include "cli/commands/zonenames.h"
 #include "cli/inputs.h"
-#include "cli/output/captions.h"
-#include "cli/output/ipv4jsonline.h"
+#include "cli/output/jsonrows.h"
 #include "cli/output/namedvalue.h"
-#include "cli/output/textblock.h"
-#include "core/i18n/kvlang.h"
-#include "core/net/ipv4blocks.h"
-#include "core/net/ipv4hosts.h"
+#include "cli/output/textrows.h"
+#include "core/analysis/ipv4networkanalysis.h"
 #include "core/net/ipv4notation.h"
 #include "core/net/prefixreader.h"
-#include "core/net/prefixtext.h"
-#include "core/net/reversezones.h"
 
 #include <CLI/CLI.hpp>
 
@@ -22,50 +15,6 @@
 
 namespace kavlo::cli {
 namespace {
-
-// The page's host line: a count, with the page's words for the two networks
-// too small to have a network and a broadcast address of their own.
-std::string HostsText(const TIPv4Facts& facts, int notation)
-{
-    std::string text = FormatIPv4Count(static_cast<std::int64_t>(facts.hosts), notation);
-    if (facts.prefix.length == 31)
-        text.append(" (").append(Text(kvlang::rs_point_to_point)).append(")");
-    else if (facts.prefix.length == 32)
-        text.append(" (").append(Text(kvlang::rs_single_host)).append(")");
-    return text;
-}
-
-std::string ResultLine(const TIPv4Facts& facts)
-{
-    std::string line(IPv4BlockTypeName(facts.block));
-    if (!line.empty())
-        line.append(" / ");
-    line.append(Text(kvlang::rs_class));
-    line.push_back(facts.addressClass);
-    return line;
-}
-
-void WriteText(TRunContext& context, const TInput& input, const TIPv4Facts& facts, int notation)
-{
-    TextBlock block;
-    block.Add(captions::kIPAddress, FormatIPv4(facts.prefix.address, notation));
-    block.Add(captions::kMask, FormatIPv4(facts.mask, notation));
-    block.Add(captions::kPrefixLength, std::to_string(facts.prefix.length));
-    block.Add(captions::kWildcard, FormatIPv4(WildcardMask(facts.prefix.length), notation));
-    block.Add(captions::kNetwork, FormatIPv4(facts.network, notation));
-    block.Add(captions::kBroadcast, FormatIPv4(facts.broadcast, notation));
-    // 2^32 addresses of a /0 do not fit the page's 32-bit count forms.
-    block.Add(captions::kAddresses, facts.addresses > 0xFFFFFFFFu && notation != ntHEX && notation != ntBIN
-                                        ? std::to_string(facts.addresses)
-                                        : FormatIPv4Count(static_cast<std::int64_t>(facts.addresses), notation));
-    block.Add(captions::kColumnHosts, HostsText(facts, notation));
-    block.Add(captions::kColumnSubnets, FormatIPv4Count(facts.subnets30, notation));
-    block.Add(captions::kFirstHost, FormatIPv4(facts.firstHost, notation));
-    block.Add(captions::kLastHost, FormatIPv4(facts.lastHost, notation));
-    block.Add(captions::kResult, ResultLine(facts));
-    block.AddList(captions::kReverseZones, ZoneNames(TReverseZones(facts.prefix)), input.line > 0);
-    WriteAnswer(context, input, block);
-}
 
 struct TIPv4Options {
     std::vector<std::string> inputs;
@@ -94,15 +43,17 @@ void AddIPv4Command(CLI::App& app, TRunContext& context)
         if (options->inputs.size() > 2)
             throw CLI::ValidationError("ipv4", "takes an address and at most one mask");
         const int notation = ValueNamed(kNotations, options->notation).value_or(ntIP);
-        const auto answerPrefix = [notation](
+        // Kept from line to line, with the room of their texts.
+        auto rows = std::make_shared<TResultRows>();
+        const auto answerPrefix = [notation, rows](
                                       TRunContext& context, const TInput& input, const TPrefixRead<TIPv4Prefix>& read) {
             if (!read)
                 return false;
-            const TIPv4Facts facts = IPv4Facts(read.value);
+            IPv4NetworkRows(AnalyzeIPv4Network(read.value), notation, context.json ? rtValuesOnly : rtWithTexts, *rows);
             if (context.json)
-                WriteIPv4JsonLine(context, input, facts);
+                WriteJsonRows(context, input, *rows);
             else
-                WriteText(context, input, facts, notation);
+                WriteTextRows(context, input, *rows);
             return true;
         };
         if (options->inputs.size() == 2) {

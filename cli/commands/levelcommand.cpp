@@ -2,29 +2,22 @@
 #include "cli/commands/commands.h"
 #include "cli/commands/linkoptions.h"
 #include "cli/inputs.h"
-#include "cli/output/captions.h"
-#include "cli/output/jsonanswer.h"
 #include "cli/output/namedvalue.h"
-#include "cli/output/textblock.h"
-#include "core/catv/levelanalysis.h"
-#include "core/i18n/kvlang.h"
+#include "cli/output/rowsanswer.h"
+#include "core/analysis/signallevelanalysis.h"
 #include "core/numbers/numbertext.h"
 
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
-#include <array>
-#include <cmath>
 #include <string>
 #include <vector>
 
 namespace kavlo::cli {
 namespace {
 
-enum TUnit { uMilliwatt, uWatt, udBm, udBW, uMicrovolt, uMillivolt, uVolt, udBuV, udBmV, udBV, uUnitCount };
-
 // What may follow the value; "u" stands in for the micro sign where typing one is awkward.
-constexpr TNamedValue<TUnit> kUnitNames[] = {
+constexpr TNamedValue<TLevelUnit> kUnitNames[] = {
     {"mW", uMilliwatt},
     {"W", uWatt},
     {"dBm", udBm},
@@ -39,84 +32,7 @@ constexpr TNamedValue<TUnit> kUnitNames[] = {
     {"dBV", udBV},
 };
 
-// The rows of the answer: JSON key and the sheet's caption of the unit.
-struct TUnitRow {
-    std::string_view key;
-    Message caption;
-};
-constexpr std::array<TUnitRow, uUnitCount> kUnitRows{{
-    {"mW", {"tfkvmain.lbmw.caption", "mW"}},
-    {"W", {"tfkvmain.lbw.caption", "W"}},
-    {"dBm", {"tfkvmain.lbdbm.caption", "dBm"}},
-    {"dBW", {"tfkvmain.lbdbw.caption", "dBW"}},
-    {"uV", {"tfkvmain.lbuv.caption", "\xCE\xBCV"}},
-    {"mV", {"tfkvmain.lbmv.caption", "mV"}},
-    {"V", {"tfkvmain.lbv.caption", "V"}},
-    {"dBuV", {"tfkvmain.lbdbuv.caption", "dB\xCE\xBCV"}},
-    {"dBmV", {"tfkvmain.lbdbmv.caption", "dBmV"}},
-    {"dBV", {"tfkvmain.lbdbv.caption", "dBV"}},
-}};
-
-using TLevels = std::array<TLevelNumber, uUnitCount>;
-
-// Where each unit sits in the sheet's two groups.
-struct TSheetField {
-    bool isPower;
-    int index;
-};
-constexpr std::array<TSheetField, uUnitCount> kSheetFields{{
-    {true, puMilliwatt},
-    {true, puWatt},
-    {true, pudBm},
-    {true, pudBW},
-    {false, vuMicrovolt},
-    {false, vuMillivolt},
-    {false, vuVolt},
-    {false, vudBuV},
-    {false, vudBmV},
-    {false, vudBV},
-}};
-
-// The sheet's analysis: the entered group, then the other one through the impedance.
-TLevels Levels(TLevelNumber value, TUnit unit, TLevelNumber impedance)
-{
-    const TSheetField entered = kSheetFields[unit];
-    const TLevelAnalysis analysis =
-        entered.isPower ? AnalyzePowerLevel(static_cast<TPowerUnit>(entered.index), value, impedance)
-                        : AnalyzeVoltageLevel(static_cast<TVoltageUnit>(entered.index), value, impedance);
-    TLevels levels;
-    for (std::size_t i = 0; i < levels.size(); ++i) {
-        const TSheetField field = kSheetFields[i];
-        levels[i] = field.isPower ? analysis.power[static_cast<std::size_t>(field.index)]
-                                  : analysis.voltage[static_cast<std::size_t>(field.index)];
-    }
-    return levels;
-}
-
 const TNumberSeparators kSeparators{".", ","};
-
-void WriteJson(TRunContext& context, const TInput& input, TLevelNumber impedance, const TLevels& levels)
-{
-    nlohmann::ordered_json answer;
-    answer["input"] = JsonInput(input);
-    answer["impedance"] = impedance.value;
-    for (std::size_t i = 0; i < kUnitRows.size(); ++i) {
-        if (levels[i].IsNumber() && std::isfinite(levels[i].value))
-            answer[std::string(kUnitRows[i].key)] = levels[i].value;
-        else
-            answer[std::string(kUnitRows[i].key)] = nullptr;
-    }
-    WriteJsonAnswer(context, answer);
-}
-
-void WriteText(TRunContext& context, const TInput& input, const TLevels& levels)
-{
-    TextBlock block;
-    for (std::size_t i = 0; i < kUnitRows.size(); ++i)
-        block.Add(kUnitRows[i].caption, levels[i].IsNumber() ? FormatValue(levels[i].value, kSeparators)
-                                                             : std::string(Text(kvlang::rs_invalid_input)));
-    WriteAnswer(context, input, block);
-}
 
 struct TLevelOptions {
     std::vector<std::string> inputs;
@@ -142,13 +58,11 @@ bool AnswerLevel(TRunContext& context, const TInput& input, TLevelNumber impedan
     if (!unit)
         return false;
     // A level is taken only when it has a finite value in all ten units.
-    const TLevels levels = Levels(ReadLevelNumber(number, kSeparators), *unit, impedance);
-    if (!std::all_of(levels.begin(), levels.end(), [](const TLevelNumber& level) { return level.IsFinite(); }))
+    const TSignalLevelAnalysis analysis = AnalyzeSignalLevel(ReadLevelNumber(number, kSeparators), *unit, impedance);
+    if (!std::all_of(
+            analysis.levels.begin(), analysis.levels.end(), [](const TLevelNumber& level) { return level.IsFinite(); }))
         return false;
-    if (context.json)
-        WriteJson(context, input, impedance, levels);
-    else
-        WriteText(context, input, levels);
+    WriteRowsAnswer(context, input, SignalLevelRows(analysis));
     return true;
 }
 

@@ -31,11 +31,6 @@ std::optional<std::vector<double>> LinkNumbers(TRunContext& context, const std::
     return numbers;
 }
 
-std::string ShownWithUnit(double value, std::string_view unit)
-{
-    return FormatValue(value, TNumberSeparators{".", ","}) + " " + std::string(unit);
-}
-
 std::string JoinedInput(const std::vector<std::string>& words)
 {
     std::string joined;

@@ -18,9 +18,6 @@ std::optional<double> LinkNumber(std::string_view text);
 // not one, reports it as an invalid input and gives nothing.
 std::optional<std::vector<double>> LinkNumbers(TRunContext& context, const std::vector<std::string>& texts);
 
-// A value as the link commands show it, "." as decimal point, and its unit.
-std::string ShownWithUnit(double value, std::string_view unit);
-
 // The words of a command line joined by blanks: a level typed as two words,
 // or the name of an input whose numbers are valid one by one but not together.
 std::string JoinedInput(const std::vector<std::string>& words);

@@ -2,11 +2,8 @@
 // channel of a given total.
 #include "cli/commands/commands.h"
 #include "cli/commands/linkoptions.h"
-#include "cli/output/jsonanswer.h"
-#include "cli/output/textblock.h"
-#include "core/catv/channelload.h"
-#include "core/catv/thermalnoise.h"
-#include "core/i18n/messages.h"
+#include "cli/output/rowsanswer.h"
+#include "core/analysis/linkanswerrows.h"
 
 #include <CLI/CLI.hpp>
 
@@ -17,11 +14,6 @@
 
 namespace kavlo::cli {
 namespace {
-
-// The load sheet's captions, so that one catalogue serves both.
-constexpr Message kTotal{"tfkvcatvload.lbtotal.caption", "Total power"};
-constexpr Message kHighest{"tfkvcatvload.lbhighest.caption", "Highest channel"};
-constexpr Message kPerChannel{"tfkvcatvload.lbperchannel.caption", "Per channel"};
 
 struct TLoadOptions {
     std::string channels;
@@ -36,26 +28,15 @@ void AnswerLoad(TRunContext& context, const TLoadOptions& options)
     const auto numbers = LinkNumbers(context, {options.channels, options.level, options.tilt, options.impedance});
     if (!numbers)
         return;
-    const auto power = LoadPower({(*numbers)[0], (*numbers)[1], (*numbers)[2]}, (*numbers)[3]);
-    if (!power) {
-        const std::string described = JoinedInput({"--channels", options.channels, "--level", options.level, "--tilt",
-            options.tilt, "--impedance", options.impedance});
+    const TLoadAnalysis analysis = AnalyzeLoad(
+        {.channels = (*numbers)[0], .lowestdBmV = (*numbers)[1], .tiltdB = (*numbers)[2], .impedance = (*numbers)[3]});
+    const std::string described = JoinedInput({"--channels", options.channels, "--level", options.level, "--tilt",
+        options.tilt, "--impedance", options.impedance});
+    if (!analysis.power) {
         ReportInvalid(context, TInput{described});
         return;
     }
-    if (context.json) {
-        nlohmann::ordered_json answer;
-        answer["total_dbmv"] = power->totaldBmV;
-        answer["total_dbm"] = power->totaldBm;
-        answer["highest_dbmv"] = power->highestdBmV;
-        WriteJsonAnswer(context, answer);
-        return;
-    }
-    TextBlock block;
-    block.Add(kTotal, ShownWithUnit(power->totaldBmV, "dBmV"));
-    block.Add("", ShownWithUnit(power->totaldBm, "dBm"));
-    block.Add(kHighest, ShownWithUnit(power->highestdBmV, "dBmV"));
-    WriteAnswer(context, TInput{}, block);
+    WriteRowsAnswer(context, TInput{described}, LoadPowerAnswerRows(analysis));
 }
 
 void AnswerPerChannel(TRunContext& context, const TLoadOptions& options)
@@ -63,21 +44,13 @@ void AnswerPerChannel(TRunContext& context, const TLoadOptions& options)
     const auto numbers = LinkNumbers(context, {options.channels, options.total});
     if (!numbers)
         return;
-    const auto level = PerChannelLevel((*numbers)[1], (*numbers)[0]);
-    if (!level) {
-        const std::string described = JoinedInput({"--channels", options.channels, "--total", options.total});
+    const TLoadAnalysis analysis = AnalyzeLoad({.channels = (*numbers)[0], .givenTotaldBmV = (*numbers)[1]});
+    const std::string described = JoinedInput({"--channels", options.channels, "--total", options.total});
+    if (!analysis.perChanneldBmV) {
         ReportInvalid(context, TInput{described});
         return;
     }
-    if (context.json) {
-        nlohmann::ordered_json answer;
-        answer["per_channel_dbmv"] = *level;
-        WriteJsonAnswer(context, answer);
-        return;
-    }
-    TextBlock block;
-    block.Add(kPerChannel, ShownWithUnit(*level, "dBmV"));
-    WriteAnswer(context, TInput{}, block);
+    WriteRowsAnswer(context, TInput{described}, PerChannelAnswerRows(analysis));
 }
 
 } // namespace

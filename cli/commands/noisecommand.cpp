@@ -2,10 +2,8 @@
 // amplifier, and the C/N of stages in cascade.
 #include "cli/commands/commands.h"
 #include "cli/commands/linkoptions.h"
-#include "cli/output/jsonanswer.h"
-#include "cli/output/textblock.h"
-#include "core/catv/thermalnoise.h"
-#include "core/i18n/messages.h"
+#include "cli/output/rowsanswer.h"
+#include "core/analysis/linkanswerrows.h"
 
 #include <CLI/CLI.hpp>
 
@@ -16,11 +14,6 @@
 
 namespace kavlo::cli {
 namespace {
-
-// The noise sheet's captions, so that one catalogue serves both.
-constexpr Message kNoiseFloor{"tfkvcatvnoise.lbnoisefloor.caption", "Noise floor"};
-constexpr Message kCarrierToNoise{"tfkvcatvnoise.lbcn.caption", "C/N"};
-constexpr Message kCascade{"tfkvcatvnoise.lbcascade.caption", "Cascade C/N"};
 
 struct TNoiseOptions {
     std::string bandwidth = "4";
@@ -47,31 +40,24 @@ void AnswerNoise(TRunContext& context, const TNoiseOptions& options, bool withAm
     const auto numbers = LinkNumbers(context, texts);
     if (!numbers)
         return;
-    const auto floor = NoiseFloor((*numbers)[0], (*numbers)[1], (*numbers)[2]);
-    const auto cn = floor && withAmplifier ? CarrierToNoise((*numbers)[3], (*numbers)[4], *floor) : std::nullopt;
+    TNoiseQuestion question;
+    question.bandwidth = (*numbers)[0];
+    question.temperature = (*numbers)[1];
+    question.impedance = (*numbers)[2];
+    if (withAmplifier) {
+        question.level = (*numbers)[3];
+        question.noiseFigure = (*numbers)[4];
+    }
+    const TNoiseAnalysis analysis = AnalyzeNoise(question);
+    const std::optional<TNoiseFloor>& floor = analysis.floor;
+    const std::optional<double>& cn = analysis.carrierToNoisedB;
     if (!floor || (withAmplifier && !cn)) {
         const std::string described = Described(options);
         ReportInvalid(context, TInput{described});
         return;
     }
-    const double cnValue = cn.value_or(0);
-    if (context.json) {
-        nlohmann::ordered_json answer;
-        answer["dbm"] = floor->dBm;
-        answer["dbmv"] = floor->dBmV;
-        answer["dbuv"] = floor->dBuV;
-        if (withAmplifier)
-            answer["cn_db"] = cnValue;
-        WriteJsonAnswer(context, answer);
-        return;
-    }
-    TextBlock block;
-    block.Add(kNoiseFloor, ShownWithUnit(floor->dBm, "dBm"));
-    block.Add("", ShownWithUnit(floor->dBmV, "dBmV"));
-    block.Add("", ShownWithUnit(floor->dBuV, "dB\xCE\xBCV"));
-    if (withAmplifier)
-        block.Add(kCarrierToNoise, ShownWithUnit(cnValue, "dB"));
-    WriteAnswer(context, TInput{}, block);
+    const std::string described = Described(options);
+    WriteRowsAnswer(context, TInput{described}, NoiseAnswerRows(analysis));
 }
 
 void AnswerCascade(TRunContext& context, const std::vector<std::string>& stages)
@@ -79,21 +65,15 @@ void AnswerCascade(TRunContext& context, const std::vector<std::string>& stages)
     const auto numbers = LinkNumbers(context, stages);
     if (!numbers)
         return;
-    const auto cn = CascadeCarrierToNoise(*numbers);
-    if (!cn) {
-        const std::string described = JoinedInput(stages);
+    TNoiseQuestion question;
+    question.stages = *numbers;
+    const TNoiseAnalysis analysis = AnalyzeNoise(question);
+    const std::string described = JoinedInput(stages);
+    if (!analysis.cascadedB) {
         ReportInvalid(context, TInput{described});
         return;
     }
-    if (context.json) {
-        nlohmann::ordered_json answer;
-        answer["cn_db"] = *cn;
-        WriteJsonAnswer(context, answer);
-        return;
-    }
-    TextBlock block;
-    block.Add(kCascade, ShownWithUnit(*cn, "dB"));
-    WriteAnswer(context, TInput{}, block);
+    WriteRowsAnswer(context, TInput{described}, CascadeAnswerRows(analysis));
 }
 
 } // namespace

@@ -1,12 +1,9 @@
 // kavlo-cli reverse: the reverse-DNS zones of an address or a network.
 #include "cli/commands/commands.h"
-#include "cli/commands/zonenames.h"
 #include "cli/inputs.h"
-#include "cli/output/captions.h"
-#include "cli/output/jsonanswer.h"
-#include "cli/output/textblock.h"
+#include "cli/output/rowsanswer.h"
+#include "core/analysis/prefixrows.h"
 #include "core/net/prefixreader.h"
-#include "core/net/reversezones.h"
 
 #include <CLI/CLI.hpp>
 
@@ -15,14 +12,6 @@
 #include <vector>
 
 namespace kavlo::cli {
-namespace {
-
-TReverseZones ZonesOf(const TIPPrefix& prefix)
-{
-    return std::visit([](const auto& family) { return TReverseZones(family); }, prefix);
-}
-
-} // namespace
 
 void AddReverseCommand(CLI::App& app, TRunContext& context)
 {
@@ -34,21 +23,14 @@ void AddReverseCommand(CLI::App& app, TRunContext& context)
     command->callback([&context, inputs] {
         if (inputs->empty() && !ReadsStandardInput(*inputs))
             throw CLI::RequiredError("a PREFIX (or - to read prefixes from standard input)");
-        AnswerInputs(context, *inputs, [](TRunContext& context, const TInput& input) {
+        // Kept from line to line, with the room of their texts.
+        auto rows = std::make_shared<TResultRows>();
+        AnswerInputs(context, *inputs, [rows](TRunContext& context, const TInput& input) {
             const auto read = ReadIPPrefix(input.text);
             if (!read)
                 return false;
-            const std::vector<std::string> zones = ZoneNames(ZonesOf(read.value));
-            if (context.json) {
-                nlohmann::ordered_json answer;
-                answer["input"] = JsonInput(input);
-                answer["zones"] = zones;
-                WriteJsonAnswer(context, answer);
-            } else {
-                TextBlock block;
-                block.AddList(captions::kReverseZones, zones, input.line > 0);
-                WriteAnswer(context, input, block);
-            }
+            ReverseZoneRows(read.value, context.json ? rtValuesOnly : rtWithTexts, *rows);
+            WriteRowsAnswer(context, input, *rows);
             return true;
         });
     });

@@ -3,7 +3,8 @@
 #include "cli/commands/optionvalues.h"
 #include "cli/inputs.h"
 #include "cli/output/captions.h"
-#include "cli/output/prefixanswer.h"
+#include "cli/output/rowsanswer.h"
+#include "core/analysis/prefixrows.h"
 #include "core/net/prefixreader.h"
 #include "core/net/prefixtext.h"
 #include "core/net/split.h"
@@ -27,20 +28,24 @@ void WriteCount(TRunContext& context, std::string_view count)
     // The count leads the text; JSON lines hold the blocks alone.
     if (context.json)
         return;
-    context.out.Write(Label(captions::kCount));
-    context.out.Write(": ");
-    context.out.Write(count);
-    context.out.Write('\n');
+    for (const TResultRow& row : SplitCountRows(count)) {
+        context.out.Write(Label(row.caption));
+        context.out.Write(": ");
+        context.out.Write(row.text);
+        context.out.Write('\n');
+    }
 }
 
-template <typename Subnets, typename ToText>
-void Stream(TRunContext& context, Subnets& subnets, std::uint64_t limit, ToText toText)
+template <typename Subnets>
+void Stream(TRunContext& context, const TInput& input, Subnets& subnets, std::uint64_t limit)
 {
+    TResultRows rows;
     for (std::uint64_t written = 0; written < limit && context.out.Good(); ++written) {
         const auto next = subnets.Next();
         if (!next)
             break;
-        WritePrefixAnswer(context, toText(*next).View());
+        PrefixRows(*next, rows);
+        WriteRowsLine(context, input, rows);
     }
 }
 
@@ -56,9 +61,9 @@ void AddSplitCommand(CLI::App& app, TRunContext& context)
     command->add_option("length", options->length, "Prefix length of the subnets")->required();
     command->add_option("--limit", options->limit, "Stop after this many subnets")->check(LimitProblem);
     command->callback([&context, options] {
-        // The input reported when refused: its text lives as long as the answer.
-        const std::string text = options->prefix + ' ' + options->length;
-        const TInput input{text};
+        // The arguments as one input, kept for every line that repeats it.
+        const std::string described = options->prefix + ' ' + options->length;
+        const TInput input{described};
         const auto read = ReadIPPrefix(options->prefix);
         const std::optional<std::uint8_t> length = ReadPrefixLengthUpTo(options->length, 128);
         std::optional<TIPv4Subnets> v4;
@@ -71,10 +76,10 @@ void AddSplitCommand(CLI::App& app, TRunContext& context)
         }
         if (v4) {
             WriteCount(context, std::to_string(v4->Count()));
-            Stream(context, *v4, options->limit, [](TIPv4Prefix prefix) { return IPv4PrefixToText(prefix); });
+            Stream(context, input, *v4, options->limit);
         } else if (v6) {
             WriteCount(context, v6->CountText().View());
-            Stream(context, *v6, options->limit, [](const TIPv6Prefix& prefix) { return IPv6PrefixToText(prefix); });
+            Stream(context, input, *v6, options->limit);
         } else {
             ReportInvalid(context, input);
         }

@@ -3,16 +3,13 @@
 #include "cli/commands/optionvalues.h"
 #include "cli/inputs.h"
 #include "cli/output/captions.h"
-#include "cli/output/jsonanswer.h"
-#include "cli/output/prefixanswer.h"
-#include "core/analysis/ipv4subnetanalysis.h"
-#include "core/net/ipv4subnettable.h"
+#include "cli/output/rowsanswer.h"
+#include "core/analysis/subnetrows.h"
 #include "core/net/prefixreader.h"
-#include "core/net/prefixtext.h"
 
 #include <CLI/CLI.hpp>
 
-#include <cstdio>
+#include <algorithm>
 #include <limits>
 #include <optional>
 #include <string>
@@ -28,49 +25,36 @@ struct TSubnetsOptions {
     std::uint64_t limit = std::numeric_limits<std::uint64_t>::max();
 };
 
-std::string Share(double percent)
+// The page's table: the block for people as a heading, then the rows as
+// right-aligned columns under the page's column captions. A JSON line a row.
+void WriteTable(TRunContext& context, const TInput& input, const TIPv4CoveringBlock& block)
 {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", percent);
-    return text;
-}
-
-TIPv4Prefix AsPrefix(const TIPv4CoveringBlock& block)
-{
-    return {block.network, static_cast<std::uint8_t>(block.prefixLength)};
-}
-
-void WriteTable(TRunContext& context, const TIPv4CoveringBlock& block)
-{
-    std::vector<TIPv4SubnetRow> rows;
+    std::vector<TResultRows> table;
     for (int index = 0; index < SubnetRowCount(block); ++index)
-        rows.push_back(SubnetRow(block, index));
-    const std::string blockText(IPv4PrefixToText(AsPrefix(block)).View());
+        table.push_back(SubnetTableRows(block, index));
     if (context.json) {
-        nlohmann::ordered_json answer;
-        answer["block"] = blockText;
-        nlohmann::ordered_json table = nlohmann::ordered_json::array();
-        for (const TIPv4SubnetRow& row : rows)
-            table.push_back({{"mask", IPv4ToShortText(row.mask).ToString()}, {"prefix", row.prefixLength},
-                {"hosts_per_net", row.hostsPerNet}, {"subnets", row.subnets}, {"hosts", row.hosts},
-                {"usable_percent", row.usablePercent}});
-        answer["rows"] = table;
-        WriteJsonAnswer(context, answer);
+        for (const TResultRows& rows : table)
+            WriteRowsLine(context, input, rows);
         return;
     }
     OutputWriter& out = context.out;
-    out.Write(Label(captions::kRange));
+    const TResultRow heading = SubnetBlockRow(block);
+    out.Write(Label(heading.caption));
     out.Write(": ");
-    out.Write(blockText);
+    out.Write(heading.text);
     out.Write('\n');
-    // A table of right-aligned columns under the page's column captions.
-    std::vector<std::vector<std::string>> cells{
-        {Label(captions::kColumnMask), Label(captions::kColumnCidr), Label(captions::kColumnHostsPerNet),
-            Label(captions::kColumnSubnets), Label(captions::kColumnHosts), Label(captions::kColumnShare)}};
-    for (const TIPv4SubnetRow& row : rows)
-        cells.push_back({IPv4ToShortText(row.mask).ToString(), "/" + std::to_string(row.prefixLength),
-            std::to_string(row.hostsPerNet), std::to_string(row.subnets), std::to_string(row.hosts),
-            Share(row.usablePercent)});
+    // The captions come from the rows, so a table with no rows has none.
+    const TResultRows columns = SubnetTableRows(block, 0);
+    std::vector<std::vector<std::string>> cells(1);
+    for (const TResultRow& column : columns)
+        if (column.audience != raMachines)
+            cells[0].push_back(Label(column.caption));
+    for (const TResultRows& rows : table) {
+        cells.emplace_back();
+        for (const TResultRow& row : rows)
+            if (row.audience != raMachines)
+                cells.back().push_back(row.text);
+    }
     std::vector<std::size_t> widths(cells.front().size(), 0);
     for (const auto& line : cells)
         for (std::size_t c = 0; c < line.size(); ++c)
@@ -87,22 +71,21 @@ void WriteTable(TRunContext& context, const TIPv4CoveringBlock& block)
     }
 }
 
-void WriteSubnetLine(TRunContext& context, const TIPv4Subnet& parts, std::uint8_t length)
+// The page's list: the subnet, its host range and its broadcast address.
+void WriteSubnetLine(TRunContext& context, const TInput& input, const TResultRows& rows)
 {
-    const TIPv4Prefix subnet{parts.network, length};
     if (context.json) {
-        WritePrefixAnswer(context, IPv4PrefixToText(subnet).View());
+        WriteRowsLine(context, input, rows);
         return;
     }
-    // The page's list: the subnet, its host range and its broadcast address.
     OutputWriter& out = context.out;
-    out.Write(IPv4PrefixToText(subnet).View());
+    out.Write(rows[0].text);
     out.Write('\t');
-    out.Write(IPv4ToShortText(parts.firstHost).View());
+    out.Write(rows[1].text);
     out.Write(" - ");
-    out.Write(IPv4ToShortText(parts.lastHost).View());
+    out.Write(rows[2].text);
     out.Write('\t');
-    out.Write(IPv4ToShortText(parts.broadcast).View());
+    out.Write(rows[3].text);
     out.Write('\n');
 }
 
@@ -120,9 +103,9 @@ void AddSubnetsCommand(CLI::App& app, TRunContext& context)
         ->check(CLI::Range(0, kFinestSubnetPrefixLength));
     command->add_option("--limit", options->limit, "Stop the list after this many subnets")->check(LimitProblem);
     command->callback([&context, options] {
-        // The input reported when refused: its text lives as long as the answer.
-        const std::string text = options->first + ' ' + options->last;
-        const TInput input{text};
+        // The arguments as one input, kept for every line that repeats it.
+        const std::string described = options->first + ' ' + options->last;
+        const TInput input{described};
         const auto first = ReadIPv4Prefix(options->first);
         const auto last = ReadIPv4Prefix(options->last);
         const auto block = first && last && first.value.length == 32 && last.value.length == 32
@@ -133,7 +116,7 @@ void AddSubnetsCommand(CLI::App& app, TRunContext& context)
             return;
         }
         if (options->prefix < 0) {
-            WriteTable(context, *block);
+            WriteTable(context, input, *block);
             return;
         }
         const int row = options->prefix - block->prefixLength;
@@ -145,7 +128,7 @@ void AddSubnetsCommand(CLI::App& app, TRunContext& context)
         for (const TIPv4Subnet& subnet : SubnetsOf(*block, SubnetRow(*block, row))) {
             if (written++ == options->limit || !context.out.Good())
                 break;
-            WriteSubnetLine(context, subnet, static_cast<std::uint8_t>(options->prefix));
+            WriteSubnetLine(context, input, SubnetListRows(subnet, static_cast<std::uint8_t>(options->prefix)));
         }
     });
 }

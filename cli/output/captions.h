@@ -1,13 +1,13 @@
 #pragma once
 
+#include "core/analysis/captions.h"
 #include "core/i18n/messages.h"
 
 #include <string>
 
-// The labels of the text output: the window's own captions where a page shows
-// the same value, under the same identifiers so one catalogue serves both, and
-// the program's own messages for what only the command line shows.
 namespace kavlo::cli {
+
+namespace captions = kavlo::captions;
 
 // A label as the terminal shows it: the window's keyboard letters taken out.
 inline std::string Label(const Message& message)
@@ -16,78 +16,3 @@ inline std::string Label(const Message& message)
 }
 
 } // namespace kavlo::cli
-
-namespace kavlo::cli::captions {
-
-inline constexpr Message kIPAddress{"tfkvipv4analyzer.lboipaddress.caption", "IP address"};
-inline constexpr Message kMask{"tfkvipv4analyzer.lbomask.caption", "Mask"};
-inline constexpr Message kNetwork{"tfkvipv4analyzer.lbonetwork.caption", "Network address"};
-inline constexpr Message kBroadcast{"tfkvipv4analyzer.lbobroadcast.caption", "Broadcast"};
-inline constexpr Message kFirstHost{"tfkvipv4analyzer.lbofirsthost.caption", "First host"};
-inline constexpr Message kLastHost{"tfkvipv4analyzer.lbolasthost.caption", "Last host"};
-inline constexpr Message kResult{"tfkvipv4analyzer.edoprivate1.caption", "Result"};
-
-inline constexpr Message kRange{"tfkvipv4subnets.lbirange.caption", "Range"};
-inline constexpr Message kColumnMask{"tfkvipv4subnets.listview1.column0", "Mask"};
-inline constexpr Message kColumnCidr{"tfkvipv4subnets.listview1.column1", "CIDR"};
-inline constexpr Message kColumnHostsPerNet{"tfkvipv4subnets.listview1.column2", "Host/Net"};
-inline constexpr Message kColumnSubnets{"tfkvipv4subnets.listview1.column3", "Subnets"};
-inline constexpr Message kColumnHosts{"tfkvipv4subnets.listview1.column4", "Hosts"};
-inline constexpr Message kColumnShare{"tfkvipv4subnets.listview1.column5", "%"};
-
-inline constexpr Message kHost{"tfkvipv4toipv6converter.lbiipv4host.caption", "Host"};
-inline constexpr Message kServer{"tfkvipv4toipv6converter.lbiipv4server.caption", "Server"};
-inline constexpr Message kPort{"tfkvipv4toipv6converter.lbiipv4port.caption", "Port"};
-inline constexpr Message kCompatible{"tfkvipv4toipv6converter.lboipv6compatible.caption", "Compatible"};
-inline constexpr Message kMapped{"tfkvipv4toipv6converter.lboipv6mapped.caption", "Mapped"};
-inline constexpr Message kSiit{"tfkvipv4toipv6converter.lboipv6siit.caption", "SIIT"};
-inline constexpr Message kSixToFour{"tfkvipv4toipv6converter.lboipv66to4.caption", "6to4"};
-inline constexpr Message kSixOverFour{"tfkvipv4toipv6converter.lboipv66over4.caption", "6over4"};
-inline constexpr Message kTeredo{"tfkvipv4toipv6converter.lboipv66over5.caption", "Teredo"};
-
-inline constexpr Message kNetworkStart{"tfkvipv6analyzer.lbonetworkstart.caption", "Network start"};
-inline constexpr Message kNetworkEnd{"tfkvipv6analyzer.lbonetworkend.caption", "Network end"};
-
-inline constexpr Message kChannelWidth{"tfkvcatvbandwidth.label1.caption", "Channel width"};
-inline constexpr Message kConstellation{"tfkvcatvbandwidth.label5.caption", "Constellation"};
-inline constexpr Message kSymbolRate{"tfkvcatvbandwidth.label6.caption", "Symbol rate"};
-inline constexpr Message kDataRate{"tfkvcatvbandwidth.label7.caption", "Data rate"};
-inline constexpr Message kInfoRate{"tfkvcatvbandwidth.label2.caption", "Info rate"};
-
-inline constexpr Message kImpedance{"tfkvmain.label1.caption", "Impedance"};
-
-// Only on the command line.
-inline constexpr Message kPrefixLength{"kvcli.rs_prefix_length", "Prefix length"};
-inline constexpr Message kWildcard{"kvcli.rs_wildcard_mask", "Wildcard mask"};
-inline constexpr Message kAddresses{"kvcli.rs_addresses", "Addresses"};
-inline constexpr Message kSubnets64{"kvcli.rs_subnets_64", "/64 networks"};
-inline constexpr Message kExploded{"kvcli.rs_exploded", "Exploded"};
-inline constexpr Message kBlock{"kvcli.rs_block", "Block"};
-inline constexpr Message kReverseZones{"kvcli.rs_reverse_zones", "Reverse zones"};
-inline constexpr Message kNat64{"kvcli.rs_nat64", "NAT64"};
-inline constexpr Message kIsatap{"kvcli.rs_isatap", "ISATAP"};
-inline constexpr Message kMac{"kvcli.rs_mac_address", "MAC address"};
-inline constexpr Message kClient{"kvcli.rs_teredo_client", "Client"};
-inline constexpr Message kFlags{"kvcli.rs_teredo_flags", "Flags"};
-inline constexpr Message kNone{"kvcli.rs_none", "none"};
-inline constexpr Message kCount{"kvcli.rs_count", "Count"};
-
-// Every message of the command line's own, for the catalogue check.
-inline constexpr Message kOwnMessages[] = {
-    kPrefixLength,
-    kWildcard,
-    kAddresses,
-    kSubnets64,
-    kExploded,
-    kBlock,
-    kReverseZones,
-    kNat64,
-    kIsatap,
-    kMac,
-    kClient,
-    kFlags,
-    kNone,
-    kCount,
-};
-
-} // namespace kavlo::cli::captions

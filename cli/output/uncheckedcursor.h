@@ -46,6 +46,13 @@ public:
         } else if (size >= 8 && size < 16) {
             std::memcpy(FAt, from, 8);
             std::memcpy(FAt + size - 8, from + size - 8, 8);
+        } else if (size >= 4 && size < 8) {
+            // A JSON key is often this short.
+            std::memcpy(FAt, from, 4);
+            std::memcpy(FAt + size - 4, from + size - 4, 4);
+        } else if (size < 4) {
+            for (std::size_t i = 0; i < size; ++i)
+                FAt[i] = from[i];
         } else {
             std::memcpy(FAt, from, size);
         }
@@ -109,16 +116,40 @@ inline void UncheckedCursor::PutDotted(std::uint32_t address)
     FAt += fourth.size - 1;
 }
 
+namespace detail {
+
+// "00" to "99": two digits a step halve the divisions of a number.
+inline constexpr std::array<char, 200> kDigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (unsigned value = 0; value < 100; ++value) {
+        pairs[2 * value] = static_cast<char>('0' + value / 10);
+        pairs[2 * value + 1] = static_cast<char>('0' + value % 10);
+    }
+    return pairs;
+}();
+
+} // namespace detail
+
 inline void UncheckedCursor::PutUnsigned(std::uint64_t value)
 {
-    char digits[kMaxUnsignedBytes];
-    int count = 0;
-    do {
-        digits[count++] = static_cast<char>('0' + value % 10);
-        value /= 10;
-    } while (value != 0);
-    while (count > 0)
-        *FAt++ = digits[--count];
+    // Counted first, then written from the right straight into the room:
+    // digits copied out of a buffer just written would wait for the stores.
+    std::size_t count = 1;
+    for (std::uint64_t rest = value; rest >= 10; rest /= 10)
+        ++count;
+    char* at = FAt + count;
+    while (value >= 100) {
+        at -= 2;
+        std::memcpy(at, &detail::kDigitPairs[2 * (value % 100)], 2);
+        value /= 100;
+    }
+    if (value >= 10) {
+        at -= 2;
+        std::memcpy(at, &detail::kDigitPairs[2 * value], 2);
+    } else {
+        *--at = static_cast<char>('0' + value);
+    }
+    FAt += count;
 }
 
 } // namespace kavlo::cli

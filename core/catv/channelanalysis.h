@@ -11,14 +11,15 @@ namespace kavlo {
 enum TRateDirection {
     rdFromChannelWidth, // the width or the constellation changed
     rdFromInfoRate,
-    rdFromSymbolRate, // the command line's other two directions
-    rdFromDataRate,
+    rdFromSymbolRate,
+    rdFromDataRate, // the command line's own
 };
 
 // The rates of the channel, from the number read in the field the direction
-// names and the selected constellation item. Empty when that field holds no
-// finite number above zero, the constellation index names no item, or a rate
-// is not finite and above zero.
-std::optional<TChannelRates> AnalyzeChannel(TRateDirection direction, TLevelNumber entered, int constellationIndex);
+// names, the selected constellation item and the roll-off. Empty when that
+// field holds no finite number above zero, the constellation index names no
+// item, the roll-off lies outside [0, 1], or a rate is not finite and above zero.
+std::optional<TChannelRates> AnalyzeChannel(
+    TRateDirection direction, TLevelNumber entered, int constellationIndex, double rollOff = kDefaultRollOff);
 
 } // namespace kavlo

@@ -29,50 +29,54 @@ std::optional<TChannelRates> UnlessUnphysical(const TChannelRates& rates)
 
 } // namespace
 
-std::optional<TChannelRates> RatesFromChannelWidth(double channelWidth, int bitsPerSymbol)
+std::optional<TChannelRates> RatesFromChannelWidth(double channelWidth, int bitsPerSymbol, double rollOff)
 {
-    if (bitsPerSymbol <= 0)
+    if (bitsPerSymbol <= 0 || !IsRollOff(rollOff))
         return std::nullopt;
+    const long double widthFactor = WidthFactor(rollOff);
     TChannelRates rates{};
     rates.channelWidth = channelWidth;
-    rates.symbolRate = Rounded(channelWidth / kChannelWidthFactor);
+    rates.symbolRate = Rounded(channelWidth / widthFactor);
     rates.dataRate = Rounded(bitsPerSymbol * static_cast<long double>(rates.symbolRate));
     rates.infoRate = Rounded(rates.dataRate * kCodeRate);
     return UnlessUnphysical(rates);
 }
 
-std::optional<TChannelRates> RatesFromInfoRate(double infoRate, int bitsPerSymbol)
+std::optional<TChannelRates> RatesFromInfoRate(double infoRate, int bitsPerSymbol, double rollOff)
 {
-    if (bitsPerSymbol <= 0)
+    if (bitsPerSymbol <= 0 || !IsRollOff(rollOff))
         return std::nullopt;
+    const long double widthFactor = WidthFactor(rollOff);
     TChannelRates rates{};
     rates.infoRate = infoRate;
     rates.dataRate = Rounded(infoRate / kCodeRate);
     rates.symbolRate = Rounded(rates.dataRate / static_cast<long double>(bitsPerSymbol));
-    rates.channelWidth = Rounded(rates.symbolRate * kChannelWidthFactor);
+    rates.channelWidth = Rounded(rates.symbolRate * widthFactor);
     return UnlessUnphysical(rates);
 }
 
-std::optional<TChannelRates> RatesFromSymbolRate(double symbolRate, int bitsPerSymbol)
+std::optional<TChannelRates> RatesFromSymbolRate(double symbolRate, int bitsPerSymbol, double rollOff)
 {
-    if (bitsPerSymbol <= 0)
+    if (bitsPerSymbol <= 0 || !IsRollOff(rollOff))
         return std::nullopt;
+    const long double widthFactor = WidthFactor(rollOff);
     TChannelRates rates{};
     rates.symbolRate = symbolRate;
     rates.dataRate = Rounded(bitsPerSymbol * static_cast<long double>(symbolRate));
-    rates.channelWidth = Rounded(symbolRate * kChannelWidthFactor);
+    rates.channelWidth = Rounded(symbolRate * widthFactor);
     rates.infoRate = Rounded(rates.dataRate * kCodeRate);
     return UnlessUnphysical(rates);
 }
 
-std::optional<TChannelRates> RatesFromDataRate(double dataRate, int bitsPerSymbol)
+std::optional<TChannelRates> RatesFromDataRate(double dataRate, int bitsPerSymbol, double rollOff)
 {
-    if (bitsPerSymbol <= 0)
+    if (bitsPerSymbol <= 0 || !IsRollOff(rollOff))
         return std::nullopt;
+    const long double widthFactor = WidthFactor(rollOff);
     TChannelRates rates{};
     rates.dataRate = dataRate;
     rates.symbolRate = Rounded(dataRate / static_cast<long double>(bitsPerSymbol));
-    rates.channelWidth = Rounded(rates.symbolRate * kChannelWidthFactor);
+    rates.channelWidth = Rounded(rates.symbolRate * widthFactor);
     rates.infoRate = Rounded(dataRate * kCodeRate);
     return UnlessUnphysical(rates);
 }

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "core/catv/rolloffs.h"
+
 #include <optional>
 
 namespace kavlo {
 
-// The channel width is 1.15 times the symbol rate (roll-off 0.15).
-inline constexpr long double kChannelWidthFactor = 1.15L;
 // The payload share of the Reed-Solomon (204,188) outer code.
 inline constexpr long double kCodeRate = 188.0L / 204.0L;
 
@@ -19,15 +19,17 @@ struct TChannelRates {
 };
 
 // The rates of a channel of the given width. Empty unless every value is
-// finite and above zero (no negative or zero width, no overflow) and
-// `bitsPerSymbol` is positive.
-std::optional<TChannelRates> RatesFromChannelWidth(double channelWidth, int bitsPerSymbol);
+// finite and above zero (no negative or zero width, no overflow),
+// `bitsPerSymbol` is positive and `rollOff` lies in [0, 1].
+std::optional<TChannelRates> RatesFromChannelWidth(
+    double channelWidth, int bitsPerSymbol, double rollOff = kDefaultRollOff);
 
 // The channel that carries the given information rate. Empty as above.
-std::optional<TChannelRates> RatesFromInfoRate(double infoRate, int bitsPerSymbol);
+std::optional<TChannelRates> RatesFromInfoRate(double infoRate, int bitsPerSymbol, double rollOff = kDefaultRollOff);
 
 // The channel of the given symbol rate, or of the given data rate. Empty as above.
-std::optional<TChannelRates> RatesFromSymbolRate(double symbolRate, int bitsPerSymbol);
-std::optional<TChannelRates> RatesFromDataRate(double dataRate, int bitsPerSymbol);
+std::optional<TChannelRates> RatesFromSymbolRate(
+    double symbolRate, int bitsPerSymbol, double rollOff = kDefaultRollOff);
+std::optional<TChannelRates> RatesFromDataRate(double dataRate, int bitsPerSymbol, double rollOff = kDefaultRollOff);
 
 } // namespace kavlo

@@ -21,6 +21,9 @@ std::unordered_map<std::string, std::string, TransparentHash, std::equal_to<>>& 
 std::string_view TranslatedText(std::string_view id, std::string_view fallback)
 {
     const auto& table = Installed();
+    // Without a catalogue there is nothing to look up: a batch asks a million times.
+    if (table.empty())
+        return fallback;
     if (const auto found = table.find(id); found != table.end())
         return found->second;
     return fallback;

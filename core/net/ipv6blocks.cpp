@@ -1,6 +1,7 @@
 #include "core/net/ipv6blocks.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 
 namespace kavlo {
@@ -104,9 +105,25 @@ bool IPv6InBlock(
 
 TIPv6BlockType IPv6BlockType(const TIPv6Address& address, std::uint8_t prefixLength)
 {
-    for (const IPv6Block& block : kIPv6Blocks)
-        if (IPv6InBlock(address, prefixLength, block.address, block.prefixLength))
-            return block.type;
+    // IPv6InBlock for every block, with each block's range read from its
+    // text once: a batch asks a million times.
+    struct TBlockRange {
+        TIPv6Address first;
+        TIPv6Address last;
+    };
+    static const auto ranges = [] {
+        std::array<TBlockRange, std::size(kIPv6Blocks)> made{};
+        for (std::size_t i = 0; i < made.size(); ++i) {
+            const TIPv6Address block = TextToIPv6(kIPv6Blocks[i].address);
+            made[i] = {IPv6NetworkStart(block, kIPv6Blocks[i].prefixLength),
+                IPv6NetworkEnd(block, kIPv6Blocks[i].prefixLength)};
+        }
+        return made;
+    }();
+    for (std::size_t i = 0; i < ranges.size(); ++i)
+        if (IPv6LessOrEqual(ranges[i].first, address) && IPv6LessOrEqual(address, ranges[i].last)
+            && prefixLength >= kIPv6Blocks[i].prefixLength)
+            return kIPv6Blocks[i].type;
     return ip6btUnicast;
 }
 

@@ -138,20 +138,11 @@ std::optional<double> ParseValue(std::string_view text, const TNumberSeparators&
     return TextToFloatDef(text, 0.0, separators);
 }
 
-std::string FormatValue(double x, const TNumberSeparators& separators)
+namespace {
+
+// The digits of to_chars with the decimal separator in place of its ".".
+std::string WithDecimalSeparator(std::string_view digits, const TNumberSeparators& separators)
 {
-    if (std::isnan(x))
-        return "Nan";
-    if (std::isinf(x))
-        return x > 0 ? "Inf" : "-Inf";
-    // 309 integer digits, the point, six decimals and a sign at most.
-    std::array<char, 330> buffer;
-    const auto [end, error] =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), x, std::chars_format::fixed, 6);
-    std::string_view digits(buffer.data(), error == std::errc{} ? end - buffer.data() : 0);
-    // A value that rounds to zero is written without a sign, whichever side it is on.
-    if (digits.starts_with('-') && digits.find_first_not_of("0.", 1) == std::string_view::npos)
-        digits.remove_prefix(1);
     const std::size_t point = digits.find('.');
     if (point == std::string_view::npos)
         return std::string(digits);
@@ -160,6 +151,41 @@ std::string FormatValue(double x, const TNumberSeparators& separators)
     result.reserve(digits.size() - 1 + decimal.size());
     result.append(digits.substr(0, point)).append(decimal).append(digits.substr(point + 1));
     return result;
+}
+
+std::string_view NonFiniteText(double x)
+{
+    if (std::isnan(x))
+        return "Nan";
+    return x > 0 ? "Inf" : "-Inf";
+}
+
+} // namespace
+
+std::string FormatValue(double x, const TNumberSeparators& separators)
+{
+    if (!std::isfinite(x))
+        return std::string(NonFiniteText(x));
+    // 309 integer digits, the point, six decimals and a sign at most.
+    std::array<char, 330> buffer;
+    const auto [end, error] =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), x, std::chars_format::fixed, 6);
+    std::string_view digits(buffer.data(), error == std::errc{} ? end - buffer.data() : 0);
+    // A value that rounds to zero is written without a sign, whichever side it is on.
+    if (digits.starts_with('-') && digits.find_first_not_of("0.", 1) == std::string_view::npos)
+        digits.remove_prefix(1);
+    return WithDecimalSeparator(digits, separators);
+}
+
+std::string FormatScientific(double x, const TNumberSeparators& separators)
+{
+    if (!std::isfinite(x))
+        return std::string(NonFiniteText(x));
+    std::array<char, 32> buffer;
+    const auto [end, error] =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), x, std::chars_format::scientific, 5);
+    return WithDecimalSeparator(
+        std::string_view(buffer.data(), error == std::errc{} ? end - buffer.data() : 0), separators);
 }
 
 } // namespace kavlo

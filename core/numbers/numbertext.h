@@ -30,4 +30,8 @@ std::optional<double> ParseValue(std::string_view text, const TNumberSeparators&
 // a value that rounds to zero; "Nan" for NaN.
 std::string FormatValue(double x, const TNumberSeparators& separators);
 
+// Six significant digits in scientific notation ("1.13151e-03"), for rates
+// too small for six decimals; the decimal separator placed, "Nan" for NaN.
+std::string FormatScientific(double x, const TNumberSeparators& separators);
+
 } // namespace kavlo

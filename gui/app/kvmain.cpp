@@ -1,9 +1,10 @@
 #include "gui/app/kvmain.h"
 
 #include "gui/app/kavloapplication.h"
+#include "gui/kit/accessiblenames.h"
 #include "gui/kit/captions.h"
+#include "gui/kit/fieldwidth.h"
 #include "gui/kit/groupframes.h"
-#include "gui/kit/textroom.h"
 #include "gui/pages/kvaddressplan.h"
 #include "gui/pages/kvcatvbandwidth.h"
 #include "gui/pages/kvcatvcable.h"
@@ -18,8 +19,15 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QScreen>
+#include <QShortcut>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -49,28 +57,13 @@ bool IsUserInput(const QEvent* event)
     }
 }
 
-// What was reserved for a page is a floor, never a squeeze. Answers whether
-// the page needs more room than it has: more than was reserved, and more than
-// the tab pages beside it are given on screen. A page reserved no height,
-// as the lists that scroll, is not outgrown by a height its tabs give it.
-bool KeepRoomFor(QWidget* sheet, const QWidget* page)
-{
-    const QSize reserved = sheet->minimumSize();
-    const QSize needed = page->minimumSize().expandedTo(page->minimumSizeHint());
-    sheet->setMinimumSize(reserved.expandedTo(needed));
-    // Only a stack on screen has been given its size; every page in it gets all of it.
-    const QWidget* stack = sheet->parentWidget();
-    const QSize room = stack && stack->isVisible() ? reserved.expandedTo(stack->size()) : reserved;
-    return room.expandedTo(needed) != room;
-}
-
 // Builds a page with no owner, makes it fill the sheet, then puts it there.
-// Sets `outgrown` if the page needs more room than was reserved for it.
 template <typename Page, typename... Arguments>
-Page* CreatePageFrame(QWidget* sheet, bool& outgrown, Arguments... arguments)
+Page* CreatePageFrame(QWidget* sheet, Arguments... arguments)
 {
     auto* page = new Page(arguments..., nullptr);
     PaintGroupFrames(page);
+    NameFieldsAfterCaptions(page);
     auto* layout = qobject_cast<QVBoxLayout*>(sheet->layout());
     if (!layout) {
         layout = new QVBoxLayout(sheet);
@@ -78,17 +71,7 @@ Page* CreatePageFrame(QWidget* sheet, bool& outgrown, Arguments... arguments)
     }
     page->setParent(sheet);
     layout->addWidget(page);
-    if (KeepRoomFor(sheet, page))
-        outgrown = true;
     return page;
-}
-
-// The room a page built after the first frame will need, reserved before it
-// so that the window does not grow once the page exists.
-template <typename Page>
-void ReserveRoom(QWidget* sheet)
-{
-    sheet->setMinimumSize(Page::NeededRoom());
 }
 
 template <typename Page>
@@ -114,6 +97,58 @@ TfkvMain::TfkvMain(QWidget* parent, TPageBuild build)
                    | Qt::MSWindowsFixedSizeDialogHint);
     FormCreate(build);
     FitToPages();
+    // Ctrl+Tab and Ctrl+Page Down of a tab control stay within its own tabs;
+    // these go through every sheet, outer and inner, in order.
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageDown), this), &QShortcut::activated, this,
+        [this] { StepSheet(1); });
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageUp), this), &QShortcut::activated, this,
+        [this] { StepSheet(-1); });
+    // The user starts typing at once, not from the tab row.
+    FocusFirstInput(ui->tsIPv4Analyze);
+}
+
+std::vector<QWidget*> TfkvMain::Sheets() const
+{
+    std::vector<QWidget*> sheets;
+    for (int i = 0; i < ui->PageControl1->count(); ++i) {
+        QWidget* outer = ui->PageControl1->widget(i);
+        if (auto* inner = outer->findChild<QTabWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            for (int j = 0; j < inner->count(); ++j)
+                sheets.push_back(inner->widget(j));
+        } else {
+            sheets.push_back(outer);
+        }
+    }
+    return sheets;
+}
+
+void TfkvMain::StepSheet(int step)
+{
+    const std::vector<QWidget*> sheets = Sheets();
+    const auto inner = qobject_cast<QTabWidget*>(ui->PageControl1->currentWidget()->findChild<QTabWidget*>());
+    const QWidget* current = inner ? inner->currentWidget() : ui->PageControl1->currentWidget();
+    const auto found = std::find(sheets.begin(), sheets.end(), current);
+    const auto count = static_cast<std::ptrdiff_t>(sheets.size());
+    const std::ptrdiff_t index = ((found - sheets.begin()) + step + count) % count;
+    QWidget* sheet = sheets[static_cast<std::size_t>(index)];
+    for (QWidget* child = sheet; child && child != this; child = child->parentWidget())
+        if (auto* tabs =
+                qobject_cast<QTabWidget*>(child->parentWidget() ? child->parentWidget()->parentWidget() : nullptr))
+            tabs->setCurrentWidget(child);
+    FocusFirstInput(sheet);
+}
+
+void TfkvMain::FocusFirstInput(QWidget* sheet)
+{
+    for (QWidget* next = sheet->nextInFocusChain(); next && next != sheet; next = next->nextInFocusChain()) {
+        if (sheet->isAncestorOf(next) && (next->focusPolicy() & Qt::TabFocus) && next->isEnabled()) {
+            next->setFocus(Qt::TabFocusReason);
+            // As the Tab key leaves a field: what the user types replaces it.
+            if (auto* field = qobject_cast<QLineEdit*>(next))
+                field->selectAll();
+            return;
+        }
+    }
 }
 
 TfkvMain::~TfkvMain()
@@ -133,20 +168,17 @@ void TfkvMain::FormCreate(TPageBuild build)
     ui->PageControl3->setCurrentWidget(ui->tsIPv6Analyze);
     ui->PageControl4->setCurrentWidget(ui->tsCATVBandwidth);
 
-    // Reserved whenever the pages are built, so that the window has one size.
-    ReserveRoom<TfkvIPv4Subnets>(ui->tsIPv4Subnets);
-    ReserveRoom<TfkvIPv4toIPv6Converter>(ui->tsIPv4toIPv6);
-    ReserveRoom<TfkvIPv6Analyzer>(ui->tsIPv6Analyze);
-    ReserveRoom<TfkvCATVBandwidth>(ui->tsCATVBandwidth);
-    ReserveRoom<TfkvCATVCable>(ui->tsCATVCable);
-    ReserveRoom<TfkvCATVNoise>(ui->tsCATVNoise);
-    ReserveRoom<TfkvCATVLoad>(ui->tsCATVLoad);
-    // The signal power controls belong to the window and exist already: the
-    // gaps before their next fields grow to hold their captions.
-    MakeRoomForText(ui->TabSheet2);
+    // Every tab shows its whole caption: the tab bars neither scroll nor elide,
+    // so the window grows to hold them.
+    for (QTabWidget* pages : {ui->PageControl1, ui->PageControl2, ui->PageControl3, ui->PageControl4}) {
+        pages->tabBar()->setUsesScrollButtons(false);
+        pages->tabBar()->setElideMode(Qt::ElideNone);
+    }
+    // The signal power fields belong to the window and exist already.
+    KeepRoomForNumbers(ui->TabSheet2);
+    NameFieldsAfterCaptions(ui->TabSheet2);
 
-    bool outgrown = false;
-    FIPv4Analyzer = CreatePageFrame<TfkvIPv4Analyzer>(ui->tsIPv4Analyze, outgrown);
+    FIPv4Analyzer = CreatePageFrame<TfkvIPv4Analyzer>(ui->tsIPv4Analyze);
     connect(FIPv4Analyzer, &TfkvIPv4Analyzer::OnShowSubnets, this, &TfkvMain::ShowSubnets);
     if (build == TPageBuild::WithWindow) {
         CreateHiddenPages();
@@ -158,25 +190,20 @@ void TfkvMain::FormCreate(TPageBuild build)
 }
 
 // The pages that do not show at start, in their order after the analyzer.
-// Answers whether one of them needs more room than was reserved for it.
-bool TfkvMain::CreateHiddenPages()
+void TfkvMain::CreateHiddenPages()
 {
     if (HasAllPages())
-        return false;
+        return;
     qApp->removeEventFilter(this);
-    bool outgrown = false;
-    FIPv4Subnets = CreatePageFrame<TfkvIPv4Subnets>(ui->tsIPv4Subnets, outgrown);
-    FIPv4toIPv6Converter = CreatePageFrame<TfkvIPv4toIPv6Converter>(ui->tsIPv4toIPv6, outgrown);
-    FIPv4Plan = CreatePageFrame<TfkvAddressPlan>(ui->tsIPv4Plan, outgrown, pfIPv4);
-    FIPv6Analyzer = CreatePageFrame<TfkvIPv6Analyzer>(ui->tsIPv6Analyze, outgrown);
-    // The IPv6 sheet is out of sight, so its stack has no size yet; its page
-    // is the IPv4 one without the point-to-point option and needs no more.
-    ui->tsIPv6Plan->setMinimumSize(FIPv4Plan->minimumSize().expandedTo(FIPv4Plan->minimumSizeHint()));
-    FIPv6Plan = CreatePageFrame<TfkvAddressPlan>(ui->tsIPv6Plan, outgrown, pfIPv6);
-    FCATVBandwidth = CreatePageFrame<TfkvCATVBandwidth>(ui->tsCATVBandwidth, outgrown);
-    FCATVCable = CreatePageFrame<TfkvCATVCable>(ui->tsCATVCable, outgrown);
-    FCATVNoise = CreatePageFrame<TfkvCATVNoise>(ui->tsCATVNoise, outgrown);
-    FCATVLoad = CreatePageFrame<TfkvCATVLoad>(ui->tsCATVLoad, outgrown);
+    FIPv4Subnets = CreatePageFrame<TfkvIPv4Subnets>(ui->tsIPv4Subnets);
+    FIPv4toIPv6Converter = CreatePageFrame<TfkvIPv4toIPv6Converter>(ui->tsIPv4toIPv6);
+    FIPv4Plan = CreatePageFrame<TfkvAddressPlan>(ui->tsIPv4Plan, pfIPv4);
+    FIPv6Analyzer = CreatePageFrame<TfkvIPv6Analyzer>(ui->tsIPv6Analyze);
+    FIPv6Plan = CreatePageFrame<TfkvAddressPlan>(ui->tsIPv6Plan, pfIPv6);
+    FCATVBandwidth = CreatePageFrame<TfkvCATVBandwidth>(ui->tsCATVBandwidth);
+    FCATVCable = CreatePageFrame<TfkvCATVCable>(ui->tsCATVCable);
+    FCATVNoise = CreatePageFrame<TfkvCATVNoise>(ui->tsCATVNoise);
+    FCATVLoad = CreatePageFrame<TfkvCATVLoad>(ui->tsCATVLoad);
     FSignalPower = std::make_unique<TkvSignalPowerSheet>(TkvSignalPowerFields{
         .sheet = ui->TabSheet2,
         .edmW = ui->edmW,
@@ -191,7 +218,6 @@ bool TfkvMain::CreateHiddenPages()
         .edV = ui->edV,
         .edZc = ui->edZc,
     });
-    return outgrown;
 }
 
 void TfkvMain::FitToPages()
@@ -200,9 +226,8 @@ void TfkvMain::FitToPages()
     // events, which a window not yet shown does not get: ask them afresh.
     for (QWidget* control : findChildren<QWidget*>())
         control->updateGeometry();
-    MakeRoomForText(this);
     const QSize before = size();
-    const QSize needed = kClientSize.expandedTo(minimumSizeHint());
+    const QSize needed = kClientSize.expandedTo(sizeHint());
     if (needed != minimumSize() || needed != maximumSize())
         setFixedSize(needed);
     if (!isVisible()) {
@@ -220,10 +245,10 @@ bool TfkvMain::event(QEvent* event)
     if (event->type() == QEvent::Paint && !HasAllPages())
         QCoreApplication::postEvent(this, new QEvent(kCreateHiddenPages));
     if (event->type() == kCreateHiddenPages) {
-        // Fitting again would repaint the whole window; only a page that
-        // outgrew its reserved room needs it.
-        if (!HasAllPages() && isVisible() && CreateHiddenPages())
+        if (!HasAllPages() && isVisible()) {
+            CreateHiddenPages();
             FitToPages();
+        }
         return true;
     }
     return QMainWindow::event(event);
@@ -231,8 +256,10 @@ bool TfkvMain::event(QEvent* event)
 
 bool TfkvMain::eventFilter(QObject* watched, QEvent* event)
 {
-    if (IsUserInput(event) && !HasAllPages() && CreateHiddenPages())
+    if (IsUserInput(event) && !HasAllPages()) {
+        CreateHiddenPages();
         FitToPages();
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 

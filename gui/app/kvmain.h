@@ -4,6 +4,7 @@
 
 #include <exception>
 #include <memory>
+#include <vector>
 
 namespace Ui {
 class TfkvMain;
@@ -49,9 +50,15 @@ protected:
 
 private:
     void FormCreate(TPageBuild build);
-    bool CreateHiddenPages();
+    void CreateHiddenPages();
     void FormClose();
     void ShowSubnets(QWidget* Sender);
+    // The sheets that show one calculator each, in the order of their tabs.
+    std::vector<QWidget*> Sheets() const;
+    // Shows the sheet `step` places after the one in front, round the end.
+    void StepSheet(int step);
+    // The first control of the sheet that the Tab key reaches.
+    static void FocusFirstInput(QWidget* sheet);
     // The larger of the design size and what the pages need at this font.
     void FitToPages();
 

@@ -1,6 +1,7 @@
 #include "gui/kit/captions.h"
 
 #include "core/i18n/messages.h"
+#include "gui/kit/accessiblenames.h"
 #include "gui/kit/utf8text.h"
 
 #include <QAbstractButton>
@@ -9,6 +10,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QWidget>
@@ -93,6 +95,10 @@ private:
         if (name.isEmpty())
             return;
         Visit(Key(name, "tooltip"), widget->toolTip(), [widget](const QString& text) { widget->setToolTip(text); });
+        // Qt names the scroll buttons of a tab bar itself.
+        if (!IsNamedAfterCaptions(widget) && !qobject_cast<QTabBar*>(widget->parentWidget()))
+            Visit(Key(name, "accessiblename"), widget->accessibleName(),
+                [widget](const QString& text) { widget->setAccessibleName(text); });
         if (auto* label = qobject_cast<QLabel*>(widget)) {
             Visit(Key(name, "caption"), label->text(), [label](const QString& text) {
                 label->setTextFormat(Qt::PlainText);

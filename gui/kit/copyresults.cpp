@@ -3,7 +3,6 @@
 #include "core/i18n/kvlang.h"
 #include "gui/kit/editclipboard.h"
 #include "gui/kit/guardedhandler.h"
-#include "gui/kit/resultstext.h"
 #include "gui/kit/rowcopy.h"
 #include "gui/kit/utf8text.h"
 
@@ -13,14 +12,15 @@
 #include <QLineEdit>
 #include <QTreeWidget>
 
-void InstallPageClipboard(QWidget* page)
+void InstallPageClipboard(QWidget* page, std::function<QString()> results)
 {
     auto* copyResults = new QAction(ToQString(kavlo::Text(kvlang::rs_copy_results)), page);
     copyResults->setObjectName(QStringLiteral("actCopyResults"));
     copyResults->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     copyResults->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    QObject::connect(copyResults, &QAction::triggered, page,
-        [page] { Guarded(page, [page] { QGuiApplication::clipboard()->setText(ResultsText(page)); }); });
+    QObject::connect(copyResults, &QAction::triggered, page, [page, results = std::move(results)] {
+        Guarded(page, [&results] { QGuiApplication::clipboard()->setText(results()); });
+    });
     page->addAction(copyResults);
 
     for (QLineEdit* edit : page->findChildren<QLineEdit*>()) {

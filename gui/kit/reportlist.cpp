@@ -35,16 +35,8 @@ void FitColumns(QTreeWidget* list, std::span<const TColumnFit> columns)
         const int index = static_cast<int>(column);
         list->setColumnWidth(index, FittedColumnWidth(list->font(), columns[column], list->headerItem()->text(index)));
     }
-}
-
-int ListWidth(const QFont& font, std::span<const TColumnFit> columns)
-{
-    int width = 0;
-    for (const TColumnFit& column : columns)
-        width += FittedColumnWidth(font, column, ShownCaption(column.caption));
-    const QStyle* style = QApplication::style();
-    return width + 2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth)
-           + style->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int scrollBar = list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
+    list->setMinimumWidth(list->header()->length() + 2 * list->frameWidth() + scrollBar);
 }
 
 void KeepSelectionVisible(QWidget* list)

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "gui/kit/roomestimate.h"
-
 #include <QFont>
 
 #include <span>
@@ -17,15 +15,11 @@ class QWidget;
 struct TColumnFit {
     int designWidth;
     const char* widestText;
-    TDesignCaption caption;
 };
 
+// Fits the columns, and keeps the list wide enough to show them all with its
+// frame and its scroll bar: a layout would squeeze it to a scrolling view.
 void FitColumns(QTreeWidget* list, std::span<const TColumnFit> columns);
-
-// What a list in `font` needs across to show its columns whole, with its
-// frame and its scroll bar: known before the list is built, and the same as
-// FitColumns gives it.
-int ListWidth(const QFont& font, std::span<const TColumnFit> columns);
 
 void KeepSelectionVisible(QWidget* list);
 

@@ -6,9 +6,12 @@
 #include "core/net/prefixtext.h"
 #include "gui/kit/blockmap.h"
 #include "gui/kit/captions.h"
+#include "gui/kit/copiedlines.h"
 #include "gui/kit/copyresults.h"
+#include "gui/kit/fieldwidth.h"
 #include "gui/kit/guardedhandler.h"
-#include "gui/kit/textroom.h"
+#include "gui/kit/outputstart.h"
+#include "gui/kit/scrollacross.h"
 #include "gui/kit/updatebracket.h"
 #include "gui/kit/utf8text.h"
 #include "gui/kit/validitycolour.h"
@@ -174,6 +177,16 @@ std::pair<long double, long double> Fractions(const TAddressPlan& plan, const TP
     return {offset / whole, AddressCountToReal(BlockSize(plan.width, block.length)) / whole};
 }
 
+// What "Copy results" writes: the block and its summary, then the plan and
+// what is left as tables.
+constexpr TCopiedLine kCopied[] = {
+    {"edIParent", "lbIParent"},
+    {"edOUsed", "lbOUsed"},
+    {"edORoom", "lbORoom"},
+    {"lvOPlan"},
+    {"lvOLeft"},
+};
+
 } // namespace
 
 TfkvAddressPlan::TfkvAddressPlan(TPlanFamily family, QWidget* parent)
@@ -203,6 +216,10 @@ TfkvAddressPlan::TfkvAddressPlan(TPlanFamily family, QWidget* parent)
     needs->verticalHeader()->setDefaultSectionSize(needs->fontMetrics().height() + 6);
     needs->setItemDelegate(new TLiveCommitDelegate(needs));
     needs->installEventFilter(this);
+    // The lists take the room the other sheets give the window, not more:
+    // they scroll, and the window keeps the size of its first frame.
+    for (QAbstractItemView* view : std::initializer_list<QAbstractItemView*>{needs, ui->lvOPlan, ui->lvOLeft})
+        view->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     // Eight columns of addresses and counts are wider than the window.
     for (QTreeWidget* list : {ui->lvOPlan, ui->lvOLeft}) {
         list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -231,7 +248,15 @@ TfkvAddressPlan::TfkvAddressPlan(TPlanFamily family, QWidget* parent)
     connect(ui->btSavePicture, &QPushButton::clicked, this,
         [this] { Guarded(ui->btSavePicture, [&] { btSavePictureClick(); }); });
 
-    InstallPageClipboard(this);
+    // Room for every count of IPv4 and of an IPv6 plan of up to 2^32 /64
+    // networks; the counts of larger IPv6 blocks show their start.
+    const std::string most = "4294967296";
+    KeepRoomForResults(
+        {ui->edOUsed}, ToQString(WithArguments(FFamily == pfIPv6 ? kvaddressplan::rs_used_64s : kvaddressplan::rs_used,
+                           {most, most, PercentText(1)})));
+
+    ShowStartOfOutputs(this);
+    InstallPageClipboard(this, [this] { return CopiedText(this, kCopied, {}); });
 
     FUpdating = true;
     AddNeedRow(0);

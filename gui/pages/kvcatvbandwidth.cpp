@@ -3,11 +3,12 @@
 #include "core/catv/channelanalysis.h"
 #include "core/i18n/kvlang.h"
 #include "gui/kit/captions.h"
+#include "gui/kit/copiedlines.h"
 #include "gui/kit/copyresults.h"
+#include "gui/kit/fieldwidth.h"
 #include "gui/kit/guardedhandler.h"
+#include "gui/kit/outputstart.h"
 #include "gui/kit/regionalnumbers.h"
-#include "gui/kit/roomestimate.h"
-#include "gui/kit/textroom.h"
 #include "gui/kit/validitycolour.h"
 #include "gui/pages/channelratetext.h"
 #include "ui_kvcatvbandwidth.h"
@@ -28,25 +29,14 @@ void Show(const TRegionalNumbers& numbers, QLineEdit* output, const std::optiona
     output->setText(ChannelRateText(numbers, channel, rate));
 }
 
-// The design's two columns of captions, beside the fields and after them,
-// and how far across its rows reach with their margins.
-constexpr int kCaptionWidth = 121;
-constexpr TDesignCaption kCaptions[] = {
-    {"tfkvcatvbandwidth.label1.caption", "&Channel width", true},
-    {"tfkvcatvbandwidth.label5.caption", "C&onstellation", true},
-    {"tfkvcatvbandwidth.label6.caption", "&Symbol rate"},
-    {"tfkvcatvbandwidth.label7.caption", "&Data rate"},
-    {"tfkvcatvbandwidth.label2.caption", "&Info rate", true},
+// What Copy results writes: the inputs and outputs in the page's reading order.
+constexpr TCopiedLine kCopied[] = {
+    {"edChannelWidth", "Label1", nullptr, "Label8"},
+    {"edConstellation", "Label5"},
+    {"edSymbolRate", "Label6", nullptr, "Label9"},
+    {"edDataRate", "Label7", nullptr, "Label4"},
+    {"edInfoRate", "Label2", nullptr, "Label3"},
 };
-constexpr int kUnitWidth = 81;
-constexpr TDesignCaption kUnits[] = {
-    {"tfkvcatvbandwidth.label8.caption", "MHz"},
-    {"tfkvcatvbandwidth.label9.caption", "Mbaud"},
-    {"tfkvcatvbandwidth.label4.caption", "Mbit/s"},
-    {"tfkvcatvbandwidth.label3.caption", "Mbit/s"},
-};
-constexpr int kRowsWidth = 8 + 337 + 8;
-constexpr QSize kDesignSize{429, 378};
 
 } // namespace
 
@@ -56,7 +46,7 @@ TfkvCATVBandwidth::TfkvCATVBandwidth(QWidget* parent)
 {
     ui->setupUi(this);
     TranslateCaptions(this);
-    MakeRoomForText(this);
+    KeepRoomForNumbers(this);
     ShowStartOfOutputs(this);
 
     for (QLineEdit* input : {ui->edChannelWidth, ui->edInfoRate})
@@ -64,17 +54,10 @@ TfkvCATVBandwidth::TfkvCATVBandwidth(QWidget* parent)
             [this, input] { Guarded(input, [&] { edChannelWidthChange(input); }); });
     connect(ui->edConstellation, &QComboBox::currentIndexChanged, this,
         [this] { Guarded(ui->edConstellation, [&] { edChannelWidthChange(ui->edConstellation); }); });
-    InstallPageClipboard(this);
+    InstallPageClipboard(this, [this] { return CopiedText(this, kCopied, {}); });
 }
 
 TfkvCATVBandwidth::~TfkvCATVBandwidth() = default;
-
-QSize TfkvCATVBandwidth::NeededRoom()
-{
-    // Five rows far above the page's bottom: only the captions make it grow.
-    const int width = kRowsWidth + ExtraLabelWidth(kCaptionWidth, kCaptions) + ExtraLabelWidth(kUnitWidth, kUnits);
-    return kDesignSize.expandedTo({width, 0});
-}
 
 void TfkvCATVBandwidth::edChannelWidthChange(QObject* Sender)
 {

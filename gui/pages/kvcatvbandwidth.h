@@ -17,10 +17,6 @@ public:
     explicit TfkvCATVBandwidth(QWidget* parent = nullptr);
     ~TfkvCATVBandwidth() override;
 
-    // What the page will need at the application's font and language, told
-    // before it is built: at least its design size.
-    static QSize NeededRoom();
-
     // The change handler of the channel width, the constellation and the
     // information rate; Sender is the control that changed.
     void edChannelWidthChange(QObject* Sender);

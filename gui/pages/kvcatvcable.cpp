@@ -1,23 +1,21 @@
 #include "gui/pages/kvcatvcable.h"
 
+#include "core/analysis/cableanalysis.h"
 #include "core/catv/cableloss.h"
 #include "gui/kit/captions.h"
+#include "gui/kit/copiedlines.h"
 #include "gui/kit/copyresults.h"
 #include "gui/kit/fieldrules.h"
+#include "gui/kit/fieldwidth.h"
 #include "gui/kit/guardedhandler.h"
+#include "gui/kit/outputstart.h"
 #include "gui/kit/regionalnumbers.h"
-#include "gui/kit/resultmember.h"
-#include "gui/kit/roomestimate.h"
-#include "gui/kit/textroom.h"
+#include "gui/kit/rowfields.h"
 #include "ui_kvcatvcable.h"
-
-#include <optional>
 
 namespace {
 
-using kavlo::TCableLoss;
 using Reader = TFieldReader<Ui::TfkvCATVCable>;
-using Field = Reader::Field;
 
 // The inputs and what each admits; the second point may be left out.
 constexpr Reader::Input kInputs[] = {
@@ -32,32 +30,35 @@ constexpr Reader::Input kInputs[] = {
     {&Ui::TfkvCATVCable::edFrequencyHigh, TFieldRule::positive},
 };
 
-// The design's column of captions before the fields and of units after
-// them, its rows of fields, and how far its rows reach with their margins.
-constexpr QSize kDesignSize{429, 378};
-constexpr int kCaptionWidth = 124;
-constexpr TDesignCaption kCaptions[] = {
-    {"tfkvcatvcable.lbfrequency.caption", "&Frequency", true},
-    {"tfkvcatvcable.lbattenuation.caption", "&Attenuation", true},
-    {"tfkvcatvcable.lbexponent.caption", "Exponent n"},
-    {"tfkvcatvcable.lblength.caption", "&Length", true},
-    {"tfkvcatvcable.lbtemperature.caption", "&Temperature", true},
-    {"tfkvcatvcable.lbcoefficient.caption", "&Coefficient", true},
-    {"tfkvcatvcable.lbfrequencyat.caption", "Fre&quency", true},
-    {"tfkvcatvcable.lbper100m.caption", "Loss per 100 m"},
-    {"tfkvcatvcable.lbloss.caption", "Loss over length"},
-    {"tfkvcatvcable.lbtilt.caption", "Tilt"},
+// The outputs, in the order of the analysis' rows.
+constexpr QLineEdit* Ui::TfkvCATVCable::*kOutputs[] = {
+    &Ui::TfkvCATVCable::edOExponent,
+    &Ui::TfkvCATVCable::edOLowPer100m,
+    &Ui::TfkvCATVCable::edOHighPer100m,
+    &Ui::TfkvCATVCable::edOLowLoss,
+    &Ui::TfkvCATVCable::edOHighLoss,
+    &Ui::TfkvCATVCable::edOTilt,
 };
-constexpr int kUnitWidth = 70;
-constexpr TDesignCaption kUnits[] = {
-    {"tfkvcatvcable.lbfrequencyunit.caption", "MHz"},
-    {"tfkvcatvcable.lbattenuationunit.caption", "dB/100 m"},
-    {"tfkvcatvcable.lbfrequencyatunit.caption", "MHz"},
-    {"tfkvcatvcable.lbper100munit.caption", "dB"},
-    {"tfkvcatvcable.lblossunit.caption", "dB"},
+
+// What Copy results writes: the inputs as typed among the rows, in the
+// page's reading order.
+constexpr TCopiedLine kCopied[] = {
+    {"edFrequency1", "lbFrequency", "lbPoint1", "lbFrequencyUnit"},
+    {"edFrequency2", "lbFrequency", "lbPoint2", "lbFrequencyUnit"},
+    {"edAttenuation1", "lbAttenuation", "lbPoint1", "lbAttenuationUnit"},
+    {"edAttenuation2", "lbAttenuation", "lbPoint2", "lbAttenuationUnit"},
+    kNextRow,
+    {"edLength", "lbLength", nullptr, "lbLengthUnit"},
+    {"edTemperature", "lbTemperature", nullptr, "lbTemperatureUnit"},
+    {"edCoefficient", "lbCoefficient", nullptr, "lbCoefficientUnit"},
+    {"edFrequencyLow", "lbFrequencyAt", "lbLow", "lbFrequencyAtUnit"},
+    {"edFrequencyHigh", "lbFrequencyAt", "lbHigh", "lbFrequencyAtUnit"},
+    kNextRow,
+    kNextRow,
+    kNextRow,
+    kNextRow,
+    kNextRow,
 };
-constexpr QSize kRowsExtent{8 + 426, 8 + 293};
-constexpr int kFieldRows = 11;
 
 } // namespace
 
@@ -67,7 +68,7 @@ TfkvCATVCable::TfkvCATVCable(QWidget* parent)
 {
     ui->setupUi(this);
     TranslateCaptions(this);
-    MakeRoomForText(this);
+    KeepRoomForNumbers(this);
     ShowStartOfOutputs(this);
     ui->edCoefficient->setText(TRegionalNumbers().Write(kavlo::kDefaultTemperatureCoefficient));
 
@@ -75,59 +76,28 @@ TfkvCATVCable::TfkvCATVCable(QWidget* parent)
         QLineEdit* input = (*ui).*field;
         connect(input, &QLineEdit::textChanged, this, [this, input] { Guarded(input, [&] { edCableChange(input); }); });
     }
-    InstallPageClipboard(this);
+    InstallPageClipboard(this, [this] { return CopiedText(this, kCopied, FRows); });
 }
 
 TfkvCATVCable::~TfkvCATVCable() = default;
-
-QSize TfkvCATVCable::NeededRoom()
-{
-    const int width =
-        kRowsExtent.width() + ExtraLabelWidth(kCaptionWidth, kCaptions) + ExtraLabelWidth(kUnitWidth, kUnits);
-    // Rows of fields three pixels apart, the last with nothing below.
-    const int height = kRowsExtent.height() + (kFieldRows - 1) * FieldGrowth(21, 3) + FieldGrowth(21, 0);
-    return kDesignSize.expandedTo({width, height});
-}
 
 void TfkvCATVCable::edCableChange(QLineEdit* Sender)
 {
     const Reader fields(*ui, kInputs);
     fields.Recolour(Sender);
-    const auto read = [&fields](Field field) { return fields.Read(field); };
-    const TRegionalNumbers& numbers = fields.Numbers();
+    kavlo::TCableQuestion question;
+    question.frequency1 = fields.Read(&Ui::TfkvCATVCable::edFrequency1);
+    question.attenuation1 = fields.Read(&Ui::TfkvCATVCable::edAttenuation1);
+    // With neither number of the second point typed, the first stands alone.
+    question.withSecondPoint = !ui->edFrequency2->text().isEmpty() || !ui->edAttenuation2->text().isEmpty();
+    question.frequency2 = fields.Read(&Ui::TfkvCATVCable::edFrequency2);
+    question.attenuation2 = fields.Read(&Ui::TfkvCATVCable::edAttenuation2);
+    question.length = fields.Read(&Ui::TfkvCATVCable::edLength);
+    question.temperature = fields.Read(&Ui::TfkvCATVCable::edTemperature);
+    question.coefficient = fields.Read(&Ui::TfkvCATVCable::edCoefficient);
+    question.low = fields.Read(&Ui::TfkvCATVCable::edFrequencyLow);
+    question.high = fields.Read(&Ui::TfkvCATVCable::edFrequencyHigh);
 
-    // A second point needs both of its numbers; with neither, the one point
-    // stands alone.
-    std::optional<kavlo::TCableLaw> law;
-    const auto f1 = read(&Ui::TfkvCATVCable::edFrequency1);
-    const auto a1 = read(&Ui::TfkvCATVCable::edAttenuation1);
-    const auto f2 = read(&Ui::TfkvCATVCable::edFrequency2);
-    const auto a2 = read(&Ui::TfkvCATVCable::edAttenuation2);
-    const bool singlePoint = ui->edFrequency2->text().isEmpty() && ui->edAttenuation2->text().isEmpty();
-    if (f1 && a1 && (singlePoint || (f2 && a2)))
-        law = kavlo::CableLaw(
-            {*f1, *a1}, singlePoint ? std::nullopt : std::optional<kavlo::TCablePoint>(kavlo::TCablePoint{*f2, *a2}));
-
-    std::optional<kavlo::TCableRun> run;
-    const auto length = read(&Ui::TfkvCATVCable::edLength);
-    const auto temperature = read(&Ui::TfkvCATVCable::edTemperature);
-    const auto coefficient = read(&Ui::TfkvCATVCable::edCoefficient);
-    if (length && temperature && coefficient)
-        run = kavlo::TCableRun{*length, *temperature, *coefficient};
-
-    const auto lossAt = [&](Field frequency) -> std::optional<TCableLoss> {
-        const auto f = read(frequency);
-        if (!law || !run || !f)
-            return std::nullopt;
-        return kavlo::CableLossAt(*law, *run, *f);
-    };
-    const std::optional<TCableLoss> low = lossAt(&Ui::TfkvCATVCable::edFrequencyLow);
-    const std::optional<TCableLoss> high = lossAt(&Ui::TfkvCATVCable::edFrequencyHigh);
-
-    ui->edOExponent->setText(numbers.Write(MemberOf(law, &kavlo::TCableLaw::n)));
-    ui->edOLowPer100m->setText(numbers.Write(MemberOf(low, &TCableLoss::dBPer100m)));
-    ui->edOLowLoss->setText(numbers.Write(MemberOf(low, &TCableLoss::dB)));
-    ui->edOHighPer100m->setText(numbers.Write(MemberOf(high, &TCableLoss::dBPer100m)));
-    ui->edOHighLoss->setText(numbers.Write(MemberOf(high, &TCableLoss::dB)));
-    ui->edOTilt->setText(numbers.Write(low && high ? std::optional<double>(kavlo::TiltdB(*low, *high)) : std::nullopt));
+    FRows = kavlo::CableRows(kavlo::AnalyzeCable(question), fields.Numbers().Separators());
+    ShowRows(*ui, kOutputs, FRows);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/analysis/resultrow.h"
+
 #include <QWidget>
 
 #include <memory>
@@ -18,10 +20,6 @@ public:
     explicit TfkvCATVCable(QWidget* parent = nullptr);
     ~TfkvCATVCable() override;
 
-    // What the page will need at the application's font and language, told
-    // before it is built: at least its design size.
-    static QSize NeededRoom();
-
     Ui::TfkvCATVCable& Controls() { return *ui; }
 
     // The change handler of every input; Sender is the input that changed.
@@ -29,4 +27,6 @@ public:
 
 private:
     std::unique_ptr<Ui::TfkvCATVCable> ui;
+    // What the outputs show now.
+    kavlo::TResultRows FRows;
 };

@@ -1,21 +1,19 @@
 #include "gui/pages/kvcatvload.h"
 
-#include "core/catv/channelload.h"
+#include "core/analysis/loadanalysis.h"
 #include "gui/kit/captions.h"
+#include "gui/kit/copiedlines.h"
 #include "gui/kit/copyresults.h"
 #include "gui/kit/fieldrules.h"
+#include "gui/kit/fieldwidth.h"
 #include "gui/kit/guardedhandler.h"
+#include "gui/kit/outputstart.h"
 #include "gui/kit/regionalnumbers.h"
-#include "gui/kit/resultmember.h"
-#include "gui/kit/roomestimate.h"
-#include "gui/kit/textroom.h"
+#include "gui/kit/rowfields.h"
 #include "ui_kvcatvload.h"
-
-#include <optional>
 
 namespace {
 
-using kavlo::TLoadPower;
 using Reader = TFieldReader<Ui::TfkvCATVLoad>;
 
 // The inputs and what each admits.
@@ -27,21 +25,27 @@ constexpr Reader::Input kInputs[] = {
     {&Ui::TfkvCATVLoad::edGivenTotal, TFieldRule::number},
 };
 
-// The design's column of captions before the fields, its rows of fields,
-// and how far its rows reach with their margins.
-constexpr QSize kDesignSize{429, 378};
-constexpr int kCaptionWidth = 124;
-constexpr TDesignCaption kCaptions[] = {
-    {"tfkvcatvload.lbchannels.caption", "&Channels", true},
-    {"tfkvcatvload.lblowest.caption", "&Lowest channel", true},
-    {"tfkvcatvload.lbtilt.caption", "&Tilt", true},
-    {"tfkvcatvload.lbimpedance.caption", "&Impedance", true},
-    {"tfkvcatvload.lbtotal.caption", "Total power"},
-    {"tfkvcatvload.lbhighest.caption", "Highest channel"},
-    {"tfkvcatvload.lbgiventotal.caption", "&Given total", true},
-    {"tfkvcatvload.lbperchannel.caption", "Per channel"},
+// The outputs, in the order of the analysis' rows.
+constexpr QLineEdit* Ui::TfkvCATVLoad::*kOutputs[] = {
+    &Ui::TfkvCATVLoad::edOTotaldBmV,
+    &Ui::TfkvCATVLoad::edOTotaldBm,
+    &Ui::TfkvCATVLoad::edOHighest,
+    &Ui::TfkvCATVLoad::edOPerChannel,
 };
-constexpr QSize kRowsExtent{8 + 426, 8 + 245};
+
+// What Copy results writes: the inputs as typed among the rows, in the
+// page's reading order.
+constexpr TCopiedLine kCopied[] = {
+    {"edChannels", "lbChannels"},
+    {"edLowest", "lbLowest", nullptr, "lbLowestUnit"},
+    {"edTilt", "lbTilt", nullptr, "lbTiltUnit"},
+    {"edImpedance", "lbImpedance", nullptr, "lbImpedanceUnit"},
+    kNextRow,
+    kNextRow,
+    kNextRow,
+    {"edGivenTotal", "lbGivenTotal", nullptr, "lbGivenTotalUnit"},
+    kNextRow,
+};
 
 } // namespace
 
@@ -51,46 +55,29 @@ TfkvCATVLoad::TfkvCATVLoad(QWidget* parent)
 {
     ui->setupUi(this);
     TranslateCaptions(this);
-    MakeRoomForText(this);
+    KeepRoomForNumbers(this);
     ShowStartOfOutputs(this);
 
     for (const auto& [field, rule] : kInputs) {
         QLineEdit* input = (*ui).*field;
         connect(input, &QLineEdit::textChanged, this, [this, input] { Guarded(input, [&] { edLoadChange(input); }); });
     }
-    InstallPageClipboard(this);
+    InstallPageClipboard(this, [this] { return CopiedText(this, kCopied, FRows); });
 }
 
 TfkvCATVLoad::~TfkvCATVLoad() = default;
-
-QSize TfkvCATVLoad::NeededRoom()
-{
-    const int width = kRowsExtent.width() + ExtraLabelWidth(kCaptionWidth, kCaptions);
-    // Seven rows three pixels apart, a wide gap, then two more rows.
-    const int height =
-        kRowsExtent.height() + 6 * FieldGrowth(21, 3) + FieldGrowth(21, 27) + FieldGrowth(21, 3) + FieldGrowth(21, 0);
-    return kDesignSize.expandedTo({width, height});
-}
 
 void TfkvCATVLoad::edLoadChange(QLineEdit* Sender)
 {
     const Reader fields(*ui, kInputs);
     fields.Recolour(Sender);
-    const TRegionalNumbers& numbers = fields.Numbers();
+    kavlo::TLoadQuestion question;
+    question.channels = fields.Read(&Ui::TfkvCATVLoad::edChannels);
+    question.lowestdBmV = fields.Read(&Ui::TfkvCATVLoad::edLowest);
+    question.tiltdB = fields.Read(&Ui::TfkvCATVLoad::edTilt);
+    question.impedance = fields.Read(&Ui::TfkvCATVLoad::edImpedance);
+    question.givenTotaldBmV = fields.Read(&Ui::TfkvCATVLoad::edGivenTotal);
 
-    const auto channels = fields.Read(&Ui::TfkvCATVLoad::edChannels);
-    const auto lowest = fields.Read(&Ui::TfkvCATVLoad::edLowest);
-    const auto tilt = fields.Read(&Ui::TfkvCATVLoad::edTilt);
-    const auto impedance = fields.Read(&Ui::TfkvCATVLoad::edImpedance);
-    std::optional<TLoadPower> power;
-    if (channels && lowest && tilt && impedance)
-        power = kavlo::LoadPower({*channels, *lowest, *tilt}, *impedance);
-    ui->edOTotaldBmV->setText(numbers.Write(MemberOf(power, &TLoadPower::totaldBmV)));
-    ui->edOTotaldBm->setText(numbers.Write(MemberOf(power, &TLoadPower::totaldBm)));
-    ui->edOHighest->setText(numbers.Write(MemberOf(power, &TLoadPower::highestdBmV)));
-
-    std::optional<double> perChannel;
-    if (const auto total = fields.Read(&Ui::TfkvCATVLoad::edGivenTotal); channels && total)
-        perChannel = kavlo::PerChannelLevel(*total, *channels);
-    ui->edOPerChannel->setText(numbers.Write(perChannel));
+    FRows = kavlo::LoadRows(kavlo::AnalyzeLoad(question), fields.Numbers().Separators());
+    ShowRows(*ui, kOutputs, FRows);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/analysis/resultrow.h"
+
 #include <QWidget>
 
 #include <memory>
@@ -17,10 +19,6 @@ public:
     explicit TfkvCATVNoise(QWidget* parent = nullptr);
     ~TfkvCATVNoise() override;
 
-    // What the page will need at the application's font and language, told
-    // before it is built: at least its design size.
-    static QSize NeededRoom();
-
     Ui::TfkvCATVNoise& Controls() { return *ui; }
 
     // The change handler of every input; Sender is the input that changed.
@@ -28,4 +26,6 @@ public:
 
 private:
     std::unique_ptr<Ui::TfkvCATVNoise> ui;
+    // What the outputs show now.
+    kavlo::TResultRows FRows;
 };

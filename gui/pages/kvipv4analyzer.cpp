@@ -1,16 +1,20 @@
 #include "gui/pages/kvipv4analyzer.h"
 
 #include "core/analysis/ipv4analysis.h"
+#include "core/analysis/ipv4analysisrows.h"
 #include "core/i18n/kvlang.h"
 #include "core/net/kvstruct.h"
 #include "gui/kit/calculatoricon.h"
 #include "gui/kit/captions.h"
+#include "gui/kit/copiedlines.h"
 #include "gui/kit/copyresults.h"
 #include "gui/kit/editclipboard.h"
+#include "gui/kit/fieldwidth.h"
 #include "gui/kit/guardedhandler.h"
+#include "gui/kit/outputstart.h"
 #include "gui/kit/pasteforms.h"
+#include "gui/kit/rowfields.h"
 #include "gui/kit/sidebutton.h"
-#include "gui/kit/textroom.h"
 #include "gui/kit/utf8text.h"
 #include "gui/kit/validitycolour.h"
 #include "ui_kvipv4analyzer.h"
@@ -22,33 +26,54 @@
 
 using namespace kavlo;
 
+namespace {
+
+// What Copy results writes: the inputs and outputs in the page's reading order.
+constexpr TCopiedLine kCopied[] = {
+    {"edIP", "lbIIP"},
+    {"edMask", "lbIMask"},
+    {.control = "edCIDR", .joiner = " / "},
+    // The block and class, then the outputs, the subnet count beside the hosts.
+    kNextRow,
+    kNextRow,
+    kNextRow,
+    kNextRow,
+    kNextRow,
+    kNextRow,
+    {.joiner = " / "},
+    kNextRow,
+    kNextRow,
+    {"RadioGroup1", "RadioGroup1"},
+};
+
+// The outputs after the block line, in the order of the analysis' rows.
+constexpr QLineEdit* Ui::TfkvIPv4Analyzer::*kOutputs[] = {
+    &Ui::TfkvIPv4Analyzer::edOIP,
+    &Ui::TfkvIPv4Analyzer::edOMask,
+    &Ui::TfkvIPv4Analyzer::edONetwork,
+    &Ui::TfkvIPv4Analyzer::edOBroadcast,
+    &Ui::TfkvIPv4Analyzer::edOHosts,
+    &Ui::TfkvIPv4Analyzer::edOSubnets,
+    &Ui::TfkvIPv4Analyzer::edOHostMin,
+    &Ui::TfkvIPv4Analyzer::edOHostMax,
+};
+
+} // namespace
+
 TfkvIPv4Analyzer::TfkvIPv4Analyzer(QWidget* parent)
     : QWidget(parent)
     , ui(std::make_unique<Ui::TfkvIPv4Analyzer>())
 {
     ui->setupUi(this);
     TranslateCaptions(this);
-    MakeRoomForText(this);
+    // Binary is the widest notation: 32 digits in groups of eight, between
+    // dots for an address and blanks for a count.
+    KeepRoomForResults({ui->edOIP, ui->edOMask, ui->edONetwork, ui->edOBroadcast, ui->edOHostMin, ui->edOHostMax},
+        QStringLiteral("00000000.00000000.00000000.00000000"));
+    KeepRoomForResults({ui->edOHosts, ui->edOSubnets}, QStringLiteral("00000000 00000000 00000000 00000000"));
+    KeepRoomFor(ui->edOHosts, {ToQString(Text(kvlang::rs_point_to_point)), ToQString(Text(kvlang::rs_single_host))});
     ShowStartOfOutputs(this);
-
-    // The design is drawn for its own size; the sheet may give the page another.
-    const std::initializer_list<QWidget*> stretching = {
-        ui->edIP,
-        ui->edMask,
-        ui->edOIP,
-        ui->edOMask,
-        ui->edONetwork,
-        ui->edOBroadcast,
-        ui->edOHosts,
-        ui->edOHostMin,
-        ui->edOHostMax,
-        ui->edOPrivate,
-    };
-    for (QWidget* control : stretching)
-        FAnchors.Add(control, TAnchors::StretchesRight);
-    for (QWidget* control : {ui->edCIDR, ui->edOSubnets})
-        FAnchors.Add(control, TAnchors::FollowsRight);
-    FAnchors.Add(ui->RadioGroup1, TAnchors::StretchesRight | TAnchors::FollowsBottom);
+    FitToText(ui->edCIDR, QStringLiteral("000"));
 
     ui->RadioGroup1Items->setId(ui->rbIP, ntIP);
     ui->RadioGroup1Items->setId(ui->rbDEC, ntDEC);
@@ -76,7 +101,7 @@ TfkvIPv4Analyzer::TfkvIPv4Analyzer(QWidget* parent)
     ui->edMask->setText(QStringLiteral("0.0.0.0"));
     edIPChange(nullptr);
 
-    InstallPageClipboard(this);
+    InstallPageClipboard(this, [this] { return CopiedText(this, kCopied, FRows); });
     OnPaste(
         ui->edIP, [this](const QString& text) { return PasteIPv4WithMask(text, ui->edIP, ui->edMask, ui->edCIDR); });
 }
@@ -114,10 +139,11 @@ void TfkvIPv4Analyzer::edIPChange(QObject* Sender)
 
     // Results only from inputs that all hold valid text now, whichever control
     // raised the event: the colour above judges the edited input alone.
-    if (address && mask && prefixLength)
-        WriteResults(AnalyzeIPv4(*address, *mask));
-    else
-        WriteInvalid();
+    const bool complete = address && mask && prefixLength;
+    FRows = IPv4AnalysisRows(
+        complete ? std::optional(AnalyzeIPv4(*address, *mask)) : std::nullopt, ui->RadioGroup1Items->checkedId());
+    ui->edOPrivate->setText(ToQString(FRows.front().text));
+    ShowRows(*ui, kOutputs, std::span(FRows).subspan(1));
 }
 
 std::optional<TIPv4Analysis> TfkvIPv4Analyzer::Analysis() const
@@ -137,33 +163,4 @@ bool TfkvIPv4Analyzer::IsSubnetCount(const QWidget* Sender) const
 void TfkvIPv4Analyzer::edOSubnetsButtonClick(QWidget* Sender)
 {
     emit OnShowSubnets(Sender);
-}
-
-void TfkvIPv4Analyzer::WriteResults(const TIPv4Analysis& analysis)
-{
-    const TIPv4AnalysisTexts texts = IPv4AnalysisTexts(analysis, ui->RadioGroup1Items->checkedId());
-    ui->edOIP->setText(ToQString(texts.address));
-    ui->edOMask->setText(ToQString(texts.mask));
-    ui->edONetwork->setText(ToQString(texts.network));
-    ui->edOBroadcast->setText(ToQString(texts.broadcast));
-    ui->edOHosts->setText(ToQString(texts.hosts));
-    ui->edOHostMin->setText(ToQString(texts.firstHost));
-    ui->edOHostMax->setText(ToQString(texts.lastHost));
-    ui->edOSubnets->setText(ToQString(texts.subnets));
-    ui->edOPrivate->setText(ToQString(texts.resultLine));
-}
-
-void TfkvIPv4Analyzer::WriteInvalid()
-{
-    const QString invalid = ToQString(Text(kvlang::rs_invalid_input));
-    for (QLineEdit* output : {ui->edOIP, ui->edOMask, ui->edONetwork, ui->edOBroadcast, ui->edOHosts, ui->edOSubnets,
-             ui->edOHostMin, ui->edOHostMax})
-        output->setText(invalid);
-    ui->edOPrivate->clear();
-}
-
-void TfkvIPv4Analyzer::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    FAnchors.Follow();
 }

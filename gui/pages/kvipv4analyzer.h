@@ -1,10 +1,9 @@
 #pragma once
 
-#include "gui/kit/anchors.h"
-
 // moc cannot parse the standard headers the core pulls in.
 #ifndef Q_MOC_RUN
 #include "core/analysis/ipv4analysis.h"
+#include "core/analysis/resultrow.h"
 #endif
 
 #include <QWidget>
@@ -42,14 +41,9 @@ signals:
     // Raised by the side buttons of the host and subnet counts, with the edit as Sender.
     void OnShowSubnets(QWidget* Sender);
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
-    void WriteResults(const kavlo::TIPv4Analysis& analysis);
-    void WriteInvalid();
-
     std::unique_ptr<Ui::TfkvIPv4Analyzer> ui;
     bool FUpdating = false;
-    TAnchors FAnchors;
+    // What the outputs show now.
+    kavlo::TResultRows FRows;
 };

@@ -2,12 +2,12 @@
 
 #include "core/analysis/ipv4subnetanalysis.h"
 #include "gui/kit/captions.h"
+#include "gui/kit/copiedlines.h"
 #include "gui/kit/copyresults.h"
 #include "gui/kit/editclipboard.h"
 #include "gui/kit/guardedhandler.h"
 #include "gui/kit/pasteforms.h"
 #include "gui/kit/reportlist.h"
-#include "gui/kit/textroom.h"
 #include "gui/kit/updatebracket.h"
 #include "gui/kit/utf8text.h"
 #include "gui/kit/validitycolour.h"
@@ -29,20 +29,18 @@ namespace {
 enum TableColumn { colMask, colCIDR, colHostsPerNet, colSubnets, colHosts, colShare };
 
 constexpr TColumnFit kPrefixTableColumns[] = {
-    {100, "255.255.255.255", {"tfkvipv4subnets.listview1.column0", "Mask"}},
-    {0, "30", {"tfkvipv4subnets.listview1.column1", "CIDR"}},
-    {70, "4294967294", {"tfkvipv4subnets.listview1.column2", "Host/Net"}},
-    {0, "4294967294", {"tfkvipv4subnets.listview1.column3", "Subnets"}},
-    {0, "4294967294", {"tfkvipv4subnets.listview1.column4", "Hosts"}},
-    {0, "100.00", {"tfkvipv4subnets.listview1.column5", "%"}},
+    {100, "255.255.255.255"},
+    {0, "30"},
+    {70, "4294967294"},
+    {0, "4294967294"},
+    {0, "4294967294"},
+    {0, "100.00"},
 };
 constexpr TColumnFit kSubnetListColumns[] = {
-    {95, "255.255.255.255", {"tfkvipv4subnets.listview2.column0", "Subnet"}},
-    {190, "255.255.255.255 - 255.255.255.255", {"tfkvipv4subnets.listview2.column1", "Range"}},
-    {95, "255.255.255.255", {"tfkvipv4subnets.listview2.column2", "Broadcast"}},
+    {95, "255.255.255.255"},
+    {190, "255.255.255.255 - 255.255.255.255"},
+    {95, "255.255.255.255"},
 };
-// The design's page margins on the left and right of the lists.
-constexpr int kSideMargins = 2 + 2;
 
 // Where a prefix table row keeps its numbers beside its texts.
 constexpr int kMaskRole = Qt::UserRole;
@@ -56,6 +54,14 @@ std::set<int> RowsOf(const QItemSelection& selection)
         rows.insert(index.row());
     return rows;
 }
+
+// What Copy results writes: the range, then the lists as tables.
+constexpr TCopiedLine kCopied[] = {
+    {"edIPFrom", "lbIRange"},
+    {.control = "edIPTo", .joiner = " - "},
+    {"ListView1"},
+    {"ListView2"},
+};
 
 } // namespace
 
@@ -72,7 +78,6 @@ TfkvIPv4Subnets::TfkvIPv4Subnets(QWidget* parent)
     FitColumns(ui->ListView2, kSubnetListColumns);
     KeepSelectionVisible(ui->ListView1);
     KeepSelectionVisible(ui->ListView2);
-    MakeRoomForText(this);
 
     for (QLineEdit* input : {ui->edIPFrom, ui->edIPTo})
         connect(
@@ -88,20 +93,12 @@ TfkvIPv4Subnets::TfkvIPv4Subnets(QWidget* parent)
 
     // The subnet list drives nothing: any rows of it may be picked for copying.
     ui->ListView2->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    InstallPageClipboard(this);
+    InstallPageClipboard(this, [this] { return CopiedText(this, kCopied, {}); });
     for (QLineEdit* end : {ui->edIPFrom, ui->edIPTo})
         OnPaste(end, [this](const QString& text) { return PasteIPv4Range(text, ui->edIPFrom, ui->edIPTo); });
 }
 
 TfkvIPv4Subnets::~TfkvIPv4Subnets() = default;
-
-QSize TfkvIPv4Subnets::NeededRoom()
-{
-    // The lists scroll down, so only their columns make the page grow, and
-    // only across.
-    const QFont font = ListFont(QApplication::font("QTreeWidget"));
-    return {kSideMargins + std::max(ListWidth(font, kPrefixTableColumns), ListWidth(font, kSubnetListColumns)), 0};
-}
 
 void TfkvIPv4Subnets::edIPFromChange(QObject* Sender)
 {

@@ -29,11 +29,6 @@ public:
     explicit TfkvIPv4Subnets(QWidget* parent = nullptr);
     ~TfkvIPv4Subnets() override;
 
-    // What the page will need at the application's font and language, told
-    // before it is built; zero along an axis where it needs no more than it
-    // is given.
-    static QSize NeededRoom();
-
     // Writes the range into the inputs, as if typed, then chooses the row of
     // `division`; a range without a table chooses none.
     void ShowRange(kavlo::TIPv4Address first, kavlo::TIPv4Address last, TSubnetDivision division);

@@ -1,5 +1,10 @@
 #pragma once
 
+// moc cannot parse the standard headers the core pulls in.
+#ifndef Q_MOC_RUN
+#include "core/analysis/resultrow.h"
+#endif
+
 #include <QWidget>
 
 #include <memory>
@@ -16,14 +21,11 @@ public:
     explicit TfkvIPv4toIPv6Converter(QWidget* parent = nullptr);
     ~TfkvIPv4toIPv6Converter() override;
 
-    // What the page will need, told before it is built: its rows are laid
-    // out in what they are given and stay well inside the design's size at
-    // the desktop fonts supported, so it asks for nothing beyond.
-    static QSize NeededRoom() { return {0, 0}; }
-
     // Shared by the host, server and port inputs; Sender is the one that changed.
     void edIIPv4HostChange(QObject* Sender);
 
 private:
     std::unique_ptr<Ui::TfkvIPv4toIPv6Converter> ui;
+    // What the outputs show now.
+    kavlo::TResultRows FRows;
 };

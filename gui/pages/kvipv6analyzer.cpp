@@ -1,15 +1,18 @@
 #include "gui/pages/kvipv6analyzer.h"
 
 #include "core/analysis/ipv6analysis.h"
+#include "core/analysis/ipv6analysisrows.h"
 #include "core/i18n/kvlang.h"
 #include "core/net/kvstruct.h"
 #include "gui/kit/captions.h"
+#include "gui/kit/copiedlines.h"
 #include "gui/kit/copyresults.h"
 #include "gui/kit/editclipboard.h"
+#include "gui/kit/fieldwidth.h"
 #include "gui/kit/guardedhandler.h"
+#include "gui/kit/outputstart.h"
 #include "gui/kit/pasteforms.h"
-#include "gui/kit/roomestimate.h"
-#include "gui/kit/textroom.h"
+#include "gui/kit/rowfields.h"
 #include "gui/kit/utf8text.h"
 #include "gui/kit/validitycolour.h"
 #include "ui_kvipv6analyzer.h"
@@ -22,41 +25,24 @@ using namespace kavlo;
 
 namespace {
 
-// The parts of the design that grow with the font: the captions before the
-// fields, and the row of notations at the bottom.
-constexpr QSize kDesignSize{429, 378};
-constexpr int kLabelWidth = 96;
-constexpr TDesignCaption kLabels[] = {
-    {"tfkvipv6analyzer.lbiip.caption", "&IP address"},
-    {"tfkvipv6analyzer.lbimask.caption", "&Mask"},
-    {"tfkvipv6analyzer.edoprivate1.caption", "Result", true},
-    {"tfkvipv6analyzer.lbonetworkstart.caption", "Network &start"},
-    {"tfkvipv6analyzer.lbonetworkend.caption", "Network &end"},
+// What Copy results writes: the inputs and outputs in the page's reading order.
+constexpr TCopiedLine kCopied[] = {
+    {"edIP", "lbIIP"},
+    {"edMask", "lbIMask"},
+    // The block, then the range.
+    kNextRow,
+    kNextRow,
+    kNextRow,
+    {"RadioGroup1", "RadioGroup1"},
 };
-constexpr TDesignCaption kNotationTitle{"tfkvipv6analyzer.radiogroup1.caption", "Output format"};
-constexpr TDesignCaption kNotationItems[] = {
-    {"tfkvipv6analyzer.rbexpanded.caption", "E&xpanded"},
-    {"tfkvipv6analyzer.rbalternative.caption", "&Alternative"},
-    {"tfkvipv6analyzer.rbcompressed.caption", "&Compressed"},
+
+// The outputs after the block, in the order of the analysis' rows.
+constexpr QLineEdit* Ui::TfkvIPv6Analyzer::*kOutputs[] = {
+    &Ui::TfkvIPv6Analyzer::edONetworkStart,
+    &Ui::TfkvIPv6Analyzer::edONetworkEnd,
 };
-constexpr QRect kNotations{6, 331, 415, 40};
-constexpr QMargins kNotationsMargins{8, 0, 8, 0};
-// The design's margin before its first control, across and down.
-constexpr QSize kMargins{6, 8};
 
 } // namespace
-
-QSize TfkvIPv6Analyzer::NeededRoom()
-{
-    // As the page grows its design: what lies right of a grown caption moves
-    // by as much, and the margin before the first control is kept after the
-    // last.
-    const QSize notations = RadioRowRoom(kNotationTitle, kNotationItems, kNotationsMargins);
-    const int extraWidth = std::max(ExtraLabelWidth(kLabelWidth, kLabels), notations.width() - kNotations.width());
-    const QSize needed(kNotations.right() + 1 + std::max(0, extraWidth) + kMargins.width(),
-        kNotations.top() + std::max(kNotations.height(), notations.height()) + kMargins.height());
-    return kDesignSize.expandedTo(needed);
-}
 
 TfkvIPv6Analyzer::TfkvIPv6Analyzer(QWidget* parent)
     : QWidget(parent)
@@ -64,20 +50,12 @@ TfkvIPv6Analyzer::TfkvIPv6Analyzer(QWidget* parent)
 {
     ui->setupUi(this);
     TranslateCaptions(this);
-    MakeRoomForText(this);
+    // Six groups of four hexadecimal digits, in the widest digit, and an
+    // IPv4 address: the alternative notation is the longest.
+    KeepRoomForResults(
+        {ui->edONetworkStart, ui->edONetworkEnd}, QStringLiteral("DDDD:DDDD:DDDD:DDDD:DDDD:DDDD:255.255.255.255"));
+    FitToText(ui->edMask, QStringLiteral("0000"));
     ShowStartOfOutputs(this);
-
-    // The design is drawn for its own size; the sheet may give the page another.
-    const std::initializer_list<QWidget*> stretching = {
-        ui->edIP,
-        ui->edMask,
-        ui->edOBlockType,
-        ui->edONetworkStart,
-        ui->edONetworkEnd,
-    };
-    for (QWidget* control : stretching)
-        FAnchors.Add(control, TAnchors::StretchesRight);
-    FAnchors.Add(ui->RadioGroup1, TAnchors::StretchesRight | TAnchors::FollowsBottom);
 
     ui->RadioGroup1Items->setId(ui->rbExpanded, ntExpanded);
     ui->RadioGroup1Items->setId(ui->rbAlternative, ntAlternative);
@@ -93,7 +71,7 @@ TfkvIPv6Analyzer::TfkvIPv6Analyzer(QWidget* parent)
     ui->edIP->setText(QStringLiteral("::1"));
     ui->edMask->setText(QStringLiteral("128"));
 
-    InstallPageClipboard(this);
+    InstallPageClipboard(this, [this] { return CopiedText(this, kCopied, FRows); });
     OnPaste(ui->edIP, [this](const QString& text) { return PasteIPv6WithPrefix(text, ui->edIP, ui->edMask); });
 }
 
@@ -108,26 +86,9 @@ void TfkvIPv6Analyzer::edIPChange(QObject* Sender)
 
     // Results only from inputs that both hold valid text now, whichever control
     // raised the event: the colour above judges the edited input alone.
-    if (!address || !prefixLength) {
-        const QString invalid = ToQString(Text(kvlang::rs_invalid_input));
-        ui->edOBlockType->clear();
-        ui->edONetworkStart->setText(invalid);
-        ui->edONetworkEnd->setText(invalid);
-        return;
-    }
-    const TIPv6Analysis analysis = AnalyzeIPv6(*address, *prefixLength);
-    ui->edOBlockType->setText(ToQString(IPv6BlockTypeName(analysis.blockType)));
-    ui->edONetworkStart->setText(FormatIPv6(analysis.first));
-    ui->edONetworkEnd->setText(FormatIPv6(analysis.last));
-}
-
-QString TfkvIPv6Analyzer::FormatIPv6(const TIPv6Address& address) const
-{
-    return ToQString(kavlo::FormatIPv6(address, ui->RadioGroup1Items->checkedId()));
-}
-
-void TfkvIPv6Analyzer::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    FAnchors.Follow();
+    const bool complete = address && prefixLength;
+    FRows = IPv6AnalysisRows(complete ? std::optional(AnalyzeIPv6(*address, *prefixLength)) : std::nullopt,
+        ui->RadioGroup1Items->checkedId());
+    ui->edOBlockType->setText(ToQString(FRows.front().text));
+    ShowRows(*ui, kOutputs, std::span(FRows).subspan(1));
 }

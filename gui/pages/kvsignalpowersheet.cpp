@@ -1,10 +1,11 @@
 #include "gui/pages/kvsignalpowersheet.h"
 
 #include "core/catv/levelanalysis.h"
+#include "gui/kit/copiedlines.h"
 #include "gui/kit/copyresults.h"
 #include "gui/kit/guardedhandler.h"
+#include "gui/kit/outputstart.h"
 #include "gui/kit/regionalnumbers.h"
-#include "gui/kit/textroom.h"
 #include "gui/kit/validitycolour.h"
 
 #include <QLineEdit>
@@ -46,6 +47,22 @@ void Show(const TRegionalNumbers& numbers, const std::array<QLineEdit*, N>& fiel
             fields[unit]->setText(numbers.Write(levels[unit]));
 }
 
+// What Copy results writes: each level with its unit for a caption, the
+// power group, the impedance, then the voltage group.
+constexpr TCopiedLine kCopied[] = {
+    {"edmW", "lbmW"},
+    {"edW", "lbW"},
+    {"eddBm", "lbdBm"},
+    {"eddBW", "lbdBW"},
+    {"edZc", "Label1", nullptr, "lbZc"},
+    {"eddBuV", "lbdBuV"},
+    {"eddBmV", "lbdBmV"},
+    {"eddBV", "lbdBV"},
+    {"eduV", "lbuV"},
+    {"edmV", "lbmV"},
+    {"edV", "lbV"},
+};
+
 } // namespace
 
 TkvSignalPowerSheet::TkvSignalPowerSheet(const TkvSignalPowerFields& fields, QObject* parent)
@@ -54,7 +71,7 @@ TkvSignalPowerSheet::TkvSignalPowerSheet(const TkvSignalPowerFields& fields, QOb
 {
     const TkvSignalPowerFields& c = FFields;
     ShowStartOfOutputs(c.sheet);
-    InstallPageClipboard(c.sheet);
+    InstallPageClipboard(c.sheet, [sheet = c.sheet] { return CopiedText(sheet, kCopied, {}); });
 
     const auto connectField = [this](QLineEdit* field, void (TkvSignalPowerSheet::*handler)(QLineEdit*)) {
         connect(field, &QLineEdit::textChanged, this,

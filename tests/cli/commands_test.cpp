@@ -24,8 +24,8 @@ std::vector<json> JsonLines(const CliRun& run)
 TEST(IPv6Command, AnswersWithExactCountsAndRfc5952Text)
 {
     const ordered_json network = OnlyAnswer({"--json", "ipv6", "2001:DB8:0:0:1:0:0:1/48"});
-    EXPECT_EQ(Keys(network), (std::vector<std::string>{"input", "address", "prefix", "network", "last", "exploded",
-                                 "addresses", "subnets_64", "block_id", "block", "reverse_zones"}));
+    EXPECT_EQ(Keys(network), (std::vector<std::string>{"input", "address", "prefix_length", "network", "last",
+                                 "exploded", "addresses", "subnets_64", "block_id", "block", "reverse_zones"}));
     EXPECT_EQ(network["address"], "2001:db8::1:0:0:1");
     EXPECT_EQ(network["network"], "2001:db8::");
     EXPECT_EQ(network["last"], "2001:db8:0:ffff:ffff:ffff:ffff:ffff");
@@ -62,13 +62,13 @@ TEST(FormsCommand, GivesTheConverterFormsAndNat64)
 {
     const ordered_json forms = OnlyAnswer({"--json", "forms", "192.0.2.45", "--server", "65.54.227.120", "--port",
         "40000", "--nat64-prefix", "2001:db8::/32"});
-    EXPECT_EQ(Keys(forms), (std::vector<std::string>{
-                               "input", "compatible", "mapped", "siit", "sixtofour", "sixover4", "teredo", "nat64"}));
-    EXPECT_EQ(forms["compatible"], "::c000:22d");
-    EXPECT_EQ(forms["mapped"], "::ffff:c000:22d");
+    EXPECT_EQ(Keys(forms), (std::vector<std::string>{"input", "ipv4_compatible", "ipv4_mapped", "siit", "sixtofour",
+                               "sixoverfour", "teredo", "nat64"}));
+    EXPECT_EQ(forms["ipv4_compatible"], "::c000:22d");
+    EXPECT_EQ(forms["ipv4_mapped"], "::ffff:c000:22d");
     EXPECT_EQ(forms["siit"], "::ffff:0:c000:22d");
     EXPECT_EQ(forms["sixtofour"], "2002:c000:22d::");
-    EXPECT_EQ(forms["sixover4"], "fe80::c000:22d");
+    EXPECT_EQ(forms["sixoverfour"], "fe80::c000:22d");
     EXPECT_EQ(forms["teredo"], "2001:0:4136:e378:8000:63bf:3fff:fdd2");
     EXPECT_EQ(forms["nat64"], "2001:db8:c000:22d::");
     EXPECT_EQ(OnlyAnswer({"--json", "forms", "192.0.2.1"})["teredo"], nullptr);
@@ -94,8 +94,9 @@ class DecodeCommand : public testing::TestWithParam<DecodeCase> { };
 TEST_P(DecodeCommand, FindsTheEmbeddedAddress)
 {
     const ordered_json answer = OnlyAnswer({"--json", "decode", GetParam().address});
-    EXPECT_EQ(Keys(answer), (std::vector<std::string>{"input", "ipv4_mapped", "ipv4_compatible", "siit", "sixtofour",
-                                "teredo", "nat64", "isatap", "mac"}));
+    EXPECT_EQ(Keys(answer),
+        (std::vector<std::string>{"input", "address", "ipv4_mapped", "ipv4_compatible", "siit", "sixtofour",
+            "teredo_server", "teredo_client", "teredo_port", "teredo_flags", "nat64", "isatap", "mac"}));
     EXPECT_EQ(json(answer[GetParam().key]), GetParam().value) << answer.dump();
 }
 
@@ -108,9 +109,12 @@ INSTANTIATE_TEST_SUITE_P(Forms, DecodeCommand,
     testing::Values(DecodeCase{"::ffff:c000:201", "ipv4_mapped", "192.0.2.1"},
         DecodeCase{"::192.0.2.1", "ipv4_compatible", "192.0.2.1"}, DecodeCase{"::ffff:0:c000:201", "siit", "192.0.2.1"},
         DecodeCase{"2002:c000:201::1", "sixtofour", "192.0.2.1"},
-        DecodeCase{"2001:0:4136:e378:8000:63bf:3fff:fdd2", "teredo",
-            json{{"server", "65.54.227.120"}, {"client", "192.0.2.45"}, {"port", 40000}, {"flags", 32768}}},
-        DecodeCase{"64:ff9b::c000:201", "nat64", "192.0.2.1"}, DecodeCase{"fe80::5efe:c000:201", "isatap", "192.0.2.1"},
+        DecodeCase{"2001:0:4136:e378:8000:63bf:3fff:fdd2", "teredo_server", "65.54.227.120"},
+        DecodeCase{"2001:0:4136:e378:8000:63bf:3fff:fdd2", "teredo_client", "192.0.2.45"},
+        DecodeCase{"2001:0:4136:e378:8000:63bf:3fff:fdd2", "teredo_port", 40000},
+        DecodeCase{"2001:0:4136:e378:8000:63bf:3fff:fdd2", "teredo_flags", 32768},
+        DecodeCase{"2001:db8::1", "teredo_server", nullptr}, DecodeCase{"64:ff9b::c000:201", "nat64", "192.0.2.1"},
+        DecodeCase{"fe80::5efe:c000:201", "isatap", "192.0.2.1"},
         DecodeCase{"fe80::21a:2bff:fe3c:4d5e", "mac", "00:1a:2b:3c:4d:5e"},
         DecodeCase{"2001:db8::1", "ipv4_mapped", nullptr}));
 
@@ -130,7 +134,8 @@ TEST(SplitCommand, StreamsTheSubnetsAfterTheirCount)
     EXPECT_EQ(RunCli({"split", "--limit", "2", "2001:db8::/32", "64"}).out,
         "Count: 4294967296\n2001:db8::/64\n2001:db8:0:1::/64\n");
     const auto answers = JsonLines(RunCli({"--json", "split", "10.1.2.3/30", "31"}));
-    EXPECT_EQ(answers, (std::vector<json>{{{"prefix", "10.1.2.0/31"}}, {{"prefix", "10.1.2.2/31"}}}));
+    EXPECT_EQ(answers, (std::vector<json>{{{"input", "10.1.2.3/30 31"}, {"prefix", "10.1.2.0/31"}},
+                           {{"input", "10.1.2.3/30 31"}, {"prefix", "10.1.2.2/31"}}}));
     EXPECT_EQ(RunCli({"split", "10.0.0.0/24", "23"}).status, 1);
     EXPECT_EQ(RunCli({"split", "10.0.0.0/24", "33"}).status, 1);
     EXPECT_EQ(RunCli({"split", "10.0.0.0/24"}).status, 2);
@@ -183,7 +188,8 @@ TEST(DeaggregateCommand, CoversARangeExactly)
         "10.0.0.1/32\n10.0.0.2/31\n10.0.0.4/30\n10.0.0.8/31\n10.0.0.10/32\n");
     EXPECT_EQ(RunCli({"deaggregate", "0.0.0.0", "255.255.255.255"}).out, "0.0.0.0/0\n");
     EXPECT_EQ(RunCli({"deaggregate", "2001:db8::", "2001:db8::2"}).out, "2001:db8::/127\n2001:db8::2/128\n");
-    EXPECT_EQ(JsonLines(RunCli({"--json", "deaggregate", "::", "::1"})), (std::vector<json>{{{"prefix", "::/127"}}}));
+    EXPECT_EQ(JsonLines(RunCli({"--json", "deaggregate", "::", "::1"})),
+        (std::vector<json>{{{"input", ":: ::1"}, {"prefix", "::/127"}}}));
     // Backwards, mixed families and networks are no range.
     EXPECT_EQ(RunCli({"deaggregate", "10.0.0.10", "10.0.0.1"}).status, 1);
     EXPECT_EQ(RunCli({"deaggregate", "10.0.0.1", "::1"}).status, 1);
@@ -199,16 +205,17 @@ TEST(AggregateCommand, MergesBothFamiliesFromArgumentsOrLines)
     EXPECT_EQ(lines.status, 1);
     EXPECT_EQ(lines.out, "< invalid input >\n10.0.0.0/8\n192.168.0.0/24\n");
     EXPECT_NE(lines.err.find("line 2: < invalid input >: not a prefix"), std::string::npos) << lines.err;
-    EXPECT_EQ(JsonLines(RunCli({"--json", "aggregate", "-"}, "::/1\n8000::/1\n"))[0], json({{"prefix", "::/0"}}));
+    EXPECT_EQ(JsonLines(RunCli({"--json", "aggregate", "-"}, "::/1\n8000::/1\n"))[0],
+        json({{"input", nullptr}, {"prefix", "::/0"}}));
 }
 
 TEST(ReverseCommand, NamesTheZonesOnBoundaries)
 {
     EXPECT_EQ(RunCli({"reverse", "192.168.1.10"}).out, "Reverse zones:  10.1.168.192.in-addr.arpa\n");
     EXPECT_EQ(RunCli({"reverse", "192.168.1.0/24"}).out, "Reverse zones:  1.168.192.in-addr.arpa\n");
-    EXPECT_EQ(OnlyAnswer({"--json", "reverse", "192.168.4.0/22"})["zones"],
+    EXPECT_EQ(OnlyAnswer({"--json", "reverse", "192.168.4.0/22"})["reverse_zones"],
         json({"4.168.192.in-addr.arpa", "5.168.192.in-addr.arpa", "6.168.192.in-addr.arpa", "7.168.192.in-addr.arpa"}));
-    EXPECT_EQ(OnlyAnswer({"--json", "reverse", "2001:db8::/31"})["zones"],
+    EXPECT_EQ(OnlyAnswer({"--json", "reverse", "2001:db8::/31"})["reverse_zones"],
         json({"8.b.d.0.1.0.0.2.ip6.arpa", "9.b.d.0.1.0.0.2.ip6.arpa"}));
     EXPECT_EQ(RunCli({"reverse", "192.168.1.0/33"}).status, 1);
 }
@@ -216,13 +223,14 @@ TEST(ReverseCommand, NamesTheZonesOnBoundaries)
 TEST(LevelCommand, ConvertsIntoAllTenUnits)
 {
     const ordered_json level = OnlyAnswer({"--json", "level", "0", "dBm"});
-    EXPECT_EQ(Keys(level), (std::vector<std::string>{
-                               "input", "impedance", "mW", "W", "dBm", "dBW", "uV", "mV", "V", "dBuV", "dBmV", "dBV"}));
-    EXPECT_DOUBLE_EQ(level["mW"].get<double>(), 1.0);
-    EXPECT_DOUBLE_EQ(level["dBW"].get<double>(), -30.0);
-    EXPECT_NEAR(level["dBuV"].get<double>(), 108.750613, 1e-6);
-    EXPECT_NEAR(
-        OnlyAnswer({"--json", "level", "60dB\xC2\xB5V", "--impedance", "50"})["dBm"].get<double>(), -46.9897, 1e-4);
+    EXPECT_EQ(Keys(level),
+        (std::vector<std::string>{"input", "impedance_ohm", "power_mw", "power_w", "level_dbm", "level_dbw",
+            "voltage_uv", "voltage_mv", "voltage_v", "level_dbuv", "level_dbmv", "level_dbv"}));
+    EXPECT_DOUBLE_EQ(level["power_mw"].get<double>(), 1.0);
+    EXPECT_DOUBLE_EQ(level["level_dbw"].get<double>(), -30.0);
+    EXPECT_NEAR(level["level_dbuv"].get<double>(), 108.750613, 1e-6);
+    EXPECT_NEAR(OnlyAnswer({"--json", "level", "60dB\xC2\xB5V", "--impedance", "50"})["level_dbm"].get<double>(),
+        -46.9897, 1e-4);
     const CliRun text = RunCli({"level", "-30", "dBm"});
     EXPECT_EQ(Lines(text.out)[0], "mW:    0.001000") << text.out;
     EXPECT_EQ(RunCli({"level", "1", "furlong"}).status, 1);
@@ -261,24 +269,24 @@ TEST(LevelCommand, RefusesALevelThatIsNotOneInEveryUnit)
     // "-0" is zero, without its sign.
     const CliRun zero = RunCli({"level", "--", "-0", "dBm"});
     EXPECT_NE(zero.out.find("dBm:   0.000000\n"), std::string::npos) << zero.out;
-    EXPECT_FALSE(std::signbit(OnlyAnswer({"--json", "level", "--", "-0", "dBm"})["dBm"].get<double>()));
+    EXPECT_FALSE(std::signbit(OnlyAnswer({"--json", "level", "--", "-0", "dBm"})["level_dbm"].get<double>()));
 }
 
 TEST(BandwidthCommand, WorksFromAnyOneRate)
 {
     const ordered_json fromWidth = OnlyAnswer({"--json", "bandwidth", "--constellation", "256-QAM", "--width", "8"});
-    EXPECT_NEAR(fromWidth["symbol_rate"].get<double>(), 6.956522, 1e-6);
-    EXPECT_NEAR(fromWidth["info_rate"].get<double>(), 51.287298, 1e-6);
+    EXPECT_NEAR(fromWidth["symbol_rate_mbaud"].get<double>(), 6.956522, 1e-6);
+    EXPECT_NEAR(fromWidth["info_rate_mbps"].get<double>(), 51.287298, 1e-6);
     const ordered_json fromInfo =
         OnlyAnswer({"--json", "bandwidth", "--constellation", "qpsk", "--info-rate", "51.287298"});
-    EXPECT_NEAR(fromInfo["data_rate"].get<double>(), 55.652174, 1e-6);
+    EXPECT_NEAR(fromInfo["data_rate_mbps"].get<double>(), 55.652174, 1e-6);
     const ordered_json fromSymbols =
         OnlyAnswer({"--json", "bandwidth", "--constellation", "64qam", "--symbol-rate", "6.9"});
-    EXPECT_DOUBLE_EQ(fromSymbols["symbol_rate"].get<double>(), 6.9);
-    EXPECT_NEAR(fromSymbols["channel_width"].get<double>(), 7.935, 1e-9);
+    EXPECT_DOUBLE_EQ(fromSymbols["symbol_rate_mbaud"].get<double>(), 6.9);
+    EXPECT_NEAR(fromSymbols["channel_width_mhz"].get<double>(), 7.935, 1e-9);
     const ordered_json fromData =
         OnlyAnswer({"--json", "bandwidth", "--constellation", "64 QAM", "--data-rate", "41.4"});
-    EXPECT_NEAR(fromData["symbol_rate"].get<double>(), 6.9, 1e-9);
+    EXPECT_NEAR(fromData["symbol_rate_mbaud"].get<double>(), 6.9, 1e-9);
     EXPECT_EQ(RunCli({"bandwidth", "--constellation", "256-QAM", "--width", "eight"}).status, 1);
     EXPECT_EQ(RunCli({"bandwidth", "--constellation", "257-QAM", "--width", "8"}).status, 2);
     EXPECT_EQ(RunCli({"bandwidth", "--constellation", "256-QAM"}).status, 2);
@@ -304,9 +312,14 @@ TEST(SubnetsCommand, TablesEveryPrefixLengthOfTheCoveringBlock)
     EXPECT_EQ(lines[0], "Range: 192.168.0.0/22");
     EXPECT_EQ(lines[2], "  255.255.252.0   /22      1022        1   1022  99.80");
     EXPECT_EQ(lines[10], "255.255.255.252   /30         2      256    512  50.00");
-    const ordered_json table = OnlyAnswer({"--json", "subnets", "10.0.0.0", "10.0.0.255"});
-    EXPECT_EQ(table["block"], "10.0.0.0/24");
-    EXPECT_EQ(table["rows"].size(), 7u);
+    // A JSON line a row of the table, each with the block and the range it holds.
+    const auto table = JsonLines(RunCli({"--json", "subnets", "10.0.0.0", "10.0.0.255"}));
+    ASSERT_EQ(table.size(), 7u);
+    EXPECT_EQ(table[0]["input"], "10.0.0.0 10.0.0.255");
+    EXPECT_EQ(table[0]["covering_block"], "10.0.0.0/24");
+    EXPECT_EQ(table[6]["prefix_length"], 30);
+    EXPECT_EQ(table[6]["mask"], "255.255.255.252");
+    EXPECT_EQ(table[6]["usable_percent"], 50.0);
     EXPECT_EQ(RunCli({"subnets", "10.0.0.9", "10.0.0.1"}).status, 1);
 }
 
@@ -314,7 +327,10 @@ TEST(SubnetsCommand, ListsOneRowAndCutsItAtTheLimit)
 {
     EXPECT_EQ(RunCli({"subnets", "10.0.0.0", "10.0.0.255", "--prefix", "26", "--limit", "2"}).out,
         "10.0.0.0/26\t10.0.0.1 - 10.0.0.62\t10.0.0.63\n10.0.0.64/26\t10.0.0.65 - 10.0.0.126\t10.0.0.127\n");
-    EXPECT_EQ(JsonLines(RunCli({"--json", "subnets", "10.0.0.0", "10.0.0.7", "--prefix", "30"})).size(), 2u);
+    const auto list = JsonLines(RunCli({"--json", "subnets", "10.0.0.0", "10.0.0.7", "--prefix", "30"}));
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[1], json({{"input", "10.0.0.0 10.0.0.7"}, {"prefix", "10.0.0.4/30"}, {"first_host", "10.0.0.5"},
+                           {"last_host", "10.0.0.6"}, {"broadcast", "10.0.0.7"}}));
     EXPECT_EQ(RunCli({"subnets", "10.0.0.0", "10.0.0.255", "--prefix", "23"}).status, 2);
 }
 

@@ -41,7 +41,7 @@ TEST_P(IPv4Json, GivesEveryFieldOfTheNetwork)
     const ordered_json answer = OnlyJsonLine(run);
     EXPECT_EQ(answer["network"], c.network);
     EXPECT_EQ(answer["broadcast"], c.broadcast);
-    EXPECT_EQ(answer["prefix"], c.prefix);
+    EXPECT_EQ(answer["prefix_length"], c.prefix);
     EXPECT_EQ(answer["addresses"], c.addresses);
     EXPECT_EQ(answer["hosts"], c.hosts);
     EXPECT_EQ(answer["first_host"], c.firstHost);
@@ -84,9 +84,9 @@ TEST(IPv4Json, HasExactlyTheDocumentedKeysInOrder)
     std::vector<std::string> keys;
     for (const auto& item : answer.items())
         keys.push_back(item.key());
-    EXPECT_EQ(keys,
-        (std::vector<std::string>{"input", "address", "prefix", "mask", "wildcard", "network", "broadcast", "addresses",
-            "hosts", "first_host", "last_host", "subnets_30", "class", "block_id", "block", "reverse_zones"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"input", "address", "mask", "prefix_length", "wildcard", "network",
+                        "broadcast", "addresses", "hosts", "subnets_30", "first_host", "last_host", "class", "block_id",
+                        "block", "reverse_zones"}));
     EXPECT_EQ(answer["input"], "192.168.1.10/24");
     EXPECT_EQ(answer["address"], "192.168.1.10");
     EXPECT_EQ(answer["mask"], "255.255.255.0");

@@ -85,7 +85,17 @@ INSTANTIATE_TEST_SUITE_P(EveryCommand, InvalidInputs,
         InvalidCase{{"noise", "--bandwidth", "0"}, "--bandwidth 0 --temperature 290 --impedance 75"},
         InvalidCase{{"cascade", "60", "abc"}, "abc"},
         InvalidCase{{"load", "--channels", "0", "--level", "10"}, "--channels 0 --level 10 --tilt 0 --impedance 75"},
-        InvalidCase{{"load", "--channels", "2.5", "--total", "30"}, "--channels 2.5 --total 30"}));
+        InvalidCase{{"load", "--channels", "2.5", "--total", "30"}, "--channels 2.5 --total 30"},
+        // Signs, a doubled "/", and quantities no signal, channel, cable or load has.
+        InvalidCase{{"ipv4", "+1.0.0.1"}, "+1.0.0.1"}, InvalidCase{{"ipv4", "10.0.0.1//24"}, "10.0.0.1//24"},
+        InvalidCase{{"ipv6", "2001:db8::/-0"}, "2001:db8::/-0"},
+        InvalidCase{{"split", "10.0.0.0/24", "+25"}, "10.0.0.0/24 +25"}, InvalidCase{{"level", "-1", "mW"}, "-1 mW"},
+        InvalidCase{{"level", "1e307", "W"}, "1e307 W"},
+        InvalidCase{{"bandwidth", "--constellation", "16-QAM", "--width", "-8"}, "-8"},
+        InvalidCase{{"cable", "--point", "55:5.25", "--length", "50", "--at", "862", "--temperature", "-400"},
+            "--point 55:5.25 --length 50 --at 862 --temperature -400 --coefficient 0.2"},
+        InvalidCase{{"load", "--channels", "3", "--level", "0", "--tilt", "-3"},
+            "--channels 3 --level 0 --tilt -3 --impedance 75"}));
 
 // A command line that cannot be run: the reason, and nothing answered.
 struct UsageCase {
@@ -140,6 +150,10 @@ INSTANTIATE_TEST_SUITE_P(EveryCommand, UsageRefusals,
         UsageCase{{"split", "10.0.0.0/8"}, "length is required"},
         UsageCase{{"split", "10.0.0.0/8", "16", "--limit", "x"},
             "--limit: 'x' is not a whole number from 1 to 18446744073709551615"},
+        UsageCase{{"split", "10.0.0.0/8", "16", "--limit", "-1"},
+            "--limit: '-1' is not a whole number from 1 to 18446744073709551615"},
+        UsageCase{{"split", "10.0.0.0/8", "16", "--limit", "0"},
+            "--limit: '0' is not a whole number from 1 to 18446744073709551615"},
         UsageCase{{"deaggregate", "10.0.0.1"}, "last is required"},
         UsageCase{{"level", "-30", "dBm", "--impedance", "x"}, "--impedance: 'x' is not a positive number"},
         UsageCase{{"bandwidth", "--constellation", "257-QAM", "--width", "8"},

@@ -1,5 +1,6 @@
 // The program's texts through the window's catalogues.
 #include "cli/output/captions.h"
+#include "core/analysis/qualityanalysis.h"
 #include "core/i18n/pocatalogue.h"
 #include "tests/cli/clirun.h"
 #include "tests/core/catalogue_files.h"
@@ -8,6 +9,7 @@
 
 #include <filesystem>
 #include <map>
+#include <span>
 
 namespace {
 
@@ -18,11 +20,13 @@ TEST(CliTranslation, GermanCatalogueCarriesEveryOwnLabel)
     std::map<std::string, std::string> originals;
     for (const kavlo::TPoEntry& entry : *entries)
         originals.emplace(entry.context, entry.original);
-    for (const kavlo::Message& message : kavlo::cli::captions::kOwnMessages) {
-        const auto found = originals.find(std::string(message.id));
-        ASSERT_NE(found, originals.end()) << message.id;
-        EXPECT_EQ(found->second, message.defaultText) << message.id;
-    }
+    using Messages = std::span<const kavlo::Message>;
+    for (const Messages messages : {Messages(kavlo::cli::captions::kOwnMessages), Messages(kavlo::quality::kAll)})
+        for (const kavlo::Message& message : messages) {
+            const auto found = originals.find(std::string(message.id));
+            ASSERT_NE(found, originals.end()) << message.id;
+            EXPECT_EQ(found->second, message.defaultText) << message.id;
+        }
 }
 
 TEST(CliTranslation, LangOptionAndVariableChooseTheTexts)

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -105,7 +106,7 @@ TEST(ChannelRates, NoChannelWithoutWidthOrRate)
 {
     // Every direction needs a value above zero, and every rate it gives must
     // stay above zero: no negative or zero width, no rate that underflows.
-    using Rates = std::optional<kavlo::TChannelRates> (*)(double, int);
+    using Rates = std::optional<kavlo::TChannelRates> (*)(double, int, double);
     const struct {
         const char* what;
         Rates rates;
@@ -120,11 +121,75 @@ TEST(ChannelRates, NoChannelWithoutWidthOrRate)
         {"data rate whose symbol rate underflows", kavlo::RatesFromDataRate, 5e-324},
     };
     for (const auto& c : cases)
-        EXPECT_FALSE(c.rates(c.entered, Bits("16-QAM")).has_value()) << c.what;
+        EXPECT_FALSE(c.rates(c.entered, Bits("16-QAM"), kavlo::kDefaultRollOff).has_value()) << c.what;
 }
 
 TEST(Constellations, DefaultIsSixteenQam)
 {
     EXPECT_EQ(kavlo::kConstellations[kavlo::kDefaultConstellation].name, "16-QAM");
     EXPECT_EQ(kavlo::BitsPerSymbol(kavlo::kDefaultConstellation), 4);
+}
+
+TEST(ChannelRates, RollOffSetsTheWidthPerSymbolRate)
+{
+    struct Case {
+        double symbolRate;
+        double rollOff;
+        const char* width;
+    };
+    const Case cases[] = {
+        {6.952, 0.15, "7.994800"}, {6.952, 0.13, "7.855760"}, {6.952, 0.0, "6.952000"}, {6.952, 1.0, "13.904000"},
+        {5.056941, 0.18, "5.967190"}, {5.360537, 0.12, "6.003801"}, {5.12, 0.25, "6.400000"},
+        {6.952, 0.2, "8.342400"}, // one of no standard's
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.symbolRate << " Mbaud, roll-off " << c.rollOff);
+        const auto rates = kavlo::RatesFromSymbolRate(c.symbolRate, Bits("16-QAM"), c.rollOff);
+        ASSERT_TRUE(rates.has_value());
+        EXPECT_EQ(Six(rates->channelWidth), c.width);
+        EXPECT_EQ(Six(rates->dataRate), Six(4 * c.symbolRate));
+        // The way back gives the same symbol rate.
+        const auto back = kavlo::RatesFromChannelWidth(rates->channelWidth, Bits("16-QAM"), c.rollOff);
+        ASSERT_TRUE(back.has_value());
+        EXPECT_EQ(Six(back->symbolRate), Six(c.symbolRate));
+    }
+    EXPECT_EQ(Six(kavlo::RatesFromSymbolRate(6.952, Bits("16-QAM"))->dataRate), "27.808000");
+}
+
+TEST(ChannelRates, DefaultRollOffKeepsTheFormerAnswersToTheBit)
+{
+    // The width factor was the 64-bit 1.15 before the roll-off could be chosen.
+    for (const double value : {8.0, 6.0, 7.0, 16.0, 38.465473, 51.287298, 1e-300, 1.23456789e200}) {
+        SCOPED_TRACE(value);
+        const auto width = kavlo::RatesFromChannelWidth(value, 4, 0.15);
+        EXPECT_EQ(width->symbolRate, static_cast<double>(value / 1.15L));
+        const auto info = kavlo::RatesFromInfoRate(value, 8);
+        const double symbolRate = static_cast<double>(static_cast<double>(value / (188.0L / 204.0L)) / 8.0L);
+        EXPECT_EQ(info->channelWidth, static_cast<double>(symbolRate * 1.15L));
+    }
+    for (const kavlo::TRollOff& common : kavlo::kCommonRollOffs)
+        EXPECT_NEAR(static_cast<double>(common.widthFactor), 1 + common.rollOff, 1e-15) << common.use;
+}
+
+TEST(ChannelRates, RollOffOutsideZeroToOneGivesNoRates)
+{
+    for (const double rollOff :
+        {-0.01, 1.01, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
+        SCOPED_TRACE(rollOff);
+        EXPECT_FALSE(kavlo::RatesFromChannelWidth(8, 4, rollOff).has_value());
+        EXPECT_FALSE(kavlo::RatesFromSymbolRate(8, 4, rollOff).has_value());
+        EXPECT_FALSE(kavlo::RatesFromDataRate(8, 4, rollOff).has_value());
+        EXPECT_FALSE(kavlo::RatesFromInfoRate(8, 4, rollOff).has_value());
+    }
+}
+
+TEST(Constellations, NamesAreReadRegardlessOfCaseBlanksAndHyphens)
+{
+    EXPECT_EQ(kavlo::ConstellationIndex("256-QAM"), 6);
+    EXPECT_EQ(kavlo::ConstellationIndex("256qam"), 6);
+    EXPECT_EQ(kavlo::ConstellationIndex("256 Qam"), 6);
+    EXPECT_EQ(kavlo::ConstellationIndex("qpsk"), 0);
+    EXPECT_EQ(kavlo::ConstellationIndex("8psk"), 1);
+    EXPECT_EQ(kavlo::ConstellationIndex("8192-QAM"), std::nullopt);
+    EXPECT_EQ(kavlo::ConstellationIndex(""), std::nullopt);
 }

@@ -1,5 +1,6 @@
 #include "gui/kit/validitycolour.h"
 #include "gui/pages/kvcatvbandwidth.h"
+#include "tests/gui/arrangement.h"
 #include "tests/gui/typing.h"
 
 #include "core/catv/constellations.h"
@@ -68,42 +69,33 @@ TEST_F(CATVBandwidthPage, DesignStartsEmptyWithSixteenQam)
 {
     struct Control {
         const char* name;
-        QPoint position;
         const char* caption;
     };
     const Control labels[] = {
-        {"Label1", {8, 16}, "Channel width"},
-        {"Label8", {256, 16}, "MHz"},
-        {"Label5", {8, 40}, "Constellation"},
-        {"Label6", {8, 64}, "Symbol rate"},
-        {"Label9", {256, 64}, "Mbaud"},
-        {"Label7", {8, 88}, "Data rate"},
-        {"Label4", {256, 88}, "Mbit/s"},
-        {"Label2", {8, 112}, "Info rate"},
-        {"Label3", {256, 112}, "Mbit/s"},
+        {"Label1", "Channel width"},
+        {"Label8", "MHz"},
+        {"Label5", "Constellation"},
+        {"Label6", "Symbol rate"},
+        {"Label9", "Mbaud"},
+        {"Label7", "Data rate"},
+        {"Label4", "Mbit/s"},
+        {"Label2", "Info rate"},
+        {"Label3", "Mbit/s"},
     };
     for (const auto& label : labels) {
         SCOPED_TRACE(label.name);
         const auto* widget = page.findChild<QLabel*>(label.name);
         ASSERT_NE(widget, nullptr);
-        EXPECT_EQ(widget->pos(), label.position);
         EXPECT_EQ(ShownCaption(widget->text()), label.caption);
     }
     EXPECT_TRUE(page.findChild<QLabel*>("Label1")->font().bold());
     EXPECT_TRUE(page.findChild<QLabel*>("Label5")->font().bold());
     EXPECT_TRUE(page.findChild<QLabel*>("Label2")->font().bold());
 
-    const Control inputs[] = {
-        {"edChannelWidth", {136, 16}, ""},
-        {"edSymbolRate", {136, 64}, ""},
-        {"edDataRate", {136, 88}, ""},
-        {"edInfoRate", {136, 112}, ""},
-    };
-    for (const auto& input : inputs) {
-        SCOPED_TRACE(input.name);
-        const QLineEdit* edit = Edit(input.name);
+    for (const char* name : {"edChannelWidth", "edSymbolRate", "edDataRate", "edInfoRate"}) {
+        SCOPED_TRACE(name);
+        const QLineEdit* edit = Edit(name);
         ASSERT_NE(edit, nullptr);
-        EXPECT_EQ(edit->geometry(), QRect(input.position, QSize(112, 21)));
         EXPECT_TRUE(edit->text().isEmpty());
         EXPECT_TRUE(edit->alignment() & Qt::AlignRight);
     }
@@ -114,7 +106,18 @@ TEST_F(CATVBandwidthPage, DesignStartsEmptyWithSixteenQam)
 
     const QComboBox* box = Constellation();
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(box->geometry(), QRect(136, 40, 112, 21));
+    // Captions, fields and units in rows, the fields in one column.
+    page.resize(page.sizeHint());
+    page.layout()->activate();
+    const auto control = [this](const char* name) { return page.findChild<QWidget*>(name); };
+    ExpectInOneRow({control("Label1"), control("edChannelWidth"), control("Label8")});
+    ExpectInOneRow({control("Label5"), box});
+    ExpectInOneRow({control("Label6"), control("edSymbolRate"), control("Label9")});
+    ExpectInOneRow({control("Label7"), control("edDataRate"), control("Label4")});
+    ExpectInOneRow({control("Label2"), control("edInfoRate"), control("Label3")});
+    ExpectInOneColumn(
+        {control("edChannelWidth"), box, control("edSymbolRate"), control("edDataRate"), control("edInfoRate")});
+    EXPECT_EQ(box->width(), control("edChannelWidth")->width());
     EXPECT_FALSE(box->isEditable());
     ASSERT_EQ(box->count(), static_cast<int>(kavlo::kConstellations.size()));
     for (int i = 0; i < box->count(); ++i)

@@ -1,4 +1,5 @@
 #include "gui/app/kvmain.h"
+#include "tests/gui/mnemonics.h"
 
 #include <QLineEdit>
 #include <QTabWidget>
@@ -12,7 +13,7 @@ QStringList TabCaptions(const QTabWidget* tabs)
 {
     QStringList captions;
     for (int i = 0; i < tabs->count(); ++i)
-        captions << tabs->tabText(i);
+        captions << ShownCaption(tabs->tabText(i));
     return captions;
 }
 

@@ -85,8 +85,36 @@ protected:
         return found;
     }
 
+    // The tab rows over a sheet: the outer one and the one of its own tab
+    // control, whose letters work beside the sheet's own.
+    std::vector<QTabBar*> TabRowsOver(QWidget* sheet) const
+    {
+        std::vector<QTabBar*> rows{window->findChild<QTabWidget*>("PageControl1")->tabBar()};
+        for (QWidget* child = sheet; child; child = child->parentWidget())
+            if (auto* tabs = qobject_cast<QTabWidget*>(child); tabs && tabs->objectName() != "PageControl1")
+                rows.push_back(tabs->tabBar());
+        return rows;
+    }
+
     std::unique_ptr<TfkvMain> window;
 };
+
+TEST_P(Mnemonics, EveryTabHasOneAndItBringsItsSheetToTheFront)
+{
+    for (QTabWidget* tabs : window->findChildren<QTabWidget*>()) {
+        for (int i = 0; i < tabs->count(); ++i) {
+            SCOPED_TRACE(tabs->tabText(i).toStdString());
+            const QChar letter = MnemonicOf(tabs->tabText(i));
+            ASSERT_FALSE(letter.isNull());
+            // The outer tab first, when the tab is an inner one.
+            if (auto* outer = qobject_cast<QTabWidget*>(tabs->parentWidget()->parentWidget()->parentWidget()))
+                outer->setCurrentWidget(tabs->parentWidget());
+            tabs->setCurrentIndex(i == 0 ? tabs->count() - 1 : 0);
+            QTest::keyClick(window.get(), letter.toLatin1(), Qt::AltModifier);
+            EXPECT_EQ(tabs->currentIndex(), i);
+        }
+    }
+}
 
 TEST_P(Mnemonics, NoTwoClashOnASheetAndEachLabelLeadsToItsField)
 {
@@ -96,6 +124,13 @@ TEST_P(Mnemonics, NoTwoClashOnASheetAndEachLabelLeadsToItsField)
         const std::vector<TMnemonic> mnemonics = MnemonicsOn(sheet);
         EXPECT_FALSE(mnemonics.empty());
         std::map<QChar, QString> owners;
+        for (const QTabBar* row : TabRowsOver(sheet))
+            for (int i = 0; i < row->count(); ++i)
+                if (const QChar letter = MnemonicOf(row->tabText(i)); !letter.isNull()) {
+                    const auto [clash, fresh] = owners.emplace(letter, QStringLiteral("tab ") + row->tabText(i));
+                    EXPECT_TRUE(fresh) << "Alt+" << QString(letter).toStdString() << " on "
+                                       << clash->second.toStdString() << " and tab " << row->tabText(i).toStdString();
+                }
         for (const TMnemonic& mnemonic : mnemonics) {
             const QString owner = mnemonic.control->objectName();
             const auto [clash, fresh] = owners.emplace(mnemonic.letter, owner);

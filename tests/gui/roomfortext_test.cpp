@@ -1,7 +1,5 @@
-#include "catalogue_files.h"
 #include "gui/app/kvmain.h"
-#include "gui/app/translation.h"
-#include "gui/kit/textroom.h"
+#include "gui/kit/scrollacross.h"
 #include "gui/pages/kvcatvbandwidth.h"
 #include "gui/pages/kvcatvcable.h"
 #include "gui/pages/kvcatvload.h"
@@ -9,16 +7,19 @@
 #include "gui/pages/kvipv4subnets.h"
 #include "gui/pages/kvipv4toipv6converter.h"
 #include "gui/pages/kvipv6analyzer.h"
+#include "tests/gui/language.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSet>
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
@@ -43,30 +44,19 @@ class DesktopSettings {
 public:
     DesktopSettings(int pointSize, const char* language)
         : FFont(QApplication::font())
-        , FLanguage(nullptr)
+        , FLanguage(language)
     {
         QFont font = FFont;
         font.setPointSize(pointSize);
         QApplication::setFont(font);
-        if (language) {
-            WriteFile(
-                FFolder.filePath(QStringLiteral("languages/kavlo.%1.po").arg(language)), ShippedGermanCatalogue());
-            const char* arguments[] = {"kavlo", "--lang", language};
-            LoadTranslation(3, arguments, {FFolder.path()}, "C");
-        }
     }
     DesktopSettings(const DesktopSettings&) = delete;
     DesktopSettings& operator=(const DesktopSettings&) = delete;
-    ~DesktopSettings()
-    {
-        QApplication::setFont(FFont);
-        kavlo::InstallTranslations({});
-    }
+    ~DesktopSettings() { QApplication::setFont(FFont); }
 
 private:
     QFont FFont;
-    QTemporaryDir FFolder;
-    LanguageEnvironment FLanguage;
+    TLanguage FLanguage;
 };
 
 // What a label shows: with a buddy, "&" marks its mnemonic and "&&" is one "&".
@@ -85,6 +75,9 @@ std::string Describe(const QWidget* control, const QString& text)
 {
     return (control->objectName() + " \"" + text + "\"").toStdString();
 }
+
+// The fields a test typed into: a text the user types may scroll.
+QSet<const QWidget*> gTyped;
 
 // Whether each text has the room to show whole, measured with the control's
 // own font, not with the size hints the window is laid out by.
@@ -111,7 +104,7 @@ void ExpectTextsFit(const QWidget* control)
         // A result shows whole: inside the frame, the edit's own margin of two
         // pixels a side and each side button's room.
         const auto* edit = qobject_cast<const QLineEdit*>(control);
-        if (edit && edit->isReadOnly() && !edit->text().isEmpty()) {
+        if (edit && !gTyped.contains(edit) && !edit->text().isEmpty()) {
             const int frame = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit);
             const int room = edit->width() - 2 * frame - 4 - 22 * static_cast<int>(edit->actions().size());
             EXPECT_LE(metrics.horizontalAdvance(edit->text()), room) << Describe(edit, edit->text());
@@ -131,6 +124,7 @@ void ExpectTextsFit(const QWidget* control)
             const QString caption = list->headerItem()->text(i);
             EXPECT_LE(headerMetrics.horizontalAdvance(caption), header->sectionSize(i)) << Describe(list, caption);
         }
+        // A list marked so scrolls across rather than widen the window.
         if (!ScrollsAcross(list)) {
             EXPECT_LE(header->length(), list->viewport()->width()) << Describe(list, list->headerItem()->text(0));
         }
@@ -177,12 +171,83 @@ void WalkEverySheet(TfkvMain& window)
     }
 }
 
+// Input typed into a field of a sheet, or a notation chosen on it.
+struct TEntry {
+    const char* sheet;
+    const char* control;
+    const char* text; // none for a radio button to click
+};
+
+void Enter(QWidget& window, const TEntry& entry)
+{
+    auto* sheet = window.findChild<QWidget*>(entry.sheet);
+    ASSERT_NE(sheet, nullptr) << entry.sheet;
+    if (!entry.text) {
+        auto* button = sheet->findChild<QRadioButton*>(entry.control);
+        ASSERT_NE(button, nullptr) << entry.control;
+        button->click();
+        return;
+    }
+    auto* field = sheet->findChild<QLineEdit*>(entry.control);
+    ASSERT_NE(field, nullptr) << entry.control;
+    field->setText(QString::fromUtf8(entry.text));
+    gTyped.insert(field);
+}
+
+// The widest results each page shows: binary and the longest IPv6 forms,
+// levels of millions, and the invalid-input text everywhere.
+const std::vector<TEntry> kWidestResults = {
+    {"tsIPv4Analyze", "rbBIN", nullptr},
+    {"tsIPv4Analyze", "edIP", "192.168.100.200"},
+    {"tsIPv4Analyze", "edCIDR", "1"},
+    {"tsIPv4toIPv6", "edIIPv4Host", "222.222.222.222"},
+    {"tsIPv4toIPv6", "edIIPv4Server", "208.208.208.208"},
+    {"tsIPv4toIPv6", "edIIPv4Port", "56797"},
+    {"tsIPv4Plan", "edIParent", "0.0.0.0/0"},
+    {"tsIPv6Analyze", "rbAlternative", nullptr},
+    {"tsIPv6Analyze", "edIP", "dddd:dddd:dddd:dddd:dddd:dddd:208.208.208.208"},
+    {"tsIPv6Analyze", "edMask", "127"},
+    {"tsIPv6Plan", "edIParent", "2001:db8::/32"},
+    {"tsCATVBandwidth", "edChannelWidth", "99999.123"},
+    {"TabSheet2", "edmW", "1000"},
+    {"tsCATVCable", "edFrequency1", "55"},
+    {"tsCATVCable", "edAttenuation1", "1.5"},
+    {"tsCATVCable", "edFrequency2", "862"},
+    {"tsCATVCable", "edAttenuation2", "6.5"},
+    {"tsCATVCable", "edLength", "99999"},
+    {"tsCATVCable", "edFrequencyLow", "47"},
+    {"tsCATVCable", "edFrequencyHigh", "1218"},
+    {"tsCATVNoise", "edLevel", "-99999"},
+    {"tsCATVNoise", "edNoiseFigure", "8"},
+    {"tsCATVLoad", "edChannels", "999"},
+    {"tsCATVLoad", "edLowest", "-99999"},
+    {"tsCATVLoad", "edGivenTotal", "-99999"},
+};
+const std::vector<TEntry> kInvalidInput = {
+    {"tsIPv4Analyze", "edIP", "x"},
+    {"tsIPv4toIPv6", "edIIPv4Host", "x"},
+    {"tsIPv6Analyze", "edIP", "x"},
+    {"tsIPv4Plan", "edIParent", "x"},
+    {"tsIPv6Plan", "edIParent", "x"},
+    {"tsCATVBandwidth", "edChannelWidth", "x"},
+    {"TabSheet2", "edmW", "x"},
+    {"tsCATVCable", "edLength", "x"},
+    {"tsCATVCable", "edFrequencyLow", "x"},
+    {"tsCATVNoise", "edBandwidth", "x"},
+    {"tsCATVNoise", "edLevel", "x"},
+    {"tsCATVLoad", "edChannels", "x"},
+    {"tsCATVLoad", "edGivenTotal", "x"},
+};
+
 struct TDesktop {
     int pointSize;
     const char* language;
 };
 
-class RoomForText : public ::testing::TestWithParam<TDesktop> { };
+class RoomForText : public ::testing::TestWithParam<TDesktop> {
+protected:
+    ~RoomForText() override { gTyped.clear(); }
+};
 
 TEST_P(RoomForText, EveryTextIsWholeAndTheWindowFitsASmallScreen)
 {
@@ -191,6 +256,18 @@ TEST_P(RoomForText, EveryTextIsWholeAndTheWindowFitsASmallScreen)
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     WalkEverySheet(window);
+    {
+        SCOPED_TRACE("widest results");
+        for (const TEntry& entry : kWidestResults)
+            Enter(window, entry);
+        WalkEverySheet(window);
+    }
+    {
+        SCOPED_TRACE("invalid input");
+        for (const TEntry& entry : kInvalidInput)
+            Enter(window, entry);
+        WalkEverySheet(window);
+    }
 
     EXPECT_EQ(window.minimumSize(), window.maximumSize());
     EXPECT_GE(window.width(), 453);
@@ -201,35 +278,6 @@ TEST_P(RoomForText, EveryTextIsWholeAndTheWindowFitsASmallScreen)
         EXPECT_LE(window.height() * scale + kTitleBar, kSmallScreen.height())
             << window.height() << " at scale " << scale;
     }
-}
-
-// What a page says it needs before it is built holds once it is: it never
-// needs more along an axis it answers for.
-template <typename Page>
-void ExpectRoomReserved(const char* name)
-{
-    SCOPED_TRACE(name);
-    const QSize reserved = Page::NeededRoom();
-    Page page;
-    const QSize needed = page.minimumSize().expandedTo(page.minimumSizeHint());
-    if (reserved.width() > 0) {
-        EXPECT_LE(needed.width(), reserved.width());
-    }
-    if (reserved.height() > 0) {
-        EXPECT_LE(needed.height(), reserved.height());
-    }
-}
-
-TEST_P(RoomForText, PagesBuiltLaterNeedNoMoreThanTheySaid)
-{
-    const DesktopSettings settings(GetParam().pointSize, GetParam().language);
-    ExpectRoomReserved<TfkvIPv4Subnets>("subnets");
-    ExpectRoomReserved<TfkvIPv4toIPv6Converter>("converter");
-    ExpectRoomReserved<TfkvIPv6Analyzer>("IPv6 analyzer");
-    ExpectRoomReserved<TfkvCATVBandwidth>("bandwidth");
-    ExpectRoomReserved<TfkvCATVCable>("cable");
-    ExpectRoomReserved<TfkvCATVNoise>("noise");
-    ExpectRoomReserved<TfkvCATVLoad>("load");
 }
 
 // Counts the paint events the window gets for itself, as a whole frame does.
@@ -247,24 +295,43 @@ protected:
     }
 };
 
+// A window manager may expose a new window more than once, a display
+// without one once: the frames a plain window of that size gets.
+int PaintsOfAPlainWindow(QSize size)
+{
+    QWidget plain;
+    plain.setFixedSize(size);
+    const TWindowPaints paints(&plain);
+    plain.show();
+    if (!QTest::qWaitForWindowExposed(&plain))
+        return -1;
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    return paints.count;
+}
+
 // The pages built after the first frame must not make the window grow: a
 // user would see it jump, and it would repaint with a second backing store.
 // Pages that fit the room they have cost no second frame either.
 TEST_P(RoomForText, FirstFrameHasTheFinalSize)
 {
     const DesktopSettings settings(GetParam().pointSize, GetParam().language);
+    const QSize final = TfkvMain(nullptr, TPageBuild::WithWindow).size();
+    const int plainPaints = PaintsOfAPlainWindow(final);
     TfkvMain window(nullptr, TPageBuild::AfterFirstFrame);
     const TWindowPaints paints(&window);
     window.show();
-    const QSize shown = window.size();
+    EXPECT_EQ(window.size(), final);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     QCoreApplication::processEvents();
     ASSERT_TRUE(window.HasAllPages());
-    EXPECT_EQ(window.size(), shown);
+    EXPECT_EQ(window.size(), final);
     QCoreApplication::processEvents();
-    EXPECT_EQ(paints.count, 1);
-    const TfkvMain built(nullptr, TPageBuild::WithWindow);
-    EXPECT_EQ(built.size(), shown);
+    // Under a window manager the dialog frame gets a second expose that a
+    // plain window does not; without one, only the frame a plain window gets.
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+        EXPECT_EQ(paints.count, plainPaints);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(DesktopFonts, RoomForText,

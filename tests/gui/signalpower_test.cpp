@@ -1,5 +1,6 @@
 #include "gui/app/kvmain.h"
 #include "gui/kit/validitycolour.h"
+#include "tests/gui/arrangement.h"
 #include "tests/gui/mnemonics.h"
 #include "tests/gui/typing.h"
 
@@ -94,22 +95,23 @@ TEST_F(SignalPower, FieldsAndCaptionsAtTheirPlaces)
         const char* field;
         const char* caption;
         const char* captionText;
-        int x, y;
     } table[] = {
-        {"edmW", "lbmW", "mW", 8, 12},
-        {"edW", "lbW", "W", 144, 12},
-        {"eddBm", "lbdBm", "dBm", 8, 39},
-        {"eddBW", "lbdBW", "dBW", 144, 39},
-        {"edZc", "lbZc", " \u03A9", 8, 95},
-        {"eddBuV", "lbdBuV", "dB\u03BCV", 8, 140},
-        {"eddBmV", "lbdBmV", "dBmV", 144, 140},
-        {"eddBV", "lbdBV", "dBV", 280, 140},
-        {"eduV", "lbuV", "\u03BCV", 8, 167},
-        {"edmV", "lbmV", "mV", 144, 167},
-        {"edV", "lbV", "V", 280, 167},
+        {"edmW", "lbmW", "mW"},
+        {"edW", "lbW", "W"},
+        {"eddBm", "lbdBm", "dBm"},
+        {"eddBW", "lbdBW", "dBW"},
+        {"edZc", "lbZc", " \u03A9"},
+        {"eddBuV", "lbdBuV", "dB\u03BCV"},
+        {"eddBmV", "lbdBmV", "dBmV"},
+        {"eddBV", "lbdBV", "dBV"},
+        {"eduV", "lbuV", "\u03BCV"},
+        {"edmV", "lbmV", "mV"},
+        {"edV", "lbV", "V"},
     };
     QWidget* sheet = window->findChild<QWidget*>("TabSheet2");
     ASSERT_NE(sheet, nullptr);
+    sheet->resize(sheet->sizeHint());
+    sheet->layout()->activate();
     QWidget* previous = nullptr;
     for (const auto& row : table) {
         SCOPED_TRACE(row.field);
@@ -117,18 +119,12 @@ TEST_F(SignalPower, FieldsAndCaptionsAtTheirPlaces)
         auto* caption = sheet->findChild<QLabel*>(row.caption);
         ASSERT_NE(field, nullptr);
         ASSERT_NE(caption, nullptr);
-        // A column moves right by what the captions before it need beyond
-        // their design width.
-        EXPECT_GE(field->x(), row.x);
-        EXPECT_EQ(field->y(), row.y);
-        EXPECT_EQ(field->size(), QSize(104, 21));
         EXPECT_TRUE(field->alignment() & Qt::AlignRight);
         EXPECT_FALSE(field->isReadOnly());
         EXPECT_EQ(field->text(), std::string_view(row.field) == "edZc" ? "75" : "");
         EXPECT_EQ(caption->text(), QString::fromUtf8(row.captionText));
         EXPECT_EQ(caption->textFormat(), Qt::PlainText);
-        EXPECT_EQ(caption->x(), field->x() + 104 + 3);
-        EXPECT_EQ(caption->geometry().center().y(), field->geometry().center().y());
+        ExpectInOneRow({field, caption});
         if (previous) {
             QWidget* next = previous->nextInFocusChain();
             while (!(next->focusPolicy() & Qt::TabFocus))
@@ -140,7 +136,16 @@ TEST_F(SignalPower, FieldsAndCaptionsAtTheirPlaces)
     auto* impedance = sheet->findChild<QLabel*>("Label1");
     ASSERT_NE(impedance, nullptr);
     EXPECT_EQ(ShownCaption(impedance->text()), "Impedance");
-    EXPECT_EQ(impedance->pos(), QPoint(8, 79));
+    // Fields in rows of the design's groups, and in columns across them.
+    const auto control = [sheet](const char* name) { return sheet->findChild<QWidget*>(name); };
+    ExpectInOneRow({control("edmW"), control("edW")});
+    ExpectInOneRow({control("eddBm"), control("eddBW")});
+    ExpectInOneRow({control("eddBuV"), control("eddBmV"), control("eddBV")});
+    ExpectInOneRow({control("eduV"), control("edmV"), control("edV")});
+    ExpectInOneColumn(
+        {control("edmW"), control("eddBm"), impedance, control("edZc"), control("eddBuV"), control("eduV")});
+    ExpectInOneColumn({control("edW"), control("eddBW"), control("eddBmV"), control("edmV")});
+    ExpectInOneColumn({control("eddBV"), control("edV")});
 }
 
 TEST_F(SignalPower, EveryCaptionFitsBesideItsField)

@@ -3,6 +3,7 @@
 #include "core/net/ipv4blocks.h"
 #include "gui/app/kvmain.h"
 #include "gui/app/translation.h"
+#include "tests/gui/mnemonics.h"
 
 #include <QRandomGenerator>
 #include <QTabWidget>
@@ -45,9 +46,10 @@ struct ShownTexts {
 ShownTexts Shown()
 {
     TfkvMain window;
-    return {window.findChild<QTabWidget*>("PageControl2")->tabText(0),
-        window.findChild<QTabWidget*>("PageControl4")->tabText(1), std::string(kavlo::Text(kvlang::rs_invalid_input)),
-        kvlang::LimitedTo(7), std::string(kavlo::IPv4BlockTypeName(kavlo::ip4btSAS))};
+    return {ShownCaption(window.findChild<QTabWidget*>("PageControl2")->tabText(0)),
+        ShownCaption(window.findChild<QTabWidget*>("PageControl4")->tabText(1)),
+        std::string(kavlo::Text(kvlang::rs_invalid_input)), kvlang::LimitedTo(7),
+        std::string(kavlo::IPv4BlockTypeName(kavlo::ip4btSAS))};
 }
 
 void ExpectGerman(const ShownTexts& shown)

@@ -1,0 +1,37 @@
+#include "core/analysis/ipv6formsanalysis.h"
+
+#include "core/analysis/captions.h"
+#include "core/net/nat64.h"
+#include "core/net/prefixtext.h"
+
+namespace kavlo {
+
+TIPv6FormsAnalysis AnalyzeIPv6Forms(
+    TIPv4Address host, const std::optional<TTeredoServer>& teredo, const TIPv6Prefix& nat64Prefix)
+{
+    return {IPv4ToIPv6Forms(host, teredo ? std::optional(teredo->server) : std::nullopt,
+                teredo ? std::optional(teredo->port) : std::nullopt),
+        IPv4toIPv6NAT64(host, nat64Prefix)};
+}
+
+TResultRows IPv6FormsRows(const TIPv6FormsAnalysis& analysis)
+{
+    const auto row = [](const Message& caption, std::string_view key,
+                         const std::optional<TIPv6Address>& form) -> TResultRow {
+        if (!form)
+            return {caption, key, std::monostate{}, "-"};
+        return {caption, key, *form, IPv6ToRfc5952Text(*form).ToString()};
+    };
+    const TIPv4ToIPv6Forms& forms = analysis.forms;
+    return {
+        row(captions::kCompatible, "ipv4_compatible", forms.compatible),
+        row(captions::kMapped, "ipv4_mapped", forms.mapped),
+        row(captions::kSiit, "siit", forms.siit),
+        row(captions::kSixToFour, "sixtofour", forms.sixToFour),
+        row(captions::kSixOverFour, "sixoverfour", forms.sixOverFour),
+        row(captions::kTeredo, "teredo", forms.teredo),
+        row(captions::kNat64, "nat64", analysis.nat64),
+    };
+}
+
+} // namespace kavlo

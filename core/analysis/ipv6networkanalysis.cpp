@@ -1,0 +1,103 @@
+#include "core/analysis/ipv6networkanalysis.h"
+
+#include "core/analysis/blockmessages.h"
+#include "core/analysis/captions.h"
+#include "core/analysis/ipv6analysis.h"
+#include "core/analysis/rowtexts.h"
+#include "core/net/ipv6counts.h"
+#include "core/net/ipv6notation.h"
+#include "core/net/prefixtext.h"
+
+#include <array>
+#include <optional>
+
+namespace kavlo {
+namespace {
+
+constexpr unsigned kLengths = 129;
+
+// The counts of every length, made once: a batch asks for them a million times.
+struct TLengthCounts {
+    std::array<TShortText, kLengths> addresses;
+    std::array<std::optional<TShortText>, kLengths> subnets64;
+};
+
+const TLengthCounts& LengthCounts()
+{
+    static const TLengthCounts counts = [] {
+        TLengthCounts made;
+        for (unsigned length = 0; length < kLengths; ++length) {
+            made.addresses[length] = IPv6AddressCountText(static_cast<std::uint8_t>(length));
+            made.subnets64[length] = IPv6Subnet64CountText(static_cast<std::uint8_t>(length));
+        }
+        return made;
+    }();
+    return counts;
+}
+
+} // namespace
+
+std::string IPv6Text(const TIPv6Address& address, TIPv6TextNotation notation)
+{
+    switch (notation) {
+    case tnExpanded:
+        return IPv6ToExpandedText(address);
+    case tnAlternative:
+        return IPv6ToAlternativeText(address);
+    case tnCompressed:
+        return IPv6ToCompressedText(address);
+    case tnRfc5952:
+        break;
+    }
+    return IPv6ToRfc5952Text(address).ToString();
+}
+
+TIPv6NetworkAnalysis AnalyzeIPv6Network(const TIPv6Prefix& prefix)
+{
+    const TIPv6Analysis page = AnalyzeIPv6(prefix.address, prefix.length);
+    return {prefix, page.first, page.last, page.blockType};
+}
+
+void IPv6NetworkRows(const TIPv6NetworkAnalysis& a, TIPv6TextNotation notation, TRowTexts texts, TResultRows& rows)
+{
+    const bool shown = texts == rtWithTexts;
+    TRowFiller fill(rows);
+    const auto address = [&](const Message& caption, std::string_view key, const TIPv6Address& value) {
+        TResultRow& row = fill.Add(caption, key, value);
+        if (shown)
+            row.text = IPv6Text(value, notation);
+    };
+    const unsigned length = std::min<unsigned>(a.prefix.length, kLengths - 1);
+    const TLengthCounts& counts = LengthCounts();
+    address(captions::kIPAddress, "address", a.prefix.address);
+    TResultRow& prefixLength = fill.Add(captions::kPrefixLength, "prefix_length", std::uint64_t{length});
+    if (shown)
+        prefixLength.text = std::to_string(length);
+    address(captions::kNetworkStart, "network", a.network);
+    address(captions::kNetworkEnd, "last", a.last);
+    const TShortText explodedText = IPv6ToExplodedText(a.network);
+    TResultRow& exploded = fill.AddText(captions::kExploded, "exploded", explodedText.View());
+    if (shown)
+        exploded.text = explodedText.View();
+    const std::string_view addresses = counts.addresses[length].View();
+    TResultRow& addressCount = fill.Add(captions::kAddresses, "addresses", TStaticText{addresses, true});
+    if (shown)
+        addressCount.text = addresses;
+    const std::optional<TShortText>& subnets = counts.subnets64[length];
+    TResultRow& subnetCount = fill.Add(captions::kSubnets64, "subnets_64", std::monostate{});
+    if (subnets)
+        subnetCount.value = TStaticText{subnets->View(), true};
+    if (shown)
+        subnetCount.text = subnets ? subnets->ToString() : std::string("-");
+    const Message& block = IPv6BlockMessage(a.block);
+    fill.Add(captions::kBlock, "block_id", TStaticText{block.id, true}, raMachines);
+    const std::string_view blockText = Text(block);
+    TResultRow& blockName = fill.Add(captions::kBlock, "block", TStaticText{blockText});
+    if (shown)
+        blockName.text = blockText;
+    TResultRow& zones = fill.Add(captions::kReverseZones, "reverse_zones", TReverseZoneList{a.prefix});
+    if (shown)
+        zones.text = ReverseZoneText(a.prefix);
+}
+
+} // namespace kavlo

@@ -1,0 +1,62 @@
+#include "core/analysis/noiseanalysis.h"
+
+#include "core/analysis/numberrow.h"
+
+namespace kavlo {
+
+namespace {
+
+// The noise sheet's captions, so that one catalogue serves every front end.
+constexpr Message kNoiseFloor{"tfkvcatvnoise.lbnoisefloor.caption", "Noise floor"};
+constexpr Message kdBm{"tfkvcatvnoise.lbdbm.caption", "dBm"};
+constexpr Message kdBmV{"tfkvcatvnoise.lbdbmv.caption", "dBmV"};
+constexpr Message kdBuV{"tfkvcatvnoise.lbdbuv.caption", "dB\xCE\xBCV"};
+constexpr Message kCarrierToNoise{"tfkvcatvnoise.lbcn.caption", "C/N"};
+constexpr Message kCarrierToNoiseUnit{"tfkvcatvnoise.lbcnunit.caption", "dB"};
+constexpr Message kCascade{"tfkvcatvnoise.lbcascade.caption", "Cascade C/N"};
+constexpr Message kCascadeUnit{"tfkvcatvnoise.lbcascadeunit.caption", "dB"};
+
+std::optional<double> Member(const std::optional<TNoiseFloor>& floor, double TNoiseFloor::*member)
+{
+    return floor ? std::optional<double>((*floor).*member) : std::nullopt;
+}
+
+} // namespace
+
+TNoiseAnalysis AnalyzeNoise(const TNoiseQuestion& question)
+{
+    TNoiseAnalysis analysis;
+    if (question.bandwidth && question.temperature && question.impedance)
+        analysis.floor = NoiseFloor(*question.bandwidth, *question.temperature, *question.impedance);
+    if (analysis.floor && question.level && question.noiseFigure)
+        analysis.carrierToNoisedB = CarrierToNoise(*question.level, *question.noiseFigure, *analysis.floor);
+    if (question.stages && question.repeats)
+        analysis.cascadedB = CascadeCarrierToNoise(*question.stages, *question.repeats);
+    return analysis;
+}
+
+TResultRows NoiseFloorRows(const TNoiseAnalysis& analysis, const TNumberSeparators& separators)
+{
+    const std::optional<TNoiseFloor>& floor = analysis.floor;
+    return {
+        NumberRow({kNoiseFloor, "noise_floor_dbm", kdBm}, Member(floor, &TNoiseFloor::dBm), separators),
+        NumberRow({kNoiseFloor, "noise_floor_dbmv", kdBmV}, Member(floor, &TNoiseFloor::dBmV), separators),
+        NumberRow({kNoiseFloor, "noise_floor_dbuv", kdBuV}, Member(floor, &TNoiseFloor::dBuV), separators),
+        NumberRow({kCarrierToNoise, "cn_db", kCarrierToNoiseUnit}, analysis.carrierToNoisedB, separators),
+    };
+}
+
+TResultRows CascadeRows(const TNoiseAnalysis& analysis, const TNumberSeparators& separators)
+{
+    return {NumberRow({kCascade, "cascade_cn_db", kCascadeUnit}, analysis.cascadedB, separators)};
+}
+
+TResultRows NoiseRows(const TNoiseAnalysis& analysis, const TNumberSeparators& separators)
+{
+    TResultRows rows = NoiseFloorRows(analysis, separators);
+    for (TResultRow& row : CascadeRows(analysis, separators))
+        rows.push_back(std::move(row));
+    return rows;
+}
+
+} // namespace kavlo

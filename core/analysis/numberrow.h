@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/analysis/resultrow.h"
+#include "core/numbers/numbertext.h"
+
+#include <optional>
+#include <string_view>
+
+namespace kavlo {
+
+// How a row of a CATV calculator is captioned, keyed and measured.
+struct TNumberRowName {
+    Message caption;
+    std::string_view key;
+    Message unit{};
+    Message column{};
+};
+
+// A number of a CATV calculator as its field shows it ("%.6f" under the
+// separators), or the invalid-input message and no value where the inputs
+// give none.
+TResultRow NumberRow(
+    const TNumberRowName& name, const std::optional<double>& value, const TNumberSeparators& separators);
+
+} // namespace kavlo

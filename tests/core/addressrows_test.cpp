@@ -1,0 +1,101 @@
+#include "core/analysis/ipv4analysisrows.h"
+#include "core/analysis/ipv4toipv6formsrows.h"
+#include "core/analysis/ipv6analysisrows.h"
+#include "core/net/ipv4notation.h"
+#include "core/net/ipv6notation.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace kavlo;
+
+namespace {
+
+struct ShownRow {
+    std::string key;
+    TRowValue value;
+    std::string text;
+    friend bool operator==(const ShownRow&, const ShownRow&) = default;
+    friend void PrintTo(const ShownRow& row, std::ostream* out) { *out << row.key << " \"" << row.text << "\""; }
+};
+
+std::vector<ShownRow> Shown(const TResultRows& rows)
+{
+    std::vector<ShownRow> shown;
+    for (const TResultRow& row : rows)
+        shown.push_back({std::string(row.key), row.value, row.text});
+    return shown;
+}
+
+TIPv4Address IPv4(const char* text)
+{
+    return *ReadIPv4(text);
+}
+
+TIPv6Address IPv6(const char* text)
+{
+    return *ReadIPv6(text);
+}
+
+const std::string kInvalid = "< invalid input >";
+
+} // namespace
+
+TEST(IPv4AnalysisRows, ShownInTheNotationKeptAsDottedText)
+{
+    const TResultRows rows = IPv4AnalysisRows(AnalyzeIPv4(IPv4("10.0.0.0"), IPv4("255.255.255.254")), ntHEX);
+    EXPECT_EQ(Shown(rows), (std::vector<ShownRow>{
+                               {"result", "Private address / Class: A", "Private address / Class: A"},
+                               {"address", "10.0.0.0", "0A.00.00.00"},
+                               {"mask", "255.255.255.254", "FF.FF.FF.FE"},
+                               {"network", "10.0.0.0", "0A.00.00.00"},
+                               {"broadcast", "10.0.0.1", "0A.00.00.01"},
+                               // A /31 has no hosts of its own; it names its kind.
+                               {"hosts", std::int64_t{0}, "Point to Point"},
+                               {"subnets_30", std::int64_t{0}, "0"},
+                               {"first_host", {}, "-"},
+                               {"last_host", {}, "-"},
+                           }));
+    EXPECT_EQ(rows[5].caption.id, "tfkvipv4analyzer.lbohn.caption");
+    EXPECT_EQ(rows[6].caption.id, rows[5].caption.id);
+}
+
+TEST(IPv4AnalysisRows, WithoutAnAnalysisEveryOutputIsInvalidAndTheBlockEmpty)
+{
+    const TResultRows rows = IPv4AnalysisRows(std::nullopt, ntIP);
+    ASSERT_EQ(rows.size(), 9u);
+    EXPECT_EQ(rows[0].text, "");
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i].text, kInvalid) << rows[i].key;
+        EXPECT_TRUE(std::holds_alternative<std::monostate>(rows[i].value)) << rows[i].key;
+    }
+}
+
+TEST(IPv6AnalysisRows, ShownInTheNotationKeptAsRfc5952Text)
+{
+    const TIPv6Analysis analysis = AnalyzeIPv6(IPv6("2001:DB8::1"), 32);
+    EXPECT_EQ(Shown(IPv6AnalysisRows(analysis, ntCompressed)),
+        (std::vector<ShownRow>{{"block", "Documentation", "Documentation"}, {"network", "2001:db8::", "2001:DB8::"},
+            {"last", "2001:db8:ffff:ffff:ffff:ffff:ffff:ffff", "2001:DB8:FFFF:FFFF:FFFF:FFFF:FFFF:FFFF"}}));
+    EXPECT_EQ(IPv6AnalysisRows(analysis, ntExpanded)[1].text, "2001:0DB8:0000:0000:0000:0000:0000:0000");
+    EXPECT_EQ(Shown(IPv6AnalysisRows(std::nullopt, ntCompressed)),
+        (std::vector<ShownRow>{{"block", {}, ""}, {"network", {}, kInvalid}, {"last", {}, kInvalid}}));
+}
+
+TEST(IPv4ToIPv6FormsRows, ExpandedForPeopleRfc5952ForMachines)
+{
+    const TResultRows withoutServer = IPv4ToIPv6FormsRows(IPv4ToIPv6Forms(IPv4("192.0.2.1"), std::nullopt, 40000));
+    EXPECT_EQ(Shown(withoutServer), (std::vector<ShownRow>{
+                                        {"ipv4_compatible", "::c000:201", "0000:0000:0000:0000:0000:0000:C000:0201"},
+                                        {"ipv4_mapped", "::ffff:c000:201", "0000:0000:0000:0000:0000:FFFF:C000:0201"},
+                                        {"siit", "::ffff:0:c000:201", "0000:0000:0000:0000:FFFF:0000:C000:0201"},
+                                        {"sixtofour", "2002:c000:201::", "2002:C000:0201:0000:0000:0000:0000:0000"},
+                                        {"sixoverfour", "fe80::c000:201", "FE80:0000:0000:0000:0000:0000:C000:0201"},
+                                        // Teredo needs both a server and a port.
+                                        {"teredo", {}, kInvalid},
+                                    }));
+    for (const TResultRow& row : IPv4ToIPv6FormsRows(std::nullopt))
+        EXPECT_EQ(row.text, kInvalid) << row.key;
+}

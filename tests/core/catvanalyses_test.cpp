@@ -1,0 +1,182 @@
+#include "core/analysis/cableanalysis.h"
+#include "core/analysis/loadanalysis.h"
+#include "core/analysis/noiseanalysis.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+using namespace kavlo;
+
+namespace {
+
+const TNumberSeparators kPoint{".", ","};
+
+std::vector<std::string> Keys(const TResultRows& rows)
+{
+    std::vector<std::string> keys;
+    for (const TResultRow& row : rows)
+        keys.emplace_back(row.key);
+    return keys;
+}
+
+// The keys of the rows that have no value, each shown as the invalid-input message.
+std::set<std::string> KeysWithout(const TResultRows& rows)
+{
+    std::set<std::string> keys;
+    for (const TResultRow& row : rows) {
+        if (std::holds_alternative<std::monostate>(row.value)) {
+            keys.emplace(row.key);
+            EXPECT_EQ(row.text, "< invalid input >") << row.key;
+        } else {
+            EXPECT_TRUE(std::holds_alternative<double>(row.value)) << row.key;
+        }
+    }
+    return keys;
+}
+
+const TResultRow& Row(const TResultRows& rows, std::string_view key)
+{
+    for (const TResultRow& row : rows)
+        if (row.key == key)
+            return row;
+    ADD_FAILURE() << "no row " << key;
+    return rows.front();
+}
+
+TCableQuestion DataSheetCable()
+{
+    TCableQuestion question;
+    question.frequency1 = 55;
+    question.attenuation1 = 5.25;
+    question.withSecondPoint = true;
+    question.frequency2 = 1000;
+    question.attenuation2 = 20.5;
+    question.length = 50;
+    question.low = 54;
+    question.high = 862;
+    return question;
+}
+
+} // namespace
+
+TEST(CableAnalysis, RowsShowTheLawTheLossesAndTheTilt)
+{
+    const TResultRows rows = CableRows(AnalyzeCable(DataSheetCable()), {",", "."});
+    EXPECT_EQ(Keys(rows), (std::vector<std::string>{"n", "low_loss_db_per_100m", "high_loss_db_per_100m", "low_loss_db",
+                              "high_loss_db", "tilt_db"}));
+    EXPECT_TRUE(KeysWithout(rows).empty());
+    // The text as the field shows it, under the separators given.
+    EXPECT_EQ(Row(rows, "n").text, "0,469655");
+    EXPECT_EQ(Row(rows, "tilt_db").text, "6,957011");
+    EXPECT_NEAR(std::get<double>(Row(rows, "tilt_db").value), 6.957011, 1e-6);
+    EXPECT_EQ(Row(rows, "low_loss_db").column.defaultText, "Low");
+    EXPECT_EQ(Row(rows, "high_loss_db").unit.defaultText, "dB");
+}
+
+TEST(CableAnalysis, EachResultNeedsItsOwnNumbers)
+{
+    const std::set<std::string> all{
+        "n", "low_loss_db_per_100m", "high_loss_db_per_100m", "low_loss_db", "high_loss_db", "tilt_db"};
+    const std::set<std::string> losses{
+        "low_loss_db_per_100m", "high_loss_db_per_100m", "low_loss_db", "high_loss_db", "tilt_db"};
+    struct Case {
+        const char* what;
+        std::function<void(TCableQuestion&)> change;
+        std::set<std::string> without;
+    };
+    const Case cases[] = {
+        {"no first frequency", [](auto& q) { q.frequency1.reset(); }, all},
+        {"a second point half typed", [](auto& q) { q.attenuation2.reset(); }, all},
+        {"two points at one frequency", [](auto& q) { q.frequency2 = 55; }, all},
+        {"no length", [](auto& q) { q.length.reset(); }, losses},
+        {"no temperature", [](auto& q) { q.temperature.reset(); }, losses},
+        {"no coefficient", [](auto& q) { q.coefficient.reset(); }, losses},
+        {"no low frequency", [](auto& q) { q.low.reset(); }, {"low_loss_db_per_100m", "low_loss_db", "tilt_db"}},
+        {"no high frequency", [](auto& q) { q.high.reset(); }, {"high_loss_db_per_100m", "high_loss_db", "tilt_db"}},
+        // Left out, the second point's numbers do not count: the first stands alone.
+        {"the second point left out",
+            [](auto& q) {
+                q.withSecondPoint = false;
+                q.frequency2.reset();
+            },
+            {}},
+    };
+    for (const auto& c : cases) {
+        TCableQuestion question = DataSheetCable();
+        c.change(question);
+        EXPECT_EQ(KeysWithout(CableRows(AnalyzeCable(question), kPoint)), c.without) << c.what;
+    }
+    TCableQuestion single = DataSheetCable();
+    single.withSecondPoint = false;
+    EXPECT_EQ(Row(CableRows(AnalyzeCable(single), kPoint), "n").text, "0.500000");
+}
+
+TEST(NoiseAnalysis, EachResultNeedsItsOwnNumbers)
+{
+    TNoiseQuestion full;
+    full.level = 10;
+    full.noiseFigure = 8;
+    full.stages = std::vector<double>{60, 60};
+    full.repeats = 2;
+    const TResultRows rows = NoiseRows(AnalyzeNoise(full), kPoint);
+    EXPECT_EQ(Keys(rows), (std::vector<std::string>{
+                              "noise_floor_dbm", "noise_floor_dbmv", "noise_floor_dbuv", "cn_db", "cascade_cn_db"}));
+    EXPECT_EQ(Row(rows, "noise_floor_dbm").text, "-107.954587");
+    EXPECT_EQ(Row(rows, "cn_db").text, "61.203975");
+    EXPECT_EQ(Row(rows, "cascade_cn_db").text, "53.979400");
+
+    const std::set<std::string> floorOn{"noise_floor_dbm", "noise_floor_dbmv", "noise_floor_dbuv", "cn_db"};
+    struct Case {
+        const char* what;
+        std::function<void(TNoiseQuestion&)> change;
+        std::set<std::string> without;
+    };
+    const Case cases[] = {
+        {"no bandwidth", [](auto& q) { q.bandwidth.reset(); }, floorOn},
+        {"no impedance", [](auto& q) { q.impedance.reset(); }, floorOn},
+        {"no level", [](auto& q) { q.level.reset(); }, {"cn_db"}},
+        {"a negative noise figure", [](auto& q) { q.noiseFigure = -1; }, {"cn_db"}},
+        {"no stages", [](auto& q) { q.stages.reset(); }, {"cascade_cn_db"}},
+        {"no repeat count", [](auto& q) { q.repeats.reset(); }, {"cascade_cn_db"}},
+    };
+    for (const auto& c : cases) {
+        TNoiseQuestion question = full;
+        c.change(question);
+        EXPECT_EQ(KeysWithout(NoiseRows(AnalyzeNoise(question), kPoint)), c.without) << c.what;
+    }
+}
+
+TEST(LoadAnalysis, EachResultNeedsItsOwnNumbers)
+{
+    const TLoadQuestion full{.channels = 2, .lowestdBmV = 0, .tiltdB = 3, .givenTotaldBmV = 10};
+    const TResultRows rows = LoadRows(AnalyzeLoad(full), kPoint);
+    EXPECT_EQ(Keys(rows), (std::vector<std::string>{"total_dbmv", "total_dbm", "highest_dbmv", "per_channel_dbmv"}));
+    EXPECT_EQ(Row(rows, "total_dbmv").text, "4.764349");
+    EXPECT_EQ(Row(rows, "total_dbm").text, "-43.986264");
+    EXPECT_EQ(Row(rows, "per_channel_dbmv").text, "6.989700");
+
+    const std::set<std::string> power{"total_dbmv", "total_dbm", "highest_dbmv"};
+    struct Case {
+        const char* what;
+        std::function<void(TLoadQuestion&)> change;
+        std::set<std::string> without;
+    };
+    const Case cases[] = {
+        {"no channels", [](auto& q) { q.channels.reset(); },
+            {"total_dbmv", "total_dbm", "highest_dbmv", "per_channel_dbmv"}},
+        {"a fraction of a channel", [](auto& q) { q.channels = 2.5; },
+            {"total_dbmv", "total_dbm", "highest_dbmv", "per_channel_dbmv"}},
+        {"no tilt", [](auto& q) { q.tiltdB.reset(); }, power},
+        {"no impedance", [](auto& q) { q.impedance.reset(); }, power},
+        {"no given total", [](auto& q) { q.givenTotaldBmV.reset(); }, {"per_channel_dbmv"}},
+    };
+    for (const auto& c : cases) {
+        TLoadQuestion question = full;
+        c.change(question);
+        EXPECT_EQ(KeysWithout(LoadRows(AnalyzeLoad(question), kPoint)), c.without) << c.what;
+    }
+}
