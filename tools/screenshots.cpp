@@ -10,6 +10,7 @@
 #include "gui/app/translation.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
@@ -19,6 +20,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
 
@@ -33,6 +35,16 @@ Control* Find(QWidget* window, const char* name)
     if (!control)
         std::fprintf(stderr, "kavlo_screenshots: no control %s\n", name);
     return control;
+}
+
+// Pastes needs into a plan sheet's table, as from a spreadsheet.
+void PasteNeeds(QWidget* page, const QString& lines)
+{
+    if (auto* needs = Find<QTableWidget>(page, "tbINeeds")) {
+        QGuiApplication::clipboard()->setText(lines);
+        needs->setFocus();
+        QTest::keyClick(needs, Qt::Key_V, Qt::ControlModifier);
+    }
 }
 
 void Type(QWidget* window, const char* name, const QString& text)
@@ -154,12 +166,24 @@ int main(int argc, char** argv)
     Type(&window, "edIIPv4Port", "40000");
     Save(&window, folder, "ipv4-to-ipv6");
 
+    Show(&window, "PageControl1", "tsIPv4", "PageControl2", "tsIPv4Plan");
+    auto* ipv4Plan = Find<QWidget>(&window, "tsIPv4Plan");
+    Type(ipv4Plan, "edIParent", "192.168.1.0/24");
+    PasteNeeds(ipv4Plan, QStringLiteral("sales\t100\nops\t50\nlab\t20\nlink\t2\n"));
+    Save(&window, folder, "ipv4-plan");
+
     Show(&window, "PageControl1", "tsIPv6", "PageControl3", "tsIPv6Analyze");
     auto* ipv6Page = Find<QWidget>(&window, "tsIPv6Analyze");
     Type(ipv6Page, "edIP", "2001:db8:85a3::8a2e:370:7334");
     Type(ipv6Page, "edMask", "64");
     ClickRadio(ipv6Page, "rbExpanded");
     Save(&window, folder, "ipv6-analyzer");
+
+    Show(&window, "PageControl1", "tsIPv6", "PageControl3", "tsIPv6Plan");
+    auto* ipv6Plan = Find<QWidget>(&window, "tsIPv6Plan");
+    Type(ipv6Plan, "edIParent", "2001:db8::/48");
+    PasteNeeds(ipv6Plan, QStringLiteral("A\t256\nB\t1000\nC\t1\n"));
+    Save(&window, folder, "ipv6-plan");
 
     Show(&window, "PageControl1", "TabSheet1", "PageControl4", "tsCATVBandwidth");
     Type(&window, "edChannelWidth", "8");
