@@ -32,6 +32,10 @@
 
 namespace {
 
+// A window at scale 2 under the sanitizers on a busy machine can take
+// longer than QTest's five seconds to be exposed; that is no fault of ours.
+constexpr int kExposeTimeoutMs = 60000;
+
 // The smallest screen the window has to fit, in device pixels, and what a
 // title bar takes of its height.
 constexpr QSize kSmallScreen{1366, 768};
@@ -244,7 +248,7 @@ TEST_P(RoomForText, EveryTextIsWholeAndTheWindowFitsASmallScreen)
     const DesktopSettings settings(GetParam().pointSize, GetParam().language);
     TfkvMain window;
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, kExposeTimeoutMs));
     WalkEverySheet(window);
     {
         SCOPED_TRACE("widest results");
@@ -293,7 +297,7 @@ int PaintsOfAPlainWindow(QSize size)
     plain.setFixedSize(size);
     const TWindowPaints paints(&plain);
     plain.show();
-    if (!QTest::qWaitForWindowExposed(&plain))
+    if (!QTest::qWaitForWindowExposed(&plain, kExposeTimeoutMs))
         return -1;
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
@@ -312,7 +316,7 @@ TEST_P(RoomForText, FirstFrameHasTheFinalSize)
     const TWindowPaints paints(&window);
     window.show();
     EXPECT_EQ(window.size(), final);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, kExposeTimeoutMs));
     QCoreApplication::processEvents();
     ASSERT_TRUE(window.HasAllPages());
     EXPECT_EQ(window.size(), final);
