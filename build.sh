@@ -66,12 +66,17 @@ case "$command" in
     sanitizers=(UBSAN_OPTIONS="halt_on_error=1:exitcode=99:print_stacktrace=1"
                 LSAN_OPTIONS="exitcode=99:print_suppressions=0:suppressions=$PWD/tests/lsan.supp")
     # The slow unwinder gives the whole stack of each leak, which the
-    # suppressions need. The random user reads no catalogue and allocates
-    # millions of times, seven times slower so: it keeps the fast one.
+    # suppressions of libgettextpo's own leaks need; it doubles the cost of
+    # every allocation, so only the tests that read a catalogue take it. A
+    # test that reads one and is not named here fails loudly in the second
+    # run: the library's leaks are reported there, never hidden.
+    reads_catalogues='Catalogue|German|Translation|/de|ptde|"de"|RoomForText\.|Mnemonics|AccessibleNames'
     env "${sanitizers[@]}" ASAN_OPTIONS="exitcode=99:detect_leaks=1:fast_unwind_on_malloc=0" \
-      ctest --test-dir build-asan --output-on-failure -j "$(nproc)" -E '^Monkey\.'
+      ctest --test-dir build-asan --output-on-failure -j "$(nproc)" -R "$reads_catalogues" -E '^Monkey\.'
+    # The random user once, from its default seed: the seeds replayed for
+    # the phrase that never ended check no memory, the normal run holds them.
     env "${sanitizers[@]}" ASAN_OPTIONS="exitcode=99:detect_leaks=1" \
-      ctest --test-dir build-asan --output-on-failure -j "$(nproc)" -R '^Monkey\.'
+      ctest --test-dir build-asan --output-on-failure -j "$(nproc)" -E "$reads_catalogues|^Monkey\.seed_"
     # Every fuzzer for FUZZ_SECONDS (30 by default) from its seeds.
     fuzz/run "${FUZZ_SECONDS:-30}"
     ;;

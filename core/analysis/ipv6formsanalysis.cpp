@@ -1,6 +1,7 @@
 #include "core/analysis/ipv6formsanalysis.h"
 
 #include "core/analysis/captions.h"
+#include "core/net/ipv6forms.h"
 #include "core/net/nat64.h"
 #include "core/net/prefixtext.h"
 
@@ -23,8 +24,15 @@ TResultRows IPv6FormsRows(const TIPv6FormsAnalysis& analysis)
         return {caption, key, *form, IPv6ToRfc5952Text(*form).ToString()};
     };
     const TIPv4ToIPv6Forms& forms = analysis.forms;
+    // The compatible form of 0.0.0.0 and 0.0.0.1 is the unspecified and the
+    // loopback address, which carry no IPv4 address: decode says so too.
+    const auto& low = forms.compatible.bytes;
+    const TIPv4Address carried{
+        std::uint32_t{low[12]} << 24 | std::uint32_t{low[13]} << 16 | std::uint32_t{low[14]} << 8 | low[15]};
+    const std::optional<TIPv6Address> compatible =
+        IsIPv4CompatibleCarrier(carried) ? std::optional(forms.compatible) : std::nullopt;
     return {
-        row(captions::kCompatible, "ipv4_compatible", forms.compatible),
+        row(captions::kCompatible, "ipv4_compatible", compatible),
         row(captions::kMapped, "ipv4_mapped", forms.mapped),
         row(captions::kSiit, "siit", forms.siit),
         row(captions::kSixToFour, "sixtofour", forms.sixToFour),

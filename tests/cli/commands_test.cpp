@@ -72,6 +72,11 @@ TEST(FormsCommand, GivesTheConverterFormsAndNat64)
     EXPECT_EQ(forms["teredo"], "2001:0:4136:e378:8000:63bf:3fff:fdd2");
     EXPECT_EQ(forms["nat64"], "2001:db8:c000:22d::");
     EXPECT_EQ(OnlyAnswer({"--json", "forms", "192.0.2.1"})["teredo"], nullptr);
+    // As decode reads them: ::1 and :: are the loopback and unspecified
+    // addresses, not the compatible forms of 0.0.0.1 and 0.0.0.0.
+    for (const char* host : {"0.0.0.1", "0.0.0.0"})
+        EXPECT_EQ(OnlyAnswer({"--json", "forms", host})["ipv4_compatible"], nullptr) << host;
+    EXPECT_EQ(OnlyAnswer({"--json", "forms", "0.0.0.2"})["ipv4_compatible"], "::2");
     EXPECT_EQ(OnlyAnswer({"--json", "forms", "192.0.2.1"})["nat64"], "64:ff9b::c000:201");
 }
 

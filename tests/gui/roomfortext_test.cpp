@@ -33,6 +33,10 @@
 
 namespace {
 
+// A window at scale 2 under the sanitizers on a busy machine can take
+// longer than QTest's five seconds to be exposed; that is no fault of ours.
+constexpr int kExposeTimeoutMs = 60000;
+
 // The smallest screen the window has to fit, in device pixels, and what a
 // title bar takes of its height.
 constexpr QSize kSmallScreen{1366, 768};
@@ -254,7 +258,7 @@ TEST_P(RoomForText, EveryTextIsWholeAndTheWindowFitsASmallScreen)
     const DesktopSettings settings(GetParam().pointSize, GetParam().language);
     TfkvMain window;
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, kExposeTimeoutMs));
     WalkEverySheet(window);
     {
         SCOPED_TRACE("widest results");
@@ -303,7 +307,7 @@ int PaintsOfAPlainWindow(QSize size)
     plain.setFixedSize(size);
     const TWindowPaints paints(&plain);
     plain.show();
-    if (!QTest::qWaitForWindowExposed(&plain))
+    if (!QTest::qWaitForWindowExposed(&plain, kExposeTimeoutMs))
         return -1;
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
@@ -322,7 +326,7 @@ TEST_P(RoomForText, FirstFrameHasTheFinalSize)
     const TWindowPaints paints(&window);
     window.show();
     EXPECT_EQ(window.size(), final);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, kExposeTimeoutMs));
     QCoreApplication::processEvents();
     ASSERT_TRUE(window.HasAllPages());
     EXPECT_EQ(window.size(), final);
