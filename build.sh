@@ -75,8 +75,9 @@ case "$command" in
       ctest --test-dir build-asan --output-on-failure -j "$(nproc)" -R "$reads_catalogues" -E '^Monkey\.'
     # The random user once, from its default seed: the seeds replayed for
     # the phrase that never ended check no memory, the normal run holds them.
+    # So does it the packages, built and linted from this build's files.
     env "${sanitizers[@]}" ASAN_OPTIONS="exitcode=99:detect_leaks=1" \
-      ctest --test-dir build-asan --output-on-failure -j "$(nproc)" -E "$reads_catalogues|^Monkey\.seed_"
+      ctest --test-dir build-asan --output-on-failure -j "$(nproc)" -E "$reads_catalogues|^Monkey\.seed_|^packaging\."
     # Every fuzzer for FUZZ_SECONDS (30 by default) from its seeds.
     fuzz/run "${FUZZ_SECONDS:-30}"
     ;;
