@@ -75,10 +75,8 @@ case "$command" in
       ctest --test-dir build-asan --output-on-failure -j "$(nproc)" -R "$reads_catalogues" -E '^Monkey\.'
     # The random user once, from its default seed: the seeds replayed for
     # the phrase that never ended check no memory, the normal run holds them.
-    # The normal run also holds the package checks, which build and lint
-    # packages and check no memory.
     env "${sanitizers[@]}" ASAN_OPTIONS="exitcode=99:detect_leaks=1" \
-      ctest --test-dir build-asan --output-on-failure -j "$(nproc)" -E "$reads_catalogues|^Monkey\.seed_|^packaging\."
+      ctest --test-dir build-asan --output-on-failure -j "$(nproc)" -E "$reads_catalogues|^Monkey\.seed_"
     # Every fuzzer for FUZZ_SECONDS (30 by default) from its seeds.
     fuzz/run "${FUZZ_SECONDS:-30}"
     ;;
