@@ -116,13 +116,21 @@ const std::string& IPv6AddressLines()
     return path;
 }
 
-// Levels from -60 to +60 in one of the ten units.
+// Levels in one of the ten units: -60 to +60 in a dB unit, 0.001 to 120 in
+// a power or voltage, which has no level below zero. Every line is valid, so
+// the command answers each and exits 0.
 const std::string& LevelLines()
 {
     static const std::string path = WriteFile("levels.txt", [](std::FILE* file, std::mt19937_64& random) {
-        constexpr const char* kUnits[] = {"mW", "W", "dBm", "dBW", "uV", "mV", "V", "dBuV", "dBmV", "dBV"};
-        const double value = static_cast<double>(random() % 120000) / 1000.0 - 60.0;
-        std::fprintf(file, "%.3f %s\n", value, kUnits[random() % 10]);
+        struct TUnit {
+            const char* name;
+            bool decibels;
+        };
+        constexpr TUnit kUnits[] = {{"mW", false}, {"W", false}, {"dBm", true}, {"dBW", true}, {"uV", false},
+            {"mV", false}, {"V", false}, {"dBuV", true}, {"dBmV", true}, {"dBV", true}};
+        const double value = static_cast<double>(random() % 120000) / 1000.0;
+        const TUnit& unit = kUnits[random() % 10];
+        std::fprintf(file, "%.3f %s\n", unit.decibels ? value - 60.0 : value + 0.001, unit.name);
     });
     return path;
 }

@@ -7,13 +7,16 @@
 
 #include <random>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace {
 
 using kavlo::TIPv6Address;
 
-constexpr int kTextCount = 3000;
+// A million distinct texts: a few thousand repeated ones stay in the caches
+// and the branch predictor, which a batch of real addresses does not.
+constexpr int kTextCount = 1'000'000;
 constexpr double kTargetRatio = 1.0;
 
 TIPv6Address RandomAddress(std::mt19937& random)
@@ -33,29 +36,38 @@ std::string Ipv4Tail(const TIPv6Address& address)
            + std::to_string(address.bytes[14]) + "." + std::to_string(address.bytes[15]);
 }
 
-// Compressed, full and IPv4-tailed texts in equal shares, all of which glibc accepts too.
+std::string Text(const TIPv6Address& address, int kind, bool mappedHead)
+{
+    switch (kind) {
+    case 0:
+        return kavlo::IPv6ToCompressedText(address);
+    case 1:
+        return kavlo::IPv6ToExpandedText(address);
+    default: {
+        const std::string alternative = kavlo::IPv6ToAlternativeText(address);
+        const std::string head = mappedHead
+                                     ? std::string("::ffff:")
+                                     : alternative.substr(0, alternative.rfind(':', alternative.rfind(':') - 1) + 1);
+        return head + Ipv4Tail(address);
+    }
+    }
+}
+
+// Compressed, full and IPv4-tailed texts in equal shares, no text twice,
+// all of which glibc accepts too. Seeded: every run reads the same texts.
 const std::vector<std::string>& Texts()
 {
     static const std::vector<std::string> texts = [] {
         std::mt19937 random(4);
         std::vector<std::string> result;
-        for (int i = 0; i < kTextCount; ++i) {
-            const TIPv6Address address = RandomAddress(random);
-            switch (i % 3) {
-            case 0:
-                result.push_back(kavlo::IPv6ToCompressedText(address));
-                break;
-            case 1:
-                result.push_back(kavlo::IPv6ToExpandedText(address));
-                break;
-            default: {
-                const std::string alternative = kavlo::IPv6ToAlternativeText(address);
-                const std::string head =
-                    i % 2 ? alternative.substr(0, alternative.rfind(':', alternative.rfind(':') - 1) + 1)
-                          : std::string("::ffff:");
-                result.push_back(head + Ipv4Tail(address));
-            }
-            }
+        std::unordered_set<std::string> seen;
+        result.reserve(kTextCount);
+        seen.reserve(kTextCount);
+        while (result.size() < static_cast<std::size_t>(kTextCount)) {
+            const int i = static_cast<int>(result.size());
+            std::string text = Text(RandomAddress(random), i % 3, i % 2 == 0);
+            if (seen.insert(text).second)
+                result.push_back(std::move(text));
         }
         return result;
     }();

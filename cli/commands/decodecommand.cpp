@@ -18,14 +18,17 @@ namespace {
 
 // An address that carries nothing says so in a block; a batch's line keeps
 // its dashes.
-void AnswerDecoded(TRunContext& context, const TInput& input, const TIPv6DecodeAnalysis& analysis)
+void AnswerDecoded(
+    TRunContext& context, const TInput& input, const TIPv6DecodeAnalysis& analysis, TRowsAnswerWriter& writer)
 {
-    const TResultRows rows = IPv6DecodeRows(analysis);
+    const auto rows = [&analysis](TRowSink& sink) { IPv6DecodeRows(analysis, sink); };
     if (context.json || input.line > 0 || !CarriesNothing(analysis.embedded)) {
-        WriteRowsAnswer(context, input, rows);
+        writer.Write(context, input, rows);
         return;
     }
-    TextBlock block = RowsBlock(rows, false);
+    TRowList list;
+    rows(list);
+    TextBlock block = RowsBlock(list.rows, false);
     block.Add(captions::kResult, Label(captions::kNone));
     WriteAnswer(context, input, block);
 }
@@ -50,14 +53,15 @@ void AddDecodeCommand(CLI::App& app, TRunContext& context)
         if (options->inputs.empty() && !ReadsStandardInput(options->inputs))
             throw CLI::RequiredError("an IPv6 ADDRESS (or - to read addresses from standard input)");
         const TIPv6Prefix nat64 = Nat64PrefixOptionValue("--nat64-prefix", options->nat64Prefix);
-        AnswerInputs(context, options->inputs, [&nat64](TRunContext& context, const TInput& input) {
+        TRowsAnswerWriter writer;
+        AnswerInputs(context, options->inputs, [&nat64, &writer](TRunContext& context, const TInput& input) {
             // An address, not a network: a length would say nothing here.
             if (input.text.find('/') != std::string_view::npos)
                 return false;
             const auto read = ReadIPv6Prefix(input.text);
             if (!read)
                 return false;
-            AnswerDecoded(context, input, AnalyzeIPv6Decode(read.value.address, nat64));
+            AnswerDecoded(context, input, AnalyzeIPv6Decode(read.value.address, nat64), writer);
             return true;
         });
     });

@@ -45,11 +45,13 @@ void AddFormsCommand(CLI::App& app, TRunContext& context)
             teredo =
                 TTeredoServer{IPv4OptionValue("--server", options->server), PortOptionValue("--port", options->port)};
         const TIPv6Prefix nat64 = Nat64PrefixOptionValue("--nat64-prefix", options->nat64Prefix);
+        TRowsAnswerWriter writer;
         AnswerInputs(context, options->inputs, [&](TRunContext& context, const TInput& input) {
             const auto read = ReadIPv4Prefix(input.text);
             if (!read || read.value.length != 32)
                 return false;
-            WriteRowsAnswer(context, input, IPv6FormsRows(AnalyzeIPv6Forms(read.value.address, teredo, nat64)));
+            const TIPv6FormsAnalysis analysis = AnalyzeIPv6Forms(read.value.address, teredo, nat64);
+            writer.Write(context, input, [&](TRowSink& sink) { IPv6FormsRows(analysis, sink); });
             return true;
         });
     });

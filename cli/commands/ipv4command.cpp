@@ -1,9 +1,8 @@
 // kavlo-cli ipv4: the IPv4 analyzer.
 #include "cli/commands/commands.h"
 #include "cli/inputs.h"
-#include "cli/output/jsonrows.h"
 #include "cli/output/namedvalue.h"
-#include "cli/output/textrows.h"
+#include "cli/output/rowsanswer.h"
 #include "core/analysis/ipv4networkanalysis.h"
 #include "core/net/ipv4notation.h"
 #include "core/net/prefixreader.h"
@@ -43,17 +42,14 @@ void AddIPv4Command(CLI::App& app, TRunContext& context)
         if (options->inputs.size() > 2)
             throw CLI::ValidationError("ipv4", "takes an address and at most one mask");
         const int notation = ValueNamed(kNotations, options->notation).value_or(ntIP);
-        // Kept from line to line, with the room of their texts.
-        auto rows = std::make_shared<TResultRows>();
-        const auto answerPrefix = [notation, rows](
+        // Kept from line to line, with the room of its texts.
+        auto writer = std::make_shared<TRowsAnswerWriter>();
+        const auto answerPrefix = [notation, writer](
                                       TRunContext& context, const TInput& input, const TPrefixRead<TIPv4Prefix>& read) {
             if (!read)
                 return false;
-            IPv4NetworkRows(AnalyzeIPv4Network(read.value), notation, context.json ? rtValuesOnly : rtWithTexts, *rows);
-            if (context.json)
-                WriteJsonRows(context, input, *rows);
-            else
-                WriteTextRows(context, input, *rows);
+            const TIPv4NetworkAnalysis analysis = AnalyzeIPv4Network(read.value);
+            writer->Write(context, input, [&](TRowSink& sink) { IPv4NetworkRows(analysis, notation, sink); });
             return true;
         };
         if (options->inputs.size() == 2) {

@@ -44,14 +44,14 @@ void AddIPv6Command(CLI::App& app, TRunContext& context)
         if (options->inputs.empty() && !ReadsStandardInput(options->inputs))
             throw CLI::RequiredError("an ADDRESS (or - to read addresses from standard input)");
         const TIPv6TextNotation notation = ValueNamed(kNotations, options->notation).value_or(tnRfc5952);
-        // Kept from line to line, with the room of their texts.
-        auto rows = std::make_shared<TResultRows>();
-        AnswerInputs(context, options->inputs, [notation, rows](TRunContext& context, const TInput& input) {
+        // Kept from line to line, with the room of its texts.
+        auto writer = std::make_shared<TRowsAnswerWriter>();
+        AnswerInputs(context, options->inputs, [notation, writer](TRunContext& context, const TInput& input) {
             const auto read = ReadIPv6Prefix(input.text);
             if (!read)
                 return false;
-            IPv6NetworkRows(AnalyzeIPv6Network(read.value), notation, context.json ? rtValuesOnly : rtWithTexts, *rows);
-            WriteRowsAnswer(context, input, *rows);
+            const TIPv6NetworkAnalysis analysis = AnalyzeIPv6Network(read.value);
+            writer->Write(context, input, [&](TRowSink& sink) { IPv6NetworkRows(analysis, notation, sink); });
             return true;
         });
     });

@@ -40,7 +40,7 @@ struct TLevelOptions {
 };
 
 // "VALUE UNIT", with or without blanks between them: "-30 dBm", "60dBuV".
-bool AnswerLevel(TRunContext& context, const TInput& input, TLevelNumber impedance)
+bool AnswerLevel(TRunContext& context, const TInput& input, TLevelNumber impedance, TRowsAnswerWriter& writer)
 {
     std::string_view text = input.text;
     while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
@@ -62,7 +62,7 @@ bool AnswerLevel(TRunContext& context, const TInput& input, TLevelNumber impedan
     if (!std::all_of(
             analysis.levels.begin(), analysis.levels.end(), [](const TLevelNumber& level) { return level.IsFinite(); }))
         return false;
-    WriteRowsAnswer(context, input, SignalLevelRows(analysis));
+    writer.Write(context, input, [&analysis](TRowSink& sink) { SignalLevelRows(analysis, sink); });
     return true;
 }
 
@@ -81,8 +81,9 @@ void AddLevelCommand(CLI::App& app, TRunContext& context)
         const TLevelNumber impedance = ReadLevelNumber(options->impedance, kSeparators);
         if (!impedance.IsFinite() || impedance.value <= 0)
             throw CLI::ValidationError("--impedance", "'" + options->impedance + "' is not a positive number");
-        const auto answer = [impedance](TRunContext& context, const TInput& input) {
-            return AnswerLevel(context, input, impedance);
+        auto writer = std::make_shared<TRowsAnswerWriter>();
+        const auto answer = [impedance, writer](TRunContext& context, const TInput& input) {
+            return AnswerLevel(context, input, impedance, *writer);
         };
         if (ReadsStandardInput(options->inputs)) {
             AnswerLines(context, answer);

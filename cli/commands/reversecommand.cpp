@@ -23,14 +23,13 @@ void AddReverseCommand(CLI::App& app, TRunContext& context)
     command->callback([&context, inputs] {
         if (inputs->empty() && !ReadsStandardInput(*inputs))
             throw CLI::RequiredError("a PREFIX (or - to read prefixes from standard input)");
-        // Kept from line to line, with the room of their texts.
-        auto rows = std::make_shared<TResultRows>();
-        AnswerInputs(context, *inputs, [rows](TRunContext& context, const TInput& input) {
+        // Kept from line to line, with the room of its texts.
+        auto writer = std::make_shared<TRowsAnswerWriter>();
+        AnswerInputs(context, *inputs, [writer](TRunContext& context, const TInput& input) {
             const auto read = ReadIPPrefix(input.text);
             if (!read)
                 return false;
-            ReverseZoneRows(read.value, context.json ? rtValuesOnly : rtWithTexts, *rows);
-            WriteRowsAnswer(context, input, *rows);
+            writer->Write(context, input, [&](TRowSink& sink) { ReverseZoneRows(read.value, sink); });
             return true;
         });
     });

@@ -15,8 +15,6 @@ namespace {
 // short text) with its quotes, or a number.
 // A text of up to 12 bytes is escaped into it in one piece as well.
 constexpr std::size_t kFixedValueRoomBytes = TShortText::kCapacity + 8;
-// The most room taken at once for a line's rows, well inside the writer's buffer.
-constexpr std::size_t kMaxLineRoomBytes = 16384;
 // A name is at most TShortText's capacity, then its quotes and a comma.
 constexpr std::size_t kZoneRoomBytes = TShortText::kCapacity + 3;
 
@@ -111,21 +109,14 @@ const std::string_view* PlainText(const TRowValue& value)
     return view && view->plain && view->text.size() <= kFixedValueRoomBytes - 2 ? &view->text : nullptr;
 }
 
-// The room of a row's key and a small value.
-std::size_t RowRoom(const TResultRow& row)
+// The key, then the value, written in one piece of room; a value of any
+// length goes through `out` piece by piece. The commonest kinds first: a
+// batch line is some fifteen rows.
+void WriteRow(OutputWriter& out, const TResultRow& row)
 {
-    return row.key.size() + 4 + kFixedValueRoomBytes;
-}
-
-// The key, then the value, at `at` in room made for the row; a value of
-// any length goes through `out`, which then makes `roomAfter` again. Gives
-// where the row ends. The commonest kinds first: a batch line is some
-// fifteen rows.
-char* WriteRow(OutputWriter& out, char* at, std::size_t roomAfter, const TResultRow& row)
-{
-    UncheckedCursor cursor(at);
     const std::string_view key = row.key;
     const TRowValue& value = row.value;
+    UncheckedCursor cursor(out.Reserve(key.size() + 4 + kFixedValueRoomBytes));
     cursor.Put(",\"");
     cursor.Put(key);
     cursor.Put("\":");
@@ -164,40 +155,40 @@ char* WriteRow(OutputWriter& out, char* at, std::size_t roomAfter, const TResult
         // A text or a list, of any length: written piece by piece.
         out.Commit(cursor.At());
         WriteVariable(out, value);
-        return out.Reserve(roomAfter);
+        return;
     }
-    return cursor.At();
+    out.Commit(cursor.At());
 }
 
 } // namespace
 
+void TJsonRowSink::Begin(TRunContext& context, const TInput& input)
+{
+    FOut = &context.out;
+    FOut->Write("{\"");
+    FOut->Write(kInputKey);
+    FOut->Write("\":");
+    WriteJsonInput(context, input);
+}
+
+void TJsonRowSink::Take(const TResultRow& row)
+{
+    if (row.audience != raPeople)
+        WriteRow(*FOut, row);
+}
+
+void TJsonRowSink::End()
+{
+    FOut->Write("}\n");
+}
+
 void WriteJsonRows(TRunContext& context, const TInput& input, const TResultRows& rows)
 {
-    OutputWriter& out = context.out;
-    out.Write("{\"");
-    out.Write(kInputKey);
-    out.Write("\":");
-    WriteJsonInput(context, input);
-    // One piece of room for every row: only a text or a list makes more.
-    // A list of rows too long for that takes room row by row.
-    std::size_t room = 2;
+    TJsonRowSink sink;
+    sink.Begin(context, input);
     for (const TResultRow& row : rows)
-        room += RowRoom(row);
-    const bool oneRoom = room <= kMaxLineRoomBytes;
-    char* at = out.Reserve(oneRoom ? room : 2);
-    for (const TResultRow& row : rows) {
-        if (row.audience == raPeople)
-            continue;
-        if (!oneRoom) {
-            out.Commit(at);
-            at = out.Reserve(RowRoom(row) + 2);
-        }
-        room -= RowRoom(row);
-        at = WriteRow(out, at, oneRoom ? room : 2, row);
-    }
-    UncheckedCursor cursor(at);
-    cursor.Put("}\n");
-    out.Commit(cursor.At());
+        sink.Take(row);
+    sink.End();
 }
 
 } // namespace kavlo::cli

@@ -1,8 +1,5 @@
 #include "cli/output/rowsanswer.h"
 
-#include "cli/output/jsonrows.h"
-#include "cli/output/textrows.h"
-
 namespace kavlo::cli {
 
 void WriteRowsAnswer(TRunContext& context, const TInput& input, const TResultRows& rows)
@@ -18,7 +15,7 @@ void WriteRowsLine(TRunContext& context, const TInput& input, const TResultRows&
     if (context.json)
         WriteJsonRows(context, input, rows);
     else
-        RowsBlock(rows, true).WriteLine(context.out);
+        WriteTextLine(context.out, rows);
 }
 
 } // namespace kavlo::cli

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "cli/output/jsonrows.h"
+#include "cli/output/textrows.h"
 #include "cli/runcontext.h"
-#include "core/analysis/resultrow.h"
+#include "core/analysis/rowsink.h"
 
 namespace kavlo::cli {
 
@@ -12,5 +14,35 @@ void WriteRowsAnswer(TRunContext& context, const TInput& input, const TResultRow
 // One item of a long answer (a block of a split, a subnet of a row): a JSON
 // line, or the values on one line.
 void WriteRowsLine(TRunContext& context, const TInput& input, const TResultRows& rows);
+
+// The answers of a command run whose rows function hands its rows to a
+// sink: a JSON line or a batch line is written row by row with no row kept;
+// only a block for people, which lines its labels up, collects them first.
+// Kept for the whole run, so the sinks keep their room and looked-up captions.
+class TRowsAnswerWriter {
+public:
+    // `rows(sink)` hands the answer's rows to `sink`.
+    template <typename Rows>
+    void Write(TRunContext& context, const TInput& input, Rows&& rows)
+    {
+        if (context.json) {
+            FJson.Begin(context, input);
+            rows(static_cast<TRowSink&>(FJson));
+            FJson.End();
+        } else if (input.line > 0) {
+            FLine.Begin(context.out);
+            rows(static_cast<TRowSink&>(FLine));
+            FLine.End();
+        } else {
+            TRowList block;
+            rows(static_cast<TRowSink&>(block));
+            WriteTextRows(context, input, block.rows);
+        }
+    }
+
+private:
+    TJsonRowSink FJson;
+    TTextLineSink FLine;
+};
 
 } // namespace kavlo::cli

@@ -73,9 +73,107 @@ TextBlock RowsBlock(const TResultRows& rows, bool oneLine)
     return block;
 }
 
+std::string_view TTextLineSink::LookedUp(const Message& message, bool label)
+{
+    for (const TLookedUp& known : FLookedUp)
+        if (known.label == label && known.id.data() == message.id.data() && known.id.size() == message.id.size())
+            return known.text;
+    FLookedUp.push_back({message.id, label, label ? Label(message) : std::string(Text(message))});
+    return FLookedUp.back().text;
+}
+
+void TTextLineSink::Begin(OutputWriter& out)
+{
+    FOut = &out;
+    FFirst = true;
+    FGroup = {};
+}
+
+void TTextLineSink::StartValue()
+{
+    if (!FFirst)
+        FOut->Write('\t');
+    FFirst = false;
+}
+
+void TTextLineSink::EndGroup()
+{
+    if (FGroup.empty())
+        return;
+    if (!FGroupHasParts)
+        FOut->Write('-');
+    FGroup = {};
+}
+
+void TTextLineSink::Take(const TResultRow& row)
+{
+    // A group takes every row that follows under the same group.
+    if (!FGroup.empty() && row.group.id == FGroup) {
+        if (!row.text.empty()) {
+            if (FGroupHasParts)
+                FOut->Write(", ");
+            FOut->Write(LookedUp(row.caption, true));
+            FOut->Write(' ');
+            FOut->Write(row.text);
+            FGroupHasParts = true;
+        }
+        return;
+    }
+    EndGroup();
+    if (row.audience == raMachines)
+        return;
+    StartValue();
+    if (!row.group.id.empty()) {
+        FGroup = row.group.id;
+        FGroupHasParts = false;
+        Take(row);
+    } else if (IsList(row.value)) {
+        // Joined as a block's list is: a blank only after a word.
+        std::string_view text = row.text;
+        bool joined = false;
+        while (!text.empty()) {
+            const std::size_t blank = text.find(' ');
+            const std::string_view item = text.substr(0, blank);
+            if (joined)
+                FOut->Write(' ');
+            FOut->Write(item);
+            joined = joined || !item.empty();
+            if (blank == std::string_view::npos)
+                break;
+            text.remove_prefix(blank + 1);
+        }
+    } else if (!row.text.empty()) {
+        FOut->Write(row.text);
+        if (!row.unit.id.empty()) {
+            FOut->Write(' ');
+            FOut->Write(LookedUp(row.unit, false));
+        }
+    } else {
+        FOut->Write('-');
+    }
+}
+
+void TTextLineSink::End()
+{
+    EndGroup();
+    FOut->Write('\n');
+}
+
+void WriteTextLine(OutputWriter& out, const TResultRows& rows)
+{
+    TTextLineSink sink;
+    sink.Begin(out);
+    for (const TResultRow& row : rows)
+        sink.Take(row);
+    sink.End();
+}
+
 void WriteTextRows(TRunContext& context, const TInput& input, const TResultRows& rows)
 {
-    WriteAnswer(context, input, RowsBlock(rows, input.line > 0));
+    if (input.line > 0)
+        WriteTextLine(context.out, rows);
+    else
+        WriteAnswer(context, input, RowsBlock(rows, false));
 }
 
 } // namespace kavlo::cli

@@ -63,10 +63,10 @@ TIPv4NetworkAnalysis AnalyzeIPv4Network(TIPv4Prefix prefix)
     return analysis;
 }
 
-void IPv4NetworkRows(const TIPv4NetworkAnalysis& a, int notation, TRowTexts texts, TResultRows& rows)
+void IPv4NetworkRows(const TIPv4NetworkAnalysis& a, int notation, TRowSink& sink)
 {
-    const bool shown = texts == rtWithTexts;
-    TRowFiller fill(rows);
+    TRowFiller fill(sink);
+    const bool shown = fill.WithTexts();
     const auto address = [&](const Message& caption, std::string_view key, TIPv4Address value) {
         TResultRow& row = fill.Add(caption, key, value);
         if (shown)
@@ -98,15 +98,16 @@ void IPv4NetworkRows(const TIPv4NetworkAnalysis& a, int notation, TRowTexts text
     fill.Add(kvlang::rs_class, "class",
         classIndex < kClasses.size() ? TStaticText{kClasses.substr(classIndex, 1), true} : TStaticText{}, raMachines);
     const Message* block = IPv4BlockMessage(a.block);
-    TResultRow& blockId = fill.Add(captions::kBlock, "block_id", std::monostate{}, raMachines);
-    TResultRow& blockName = fill.Add(captions::kBlock, "block", std::monostate{}, raMachines);
     if (block) {
-        blockId.value = TStaticText{block->id, true};
-        blockName.value = TStaticText{Text(*block)};
+        fill.Add(captions::kBlock, "block_id", TStaticText{block->id, true}, raMachines);
+        fill.Add(captions::kBlock, "block", TStaticText{Text(*block)}, raMachines);
+    } else {
+        fill.Add(captions::kBlock, "block_id", std::monostate{}, raMachines);
+        fill.Add(captions::kBlock, "block", std::monostate{}, raMachines);
     }
     TResultRow& zones = fill.Add(captions::kReverseZones, "reverse_zones", TReverseZoneList{a.prefix});
     if (shown)
-        zones.text = ReverseZoneText(a.prefix);
+        AssignReverseZoneText(a.prefix, zones.text);
 }
 
 } // namespace kavlo

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/analysis/ipv4analysis.h"
-#include "core/analysis/resultrow.h"
+#include "core/analysis/rowsink.h"
 #include "core/net/prefix.h"
 
 #include <cstdint>
@@ -28,8 +28,8 @@ struct TIPv4NetworkAnalysis {
 
 TIPv4NetworkAnalysis AnalyzeIPv4Network(TIPv4Prefix prefix);
 
-// The rows in a notation of the analyzer (ntIP, ntDEC, ntHEX, ntBIN), into
-// `rows`, whose room is kept from the last answer: a batch asks a million times.
-void IPv4NetworkRows(const TIPv4NetworkAnalysis& analysis, int notation, TRowTexts texts, TResultRows& rows);
+// The rows in a notation of the analyzer (ntIP, ntDEC, ntHEX, ntBIN), each
+// handed to `sink` as it is made: a batch asks a million times.
+void IPv4NetworkRows(const TIPv4NetworkAnalysis& analysis, int notation, TRowSink& sink);
 
 } // namespace kavlo

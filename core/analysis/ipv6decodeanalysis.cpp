@@ -9,19 +9,20 @@
 namespace kavlo {
 namespace {
 
-std::string FlagsText(std::uint16_t flags)
+void AssignFlagsText(std::uint16_t flags, std::string& text)
 {
-    std::string text = "0x";
+    text.assign("0x");
     for (int shift = 12; shift >= 0; shift -= 4)
         text.push_back(kLowerHexDigits[(flags >> shift) & 0xF]);
-    return text;
 }
 
-TResultRow IPv4Row(const Message& caption, std::string_view key, const std::optional<TIPv4Address>& value)
+void IPv4Row(TRowFiller& fill, const Message& caption, std::string_view key, const std::optional<TIPv4Address>& value,
+    const Message& group = {})
 {
-    if (!value)
-        return {caption, key, std::monostate{}, {}};
-    return {caption, key, *value, IPv4ToShortText(*value).ToString()};
+    TResultRow& row = value ? fill.Add(caption, key, *value) : fill.Add(caption, key, std::monostate{});
+    row.group = group;
+    if (value && fill.WithTexts())
+        row.text.assign(IPv4ToShortText(*value).View());
 }
 
 } // namespace
@@ -37,35 +38,44 @@ bool CarriesNothing(const TIPv6Embedded& e)
            && !e.mac;
 }
 
-TResultRows IPv6DecodeRows(const TIPv6DecodeAnalysis& analysis)
+void IPv6DecodeRows(const TIPv6DecodeAnalysis& analysis, TRowSink& sink)
 {
+    TRowFiller fill(sink);
+    const bool shown = fill.WithTexts();
     const TIPv6Embedded& e = analysis.embedded;
-    TResultRows rows{
-        {captions::kIPAddress, "address", analysis.address, IPv6ToRfc5952Text(analysis.address).ToString()},
-        IPv4Row(captions::kMapped, "ipv4_mapped", e.ipv4Mapped),
-        IPv4Row(captions::kCompatible, "ipv4_compatible", e.ipv4Compatible),
-        IPv4Row(captions::kSiit, "siit", e.siit),
-        IPv4Row(captions::kSixToFour, "sixtofour", e.sixToFour),
-    };
+    TResultRow& address = fill.Add(captions::kIPAddress, "address", analysis.address);
+    if (shown)
+        address.text.assign(IPv6ToRfc5952Text(analysis.address).View());
+    IPv4Row(fill, captions::kMapped, "ipv4_mapped", e.ipv4Mapped);
+    IPv4Row(fill, captions::kCompatible, "ipv4_compatible", e.ipv4Compatible);
+    IPv4Row(fill, captions::kSiit, "siit", e.siit);
+    IPv4Row(fill, captions::kSixToFour, "sixtofour", e.sixToFour);
     // The Teredo parts stand on one line for people, under the form's caption.
     const std::optional<TTeredoParts>& teredo = e.teredo;
-    rows.push_back(IPv4Row(captions::kServer, "teredo_server", teredo ? std::optional(teredo->server) : std::nullopt));
-    rows.push_back(IPv4Row(captions::kClient, "teredo_client", teredo ? std::optional(teredo->client) : std::nullopt));
-    rows.push_back({captions::kPort, "teredo_port", teredo ? TRowValue(std::uint64_t{teredo->port}) : TRowValue(),
-        teredo ? std::to_string(teredo->port) : std::string()});
-    rows.push_back({captions::kFlags, "teredo_flags", teredo ? TRowValue(std::uint64_t{teredo->flags}) : TRowValue(),
-        teredo ? FlagsText(teredo->flags) : std::string()});
-    for (std::size_t i = rows.size() - 4; i < rows.size(); ++i)
-        rows[i].group = captions::kTeredo;
-    rows.push_back(IPv4Row(captions::kNat64, "nat64", e.nat64));
-    rows.push_back(IPv4Row(captions::kIsatap, "isatap", e.isatap));
+    IPv4Row(fill, captions::kServer, "teredo_server", teredo ? std::optional(teredo->server) : std::nullopt,
+        captions::kTeredo);
+    IPv4Row(fill, captions::kClient, "teredo_client", teredo ? std::optional(teredo->client) : std::nullopt,
+        captions::kTeredo);
+    TResultRow& port = teredo ? fill.Add(captions::kPort, "teredo_port", std::uint64_t{teredo->port})
+                              : fill.Add(captions::kPort, "teredo_port", std::monostate{});
+    port.group = captions::kTeredo;
+    if (teredo && shown)
+        port.text = std::to_string(teredo->port);
+    TResultRow& flags = teredo ? fill.Add(captions::kFlags, "teredo_flags", std::uint64_t{teredo->flags})
+                               : fill.Add(captions::kFlags, "teredo_flags", std::monostate{});
+    flags.group = captions::kTeredo;
+    if (teredo && shown)
+        AssignFlagsText(teredo->flags, flags.text);
+    IPv4Row(fill, captions::kNat64, "nat64", e.nat64);
+    IPv4Row(fill, captions::kIsatap, "isatap", e.isatap);
     if (e.mac) {
-        const std::string mac = MacToText(*e.mac).ToString();
-        rows.push_back({captions::kMac, "mac", mac, mac});
+        const TShortText mac = MacToText(*e.mac);
+        TResultRow& row = fill.AddText(captions::kMac, "mac", mac.View());
+        if (shown)
+            row.text.assign(mac.View());
     } else {
-        rows.push_back({captions::kMac, "mac", std::monostate{}, {}});
+        fill.Add(captions::kMac, "mac", std::monostate{});
     }
-    return rows;
 }
 
 } // namespace kavlo

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/analysis/resultrow.h"
+#include "core/analysis/rowsink.h"
 #include "core/net/ipv6decode.h"
 
 namespace kavlo {
@@ -16,7 +16,7 @@ TIPv6DecodeAnalysis AnalyzeIPv6Decode(const TIPv6Address& address, const TIPv6Pr
 
 // A scheme the address does not match is null, with no text: a block for
 // people leaves it out.
-TResultRows IPv6DecodeRows(const TIPv6DecodeAnalysis& analysis);
+void IPv6DecodeRows(const TIPv6DecodeAnalysis& analysis, TRowSink& sink);
 
 // Whether the address carries nothing under any scheme.
 bool CarriesNothing(const TIPv6Embedded& embedded);

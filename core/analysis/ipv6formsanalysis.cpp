@@ -15,13 +15,19 @@ TIPv6FormsAnalysis AnalyzeIPv6Forms(
         IPv4toIPv6NAT64(host, nat64Prefix)};
 }
 
-TResultRows IPv6FormsRows(const TIPv6FormsAnalysis& analysis)
+void IPv6FormsRows(const TIPv6FormsAnalysis& analysis, TRowSink& sink)
 {
-    const auto row = [](const Message& caption, std::string_view key,
-                         const std::optional<TIPv6Address>& form) -> TResultRow {
-        if (!form)
-            return {caption, key, std::monostate{}, "-"};
-        return {caption, key, *form, IPv6ToRfc5952Text(*form).ToString()};
+    TRowFiller fill(sink);
+    const auto row = [&fill](const Message& caption, std::string_view key, const std::optional<TIPv6Address>& form) {
+        if (!form) {
+            TResultRow& none = fill.Add(caption, key, std::monostate{});
+            if (fill.WithTexts())
+                none.text = "-";
+            return;
+        }
+        TResultRow& shown = fill.Add(caption, key, *form);
+        if (fill.WithTexts())
+            shown.text.assign(IPv6ToRfc5952Text(*form).View());
     };
     const TIPv4ToIPv6Forms& forms = analysis.forms;
     // The compatible form of 0.0.0.0 and 0.0.0.1 is the unspecified and the
@@ -31,15 +37,13 @@ TResultRows IPv6FormsRows(const TIPv6FormsAnalysis& analysis)
         std::uint32_t{low[12]} << 24 | std::uint32_t{low[13]} << 16 | std::uint32_t{low[14]} << 8 | low[15]};
     const std::optional<TIPv6Address> compatible =
         IsIPv4CompatibleCarrier(carried) ? std::optional(forms.compatible) : std::nullopt;
-    return {
-        row(captions::kCompatible, "ipv4_compatible", compatible),
-        row(captions::kMapped, "ipv4_mapped", forms.mapped),
-        row(captions::kSiit, "siit", forms.siit),
-        row(captions::kSixToFour, "sixtofour", forms.sixToFour),
-        row(captions::kSixOverFour, "sixoverfour", forms.sixOverFour),
-        row(captions::kTeredo, "teredo", forms.teredo),
-        row(captions::kNat64, "nat64", analysis.nat64),
-    };
+    row(captions::kCompatible, "ipv4_compatible", compatible);
+    row(captions::kMapped, "ipv4_mapped", forms.mapped);
+    row(captions::kSiit, "siit", forms.siit);
+    row(captions::kSixToFour, "sixtofour", forms.sixToFour);
+    row(captions::kSixOverFour, "sixoverfour", forms.sixOverFour);
+    row(captions::kTeredo, "teredo", forms.teredo);
+    row(captions::kNat64, "nat64", analysis.nat64);
 }
 
 } // namespace kavlo

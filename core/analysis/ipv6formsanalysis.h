@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/analysis/ipv4toipv6forms.h"
-#include "core/analysis/resultrow.h"
+#include "core/analysis/rowsink.h"
 #include "core/net/prefix.h"
 
 #include <optional>
@@ -25,6 +25,6 @@ TIPv6FormsAnalysis AnalyzeIPv6Forms(
     TIPv4Address host, const std::optional<TTeredoServer>& teredo, const TIPv6Prefix& nat64Prefix);
 
 // The forms in RFC 5952 text; a form the host has none of is null, "-" for people.
-TResultRows IPv6FormsRows(const TIPv6FormsAnalysis& analysis);
+void IPv6FormsRows(const TIPv6FormsAnalysis& analysis, TRowSink& sink);
 
 } // namespace kavlo

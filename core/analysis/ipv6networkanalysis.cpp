@@ -58,10 +58,10 @@ TIPv6NetworkAnalysis AnalyzeIPv6Network(const TIPv6Prefix& prefix)
     return {prefix, page.first, page.last, page.blockType};
 }
 
-void IPv6NetworkRows(const TIPv6NetworkAnalysis& a, TIPv6TextNotation notation, TRowTexts texts, TResultRows& rows)
+void IPv6NetworkRows(const TIPv6NetworkAnalysis& a, TIPv6TextNotation notation, TRowSink& sink)
 {
-    const bool shown = texts == rtWithTexts;
-    TRowFiller fill(rows);
+    TRowFiller fill(sink);
+    const bool shown = fill.WithTexts();
     const auto address = [&](const Message& caption, std::string_view key, const TIPv6Address& value) {
         TResultRow& row = fill.Add(caption, key, value);
         if (shown)
@@ -97,7 +97,7 @@ void IPv6NetworkRows(const TIPv6NetworkAnalysis& a, TIPv6TextNotation notation, 
         blockName.text = blockText;
     TResultRow& zones = fill.Add(captions::kReverseZones, "reverse_zones", TReverseZoneList{a.prefix});
     if (shown)
-        zones.text = ReverseZoneText(a.prefix);
+        AssignReverseZoneText(a.prefix, zones.text);
 }
 
 } // namespace kavlo

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/analysis/resultrow.h"
+#include "core/analysis/rowsink.h"
 #include "core/net/ipv6blocks.h"
 #include "core/net/prefix.h"
 
@@ -23,8 +23,7 @@ struct TIPv6NetworkAnalysis {
 
 TIPv6NetworkAnalysis AnalyzeIPv6Network(const TIPv6Prefix& prefix);
 
-// The rows into `rows`, whose room is kept from the last answer.
-void IPv6NetworkRows(
-    const TIPv6NetworkAnalysis& analysis, TIPv6TextNotation notation, TRowTexts texts, TResultRows& rows);
+// The rows, each handed to `sink` as it is made.
+void IPv6NetworkRows(const TIPv6NetworkAnalysis& analysis, TIPv6TextNotation notation, TRowSink& sink);
 
 } // namespace kavlo

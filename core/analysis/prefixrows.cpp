@@ -31,11 +31,12 @@ TResultRows SplitCountRows(std::string_view count)
         .audience = raPeople}};
 }
 
-void ReverseZoneRows(const TIPPrefix& network, TRowTexts texts, TResultRows& rows)
+void ReverseZoneRows(const TIPPrefix& network, TRowSink& sink)
 {
-    rows.clear();
-    rows.push_back({captions::kReverseZones, "reverse_zones", TReverseZoneList{network},
-        texts == rtWithTexts ? ReverseZoneText(network) : std::string()});
+    TRowFiller fill(sink);
+    TResultRow& zones = fill.Add(captions::kReverseZones, "reverse_zones", TReverseZoneList{network});
+    if (fill.WithTexts())
+        AssignReverseZoneText(network, zones.text);
 }
 
 } // namespace kavlo

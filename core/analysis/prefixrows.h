@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/analysis/resultrow.h"
+#include "core/analysis/rowsink.h"
 #include "core/net/prefix.h"
 
 #include <string_view>
@@ -16,6 +16,6 @@ void PrefixRows(const TIPPrefix& prefix, TResultRows& rows);
 TResultRows SplitCountRows(std::string_view count);
 
 // The reverse-DNS zones of an address or a network.
-void ReverseZoneRows(const TIPPrefix& network, TRowTexts texts, TResultRows& rows);
+void ReverseZoneRows(const TIPPrefix& network, TRowSink& sink);
 
 } // namespace kavlo

@@ -71,60 +71,6 @@ struct TResultRow {
 
 using TResultRows = std::vector<TResultRow>;
 
-// Fills a list of rows in order, reusing the rows of the last answer and the
-// room of their texts: a batch answers a million lines with one list.
-class TRowFiller {
-public:
-    explicit TRowFiller(TResultRows& rows)
-        : FRows(rows)
-    {
-    }
-    ~TRowFiller() { FRows.resize(FCount); }
-    TRowFiller(const TRowFiller&) = delete;
-    TRowFiller& operator=(const TRowFiller&) = delete;
-
-    // The next row with its caption, key and value, its text empty. The
-    // value is assigned as it is: a row that held the same kind last time
-    // takes it in place.
-    template <typename Value>
-    [[gnu::always_inline]] TResultRow& Add(
-        const Message& caption, std::string_view key, Value&& value, TRowAudience audience = raEveryone)
-    {
-        if (FCount == FRows.size())
-            FRows.emplace_back();
-        TResultRow& row = FRows[FCount++];
-        // A batch's rows keep their place from line to line: only the value
-        // and the text are new.
-        if (row.key.data() != key.data() || row.caption.id.data() != caption.id.data()) {
-            row.caption = caption;
-            row.key = key;
-        }
-        row.column = {};
-        row.unit = {};
-        row.group = {};
-        row.audience = audience;
-        row.value = std::forward<Value>(value);
-        row.text.clear();
-        return row;
-    }
-
-    // The next row with a text value, written into the room of the text the
-    // row held last time.
-    TResultRow& AddText(
-        const Message& caption, std::string_view key, std::string_view text, TRowAudience audience = raEveryone)
-    {
-        const bool held = FCount < FRows.size() && std::holds_alternative<std::string>(FRows[FCount].value);
-        TResultRow& row = held ? Add(caption, key, std::move(std::get<std::string>(FRows[FCount].value)), audience)
-                               : Add(caption, key, std::string(), audience);
-        std::get<std::string>(row.value).assign(text);
-        return row;
-    }
-
-private:
-    TResultRows& FRows;
-    std::size_t FCount = 0;
-};
-
 // The key of the input each answer line repeats, first on the line.
 inline constexpr std::string_view kInputKey = "input";
 

@@ -9,11 +9,17 @@ namespace kavlo {
 
 std::string ReverseZoneText(const TIPPrefix& network)
 {
-    TReverseZones zones = std::visit([](const auto& family) { return TReverseZones(family); }, network);
     std::string text;
+    AssignReverseZoneText(network, text);
+    return text;
+}
+
+void AssignReverseZoneText(const TIPPrefix& network, std::string& text)
+{
+    TReverseZones zones = std::visit([](const auto& family) { return TReverseZones(family); }, network);
+    text.clear();
     while (const auto zone = zones.Next())
         text.append(text.empty() ? "" : " ").append(*zone);
-    return text;
 }
 
 std::string ValueWithUnit(double value, std::string_view unit)

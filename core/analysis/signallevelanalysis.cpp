@@ -50,20 +50,22 @@ TSignalLevelAnalysis AnalyzeSignalLevel(TLevelNumber value, TLevelUnit unit, TLe
     return analysis;
 }
 
-TResultRows SignalLevelRows(const TSignalLevelAnalysis& analysis)
+void SignalLevelRows(const TSignalLevelAnalysis& analysis, TRowSink& sink)
 {
-    TResultRows rows{{.caption = captions::kImpedance,
-        .key = "impedance_ohm",
-        .value = analysis.impedance.value,
-        .text = FormatValue(analysis.impedance.value, kSeparators),
-        .audience = raMachines}};
+    TRowFiller fill(sink);
+    const bool shown = fill.WithTexts();
+    TResultRow& impedance = fill.Add(captions::kImpedance, "impedance_ohm", analysis.impedance.value, raMachines);
+    if (shown)
+        impedance.text = FormatValue(analysis.impedance.value, kSeparators);
     for (std::size_t i = 0; i < kUnitRows.size(); ++i) {
         const TLevelNumber level = analysis.levels[i];
         const bool finite = level.IsNumber() && std::isfinite(level.value);
-        rows.push_back({kUnitRows[i].caption, kUnitRows[i].key, finite ? TRowValue(level.value) : TRowValue(),
-            level.IsNumber() ? FormatValue(level.value, kSeparators) : std::string(Text(kvlang::rs_invalid_input))});
+        TResultRow& row = finite ? fill.Add(kUnitRows[i].caption, kUnitRows[i].key, level.value)
+                                 : fill.Add(kUnitRows[i].caption, kUnitRows[i].key, std::monostate{});
+        if (shown)
+            row.text =
+                level.IsNumber() ? FormatValue(level.value, kSeparators) : std::string(Text(kvlang::rs_invalid_input));
     }
-    return rows;
 }
 
 } // namespace kavlo

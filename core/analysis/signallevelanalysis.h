@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/analysis/resultrow.h"
+#include "core/analysis/rowsink.h"
 #include "core/numbers/levelnumber.h"
 
 #include <array>
@@ -21,6 +21,6 @@ struct TSignalLevelAnalysis {
 TSignalLevelAnalysis AnalyzeSignalLevel(TLevelNumber value, TLevelUnit unit, TLevelNumber impedance);
 
 // A level that is no number is null, the sheet's "< invalid input >" for people.
-TResultRows SignalLevelRows(const TSignalLevelAnalysis& analysis);
+void SignalLevelRows(const TSignalLevelAnalysis& analysis, TRowSink& sink);
 
 } // namespace kavlo
