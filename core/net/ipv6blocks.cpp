@@ -62,16 +62,56 @@ constexpr const Message* kIPv6BlockNames[] = {
 };
 static_assert(std::size(kIPv6BlockNames) == ip6btSegmentRouting + 1);
 
+// The address as two 64-bit halves, the first one high: compared and
+// masked as numbers, a batch line's block lookup is a few instructions.
+struct THalves {
+    std::uint64_t high;
+    std::uint64_t low;
+};
+
+THalves Halves(const TIPv6Address& address)
+{
+    THalves halves{0, 0};
+    for (std::size_t i = 0; i < 8; ++i) {
+        halves.high = halves.high << 8 | address.bytes[i];
+        halves.low = halves.low << 8 | address.bytes[8 + i];
+    }
+    return halves;
+}
+
+TIPv6Address FromHalves(THalves halves)
+{
+    TIPv6Address address;
+    for (std::size_t i = 0; i < 8; ++i) {
+        address.bytes[7 - i] = static_cast<std::uint8_t>(halves.high >> (8 * i));
+        address.bytes[15 - i] = static_cast<std::uint8_t>(halves.low >> (8 * i));
+    }
+    return address;
+}
+
+bool LessOrEqual(THalves a, THalves b)
+{
+    return a.high < b.high || (a.high == b.high && a.low <= b.low);
+}
+
+// The host bits of a prefix length (a length above 128 has none).
+THalves HostMask(std::uint8_t prefixLength)
+{
+    const unsigned length = std::min<unsigned>(prefixLength, 128);
+    const std::uint64_t all = ~std::uint64_t{0};
+    if (length >= 64)
+        return {0, length == 128 ? 0 : all >> (length - 64)};
+    return {length == 0 ? all : all >> length, all};
+}
+
 // The network part is copied, every later bit forced to `hostBit`.
 TIPv6Address FillHostBits(const TIPv6Address& address, std::uint8_t prefixLength, bool hostBit)
 {
-    TIPv6Address result = address;
-    for (std::size_t i = 0; i < result.bytes.size(); ++i) {
-        const int networkBits = std::clamp(static_cast<int>(prefixLength) - static_cast<int>(8 * i), 0, 8);
-        const auto hostMask = static_cast<std::uint8_t>(0xFFu >> networkBits);
-        result.bytes[i] = hostBit ? result.bytes[i] | hostMask : result.bytes[i] & ~hostMask;
-    }
-    return result;
+    const THalves halves = Halves(address);
+    const THalves host = HostMask(prefixLength);
+    if (hostBit)
+        return FromHalves({halves.high | host.high, halves.low | host.low});
+    return FromHalves({halves.high & ~host.high, halves.low & ~host.low});
 }
 
 } // namespace
@@ -108,20 +148,21 @@ TIPv6BlockType IPv6BlockType(const TIPv6Address& address, std::uint8_t prefixLen
     // IPv6InBlock for every block, with each block's range read from its
     // text once: a batch asks a million times.
     struct TBlockRange {
-        TIPv6Address first;
-        TIPv6Address last;
+        THalves first;
+        THalves last;
     };
     static const auto ranges = [] {
         std::array<TBlockRange, std::size(kIPv6Blocks)> made{};
         for (std::size_t i = 0; i < made.size(); ++i) {
             const TIPv6Address block = TextToIPv6(kIPv6Blocks[i].address);
-            made[i] = {IPv6NetworkStart(block, kIPv6Blocks[i].prefixLength),
-                IPv6NetworkEnd(block, kIPv6Blocks[i].prefixLength)};
+            made[i] = {Halves(IPv6NetworkStart(block, kIPv6Blocks[i].prefixLength)),
+                Halves(IPv6NetworkEnd(block, kIPv6Blocks[i].prefixLength))};
         }
         return made;
     }();
+    const THalves halves = Halves(address);
     for (std::size_t i = 0; i < ranges.size(); ++i)
-        if (IPv6LessOrEqual(ranges[i].first, address) && IPv6LessOrEqual(address, ranges[i].last)
+        if (LessOrEqual(ranges[i].first, halves) && LessOrEqual(halves, ranges[i].last)
             && prefixLength >= kIPv6Blocks[i].prefixLength)
             return kIPv6Blocks[i].type;
     return ip6btUnicast;

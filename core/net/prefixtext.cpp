@@ -2,16 +2,32 @@
 
 #include "core/numbers/hexdigits.h"
 
+#include <array>
+#include <bit>
+#include <cstring>
+
 namespace kavlo {
 namespace {
 
-void AppendGroupWithoutLeadingZeros(TShortText& text, std::uint16_t group)
+// Each byte as its two lower-case hex digits.
+constexpr std::array<std::array<char, 2>, 256> kHexPairs = [] {
+    std::array<std::array<char, 2>, 256> pairs{};
+    for (unsigned value = 0; value < 256; ++value)
+        pairs[value] = {kLowerHexDigits[value >> 4], kLowerHexDigits[value & 0xF]};
+    return pairs;
+}();
+
+// Written at `at`, which has room for four bytes more than the digits;
+// gives where the digits end. No branch on the digits: a batch writes
+// millions of groups whose lengths no predictor guesses.
+char* PutGroupWithoutLeadingZeros(char* at, std::uint16_t group)
 {
-    int shift = 12;
-    while (shift > 0 && (group >> shift) == 0)
-        shift -= 4;
-    for (; shift >= 0; shift -= 4)
-        text.Append(kLowerHexDigits[(group >> shift) & 0xF]);
+    const auto& high = kHexPairs[group >> 8];
+    const auto& low = kHexPairs[group & 0xFF];
+    const char digits[8] = {high[0], high[1], low[0], low[1]};
+    const auto count = static_cast<std::size_t>((std::bit_width(static_cast<unsigned>(group | 1)) + 3) / 4);
+    std::memcpy(at, digits + (4 - count), 4);
+    return at + count;
 }
 
 void AppendDecimal(TShortText& text, unsigned value)
@@ -33,34 +49,52 @@ void AppendLength(TShortText& text, std::uint8_t length)
 
 TShortText IPv6ToRfc5952Text(const TIPv6Address& address)
 {
-    // The first longest run of two or more zero groups; a lone zero stays "0".
-    int bestFirst = -1;
-    int bestLength = 1;
-    for (int g = 0; g < 8;) {
-        if (IPv6GetGroup(address, static_cast<std::uint8_t>(g)) != 0) {
-            ++g;
-            continue;
+    std::uint16_t groups[8];
+    // Bit g is set where group g is zero.
+    unsigned zeros = 0;
+    for (std::uint8_t g = 0; g < 8; ++g) {
+        groups[g] = IPv6GetGroup(address, g);
+        zeros |= (groups[g] == 0 ? 1u : 0u) << g;
+    }
+    // The longest run of zero groups, and where runs that long start: each
+    // step keeps the starts of runs one group longer.
+    unsigned run = 0;
+    unsigned starts = 0;
+    for (unsigned longer = zeros; longer != 0; longer &= longer >> 1) {
+        starts = longer;
+        ++run;
+    }
+    // Eight groups of four digits and their colons, and the room a group's
+    // four-byte store takes past its digits.
+    char written[48];
+    char* at = written;
+    if (run < 2) {
+        // No run to shorten; a lone zero group stays "0".
+        for (int g = 0; g < 8; ++g) {
+            at = PutGroupWithoutLeadingZeros(at, groups[g]);
+            *at++ = ':';
         }
-        int end = g;
-        while (end < 8 && IPv6GetGroup(address, static_cast<std::uint8_t>(end)) == 0)
-            ++end;
-        if (end - g > bestLength) {
-            bestFirst = g;
-            bestLength = end - g;
+        --at;
+    } else {
+        // The first of the longest runs becomes "::".
+        const int first = std::countr_zero(starts);
+        const int end = first + static_cast<int>(run);
+        for (int g = 0; g < first; ++g) {
+            at = PutGroupWithoutLeadingZeros(at, groups[g]);
+            *at++ = ':';
         }
-        g = end;
+        if (first == 0)
+            *at++ = ':';
+        *at++ = ':';
+        for (int g = end; g < 8; ++g) {
+            at = PutGroupWithoutLeadingZeros(at, groups[g]);
+            *at++ = ':';
+        }
+        if (end < 8)
+            --at;
     }
     TShortText text;
-    for (int g = 0; g < 8; ++g) {
-        if (g == bestFirst) {
-            text.Append("::");
-            g += bestLength - 1;
-            continue;
-        }
-        if (g > 0 && g != bestFirst + bestLength)
-            text.Append(':');
-        AppendGroupWithoutLeadingZeros(text, IPv6GetGroup(address, static_cast<std::uint8_t>(g)));
-    }
+    text.Append(std::string_view(written, static_cast<std::size_t>(at - written)));
     return text;
 }
 
