@@ -98,6 +98,62 @@ void BM_BatchAggregateJsonAgainstReadingAndParsing(benchmark::State& state)
 }
 BENCHMARK(BM_BatchAggregateJsonAgainstReadingAndParsing)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
+// A batch's text for people against its JSON on the same lines: the same
+// rows, written as values on a line instead of keyed.
+void CompareTextWithJson(benchmark::State& state, const std::string& command, const std::string& lines)
+{
+    CompareWithBaseline(
+        state, 3.0,
+        [&] {
+            Run(state, {kCli, command}, lines);
+        },
+        [&] {
+            Run(state, {kCli, "--json", command}, lines);
+        });
+}
+
+void BM_BatchIPv4TextAgainstJson(benchmark::State& state)
+{
+    CompareTextWithJson(state, "ipv4", IPv4BatchLines());
+}
+BENCHMARK(BM_BatchIPv4TextAgainstJson)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+void BM_BatchIPv6TextAgainstJson(benchmark::State& state)
+{
+    CompareTextWithJson(state, "ipv6", IPv6BatchLines());
+}
+BENCHMARK(BM_BatchIPv6TextAgainstJson)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+void BM_BatchReverseTextAgainstJson(benchmark::State& state)
+{
+    CompareTextWithJson(state, "reverse", IPv4BatchLines());
+}
+BENCHMARK(BM_BatchReverseTextAgainstJson)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+void BM_BatchFormsTextAgainstJson(benchmark::State& state)
+{
+    CompareTextWithJson(state, "forms", IPv4HostLines());
+}
+BENCHMARK(BM_BatchFormsTextAgainstJson)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+void BM_BatchDecodeTextAgainstJson(benchmark::State& state)
+{
+    CompareTextWithJson(state, "decode", IPv6AddressLines());
+}
+BENCHMARK(BM_BatchDecodeTextAgainstJson)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+void BM_BatchLevelTextAgainstJson(benchmark::State& state)
+{
+    CompareTextWithJson(state, "level", LevelLines());
+}
+BENCHMARK(BM_BatchLevelTextAgainstJson)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+void BM_BatchAggregateTextAgainstJson(benchmark::State& state)
+{
+    CompareTextWithJson(state, "aggregate", IPv4Prefixes());
+}
+BENCHMARK(BM_BatchAggregateTextAgainstJson)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
 // reverse writes a part of what ipv4 writes for the same lines.
 void BM_BatchReverseJsonAgainstIPv4Json(benchmark::State& state)
 {
