@@ -93,7 +93,7 @@ public:
     }
 
 private:
-    TResultRow& Begin(const Message& caption, std::string_view key, TRowAudience audience)
+    [[gnu::always_inline]] TResultRow& Begin(const Message& caption, std::string_view key, TRowAudience audience)
     {
         TResultRow& row = FSink.FNext;
         if (FPending)
@@ -101,9 +101,13 @@ private:
         FPending = true;
         row.caption = caption;
         row.key = key;
-        row.column = {};
-        row.unit = {};
-        row.group = {};
+        // Most rows have none of these: a look is cheaper than the stores.
+        if (!row.column.id.empty())
+            row.column = {};
+        if (!row.unit.id.empty())
+            row.unit = {};
+        if (!row.group.id.empty())
+            row.group = {};
         row.audience = audience;
         row.text.clear();
         return row;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstring>
 #include <iterator>
 
 namespace kavlo {
@@ -69,23 +71,30 @@ struct THalves {
     std::uint64_t low;
 };
 
+// The bytes of an address are in network order, the first one highest.
+std::uint64_t FromNetworkOrder(std::uint64_t value)
+{
+    if constexpr (std::endian::native == std::endian::little)
+        return __builtin_bswap64(value);
+    else
+        return value;
+}
+
 THalves Halves(const TIPv6Address& address)
 {
-    THalves halves{0, 0};
-    for (std::size_t i = 0; i < 8; ++i) {
-        halves.high = halves.high << 8 | address.bytes[i];
-        halves.low = halves.low << 8 | address.bytes[8 + i];
-    }
-    return halves;
+    THalves halves;
+    std::memcpy(&halves.high, address.bytes.data(), 8);
+    std::memcpy(&halves.low, address.bytes.data() + 8, 8);
+    return {FromNetworkOrder(halves.high), FromNetworkOrder(halves.low)};
 }
 
 TIPv6Address FromHalves(THalves halves)
 {
     TIPv6Address address;
-    for (std::size_t i = 0; i < 8; ++i) {
-        address.bytes[7 - i] = static_cast<std::uint8_t>(halves.high >> (8 * i));
-        address.bytes[15 - i] = static_cast<std::uint8_t>(halves.low >> (8 * i));
-    }
+    const std::uint64_t high = FromNetworkOrder(halves.high);
+    const std::uint64_t low = FromNetworkOrder(halves.low);
+    std::memcpy(address.bytes.data(), &high, 8);
+    std::memcpy(address.bytes.data() + 8, &low, 8);
     return address;
 }
 

@@ -20,7 +20,7 @@ constexpr std::array<std::array<char, 2>, 256> kHexPairs = [] {
 // Written at `at`, which has room for four bytes more than the digits;
 // gives where the digits end. No branch on the digits: a batch writes
 // millions of groups whose lengths no predictor guesses.
-char* PutGroupWithoutLeadingZeros(char* at, std::uint16_t group)
+[[gnu::always_inline]] inline char* PutGroupWithoutLeadingZeros(char* at, std::uint16_t group)
 {
     const auto& high = kHexPairs[group >> 8];
     const auto& low = kHexPairs[group & 0xFF];
