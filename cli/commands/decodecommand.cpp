@@ -28,7 +28,7 @@ void AnswerDecoded(
     }
     TRowList list;
     rows(list);
-    TextBlock block = RowsBlock(list.rows, false);
+    TextBlock block = RowsBlock(list.rows);
     block.Add(captions::kResult, Label(captions::kNone));
     WriteAnswer(context, input, block);
 }

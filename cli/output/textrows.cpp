@@ -29,7 +29,7 @@ std::vector<std::string> Items(std::string_view text)
 
 } // namespace
 
-TextBlock RowsBlock(const TResultRows& rows, bool oneLine)
+TextBlock RowsBlock(const TResultRows& rows)
 {
     TextBlock block;
     std::string_view shownCaption;
@@ -48,10 +48,8 @@ TextBlock RowsBlock(const TResultRows& rows, bool oneLine)
             --i;
             if (!parts.empty())
                 block.Add(row.group, parts);
-            else if (oneLine)
-                block.Add(row.group, "-");
         } else if (IsList(row.value)) {
-            block.AddList(row.caption, Items(row.text), oneLine);
+            block.AddList(row.caption, Items(row.text), false);
         } else if (!row.text.empty()) {
             // A row under the caption of the one shown above continues it
             // (a level in its other units).
@@ -65,8 +63,6 @@ TextBlock RowsBlock(const TResultRows& rows, bool oneLine)
                 block.Add(row.caption, text);
             shownCaption = row.caption.id;
             continue;
-        } else if (oneLine) {
-            block.Add(row.caption, "-");
         }
         shownCaption = {};
     }
@@ -173,7 +169,7 @@ void WriteTextRows(TRunContext& context, const TInput& input, const TResultRows&
     if (input.line > 0)
         WriteTextLine(context.out, rows);
     else
-        WriteAnswer(context, input, RowsBlock(rows, false));
+        WriteAnswer(context, input, RowsBlock(rows));
 }
 
 } // namespace kavlo::cli

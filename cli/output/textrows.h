@@ -11,12 +11,12 @@
 namespace kavlo::cli {
 
 // The rows for people as labelled lines: a list one item a line, a group
-// of rows on one line, and a row with no value left out of a block and a
-// dash on a batch's line.
-TextBlock RowsBlock(const TResultRows& rows, bool oneLine);
+// of rows on one line, and a row with no value left out.
+TextBlock RowsBlock(const TResultRows& rows);
 
 // A batch's answer line as a sink: the values people read, tab-separated,
-// written as each row is handed over (what RowsBlock gives on one line).
+// written as each row is handed over: a list on one line, a group as its
+// parts, and a row with no value as a dash.
 // Captions and units are looked up once a run, not once a line.
 class TTextLineSink final : public TRowSink {
 public:
