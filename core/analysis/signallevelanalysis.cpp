@@ -31,8 +31,6 @@ constexpr std::array<TUnitRow, uUnitCount> kUnitRows{{
     {"level_dbv", {"tfkvmain.lbdbv.caption", "dBV"}, false, vudBV},
 }};
 
-const TNumberSeparators kSeparators{".", ","};
-
 } // namespace
 
 TSignalLevelAnalysis AnalyzeSignalLevel(TLevelNumber value, TLevelUnit unit, TLevelNumber impedance)
@@ -56,15 +54,15 @@ void SignalLevelRows(const TSignalLevelAnalysis& analysis, TRowSink& sink)
     const bool shown = fill.WithTexts();
     TResultRow& impedance = fill.Add(captions::kImpedance, "impedance_ohm", analysis.impedance.value, raMachines);
     if (shown)
-        impedance.text = FormatValue(analysis.impedance.value, kSeparators);
+        impedance.text = FormatValue(analysis.impedance.value, kPointSeparators);
     for (std::size_t i = 0; i < kUnitRows.size(); ++i) {
         const TLevelNumber level = analysis.levels[i];
         const bool finite = level.IsNumber() && std::isfinite(level.value);
         TResultRow& row = finite ? fill.Add(kUnitRows[i].caption, kUnitRows[i].key, level.value)
                                  : fill.Add(kUnitRows[i].caption, kUnitRows[i].key, std::monostate{});
         if (shown)
-            row.text =
-                level.IsNumber() ? FormatValue(level.value, kSeparators) : std::string(Text(kvlang::rs_invalid_input));
+            row.text = level.IsNumber() ? FormatValue(level.value, kPointSeparators)
+                                        : std::string(Text(kvlang::rs_invalid_input));
     }
 }
 
