@@ -5,6 +5,7 @@
 #include "gui/kit/accessiblenames.h"
 #include "gui/kit/captions.h"
 #include "gui/kit/fieldwidth.h"
+#include "gui/kit/paintedframes.h"
 #include "gui/pages/kvaddressplan.h"
 #include "gui/pages/kvcatvbandwidth.h"
 #include "gui/pages/kvcatvcable.h"
@@ -130,6 +131,7 @@ void TfkvMain::FormCreate(TPageBuild build)
     // The signal power fields belong to the window and exist already.
     KeepRoomForNumbers(ui->TabSheet2);
     NameFieldsAfterCaptions(ui->TabSheet2);
+    PaintFieldFrames(ui->TabSheet2);
 
     FPages = new TSheetPages(this, [this] { FitToPages(); });
     AddPages();

@@ -1,7 +1,7 @@
 #include "gui/app/sheetpages.h"
 
 #include "gui/kit/accessiblenames.h"
-#include "gui/kit/groupframes.h"
+#include "gui/kit/paintedframes.h"
 
 #include <QEvent>
 #include <QVBoxLayout>
@@ -76,6 +76,7 @@ void TSheetPages::Build(TSheet& entry)
     entry.page = page;
     if (page) {
         PaintGroupFrames(page);
+        PaintFieldFrames(page);
         NameFieldsAfterCaptions(page);
         auto* layout = qobject_cast<QVBoxLayout*>(entry.sheet->layout());
         if (!layout) {

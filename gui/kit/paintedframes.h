@@ -7,3 +7,9 @@ class QWidget;
 // that costs more than the rest of its painting. The group boxes of `page`
 // get the same rounded frame painted instead. Other styles are left alone.
 void PaintGroupFrames(QWidget* page);
+
+// Fusion strokes a field's frame as antialiased curves, which on the start
+// page costs more than all its text. The fields of `page` get the same frame
+// drawn once for each size, state and palette and then copied; where a copy
+// would not fall on whole device pixels, it is drawn as before.
+void PaintFieldFrames(QWidget* page);
