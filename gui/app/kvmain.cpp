@@ -127,6 +127,7 @@ void TfkvMain::FormCreate(TPageBuild build)
     for (QTabWidget* pages : {ui->PageControl1, ui->PageControl2, ui->PageControl3, ui->PageControl4}) {
         pages->tabBar()->setUsesScrollButtons(false);
         pages->tabBar()->setElideMode(Qt::ElideNone);
+        PaintTabFrames(pages);
     }
     // The signal power fields belong to the window and exist already.
     KeepRoomForNumbers(ui->TabSheet2);

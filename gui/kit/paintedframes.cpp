@@ -8,6 +8,7 @@
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <QTabWidget>
 
 #include <algorithm>
 #include <cmath>
@@ -33,6 +34,8 @@ public:
             DrawGroupFrame(option, painter, widget);
         else if (element == PE_FrameLineEdit)
             DrawFieldFrame(option, painter, widget);
+        else if (element == PE_FrameTabWidget)
+            DrawInStrips(element, option, painter, widget);
         else
             QProxyStyle::drawPrimitive(element, option, painter, widget);
     }
@@ -92,6 +95,38 @@ private:
         }
         painter->drawPixmap(option->rect.topLeft(), picture);
     }
+
+    // The raster engine hands a fill of more than about a hundred rows to a
+    // pool of threads and waits for them; a tab control's frame is such a
+    // fill, several times over, and on a busy machine the waiting costs more
+    // than the drawing. Drawn a band of few rows at a time, it is filled in
+    // place. The bands meet on whole device pixels, so none is drawn twice.
+    void DrawInStrips(
+        PrimitiveElement element, const QStyleOption* option, QPainter* painter, const QWidget* widget) const
+    {
+        constexpr int kDeviceRows = 32;
+        const qreal ratio = painter->device()->devicePixelRatio();
+        const QTransform& toDevice = painter->deviceTransform();
+        if (toDevice.type() > QTransform::TxScale || toDevice.m22() != ratio || !IsWhole(ratio)
+            || !IsWhole(toDevice.dy()) || option->rect.height() * ratio <= kDeviceRows) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            return;
+        }
+        const int rows = std::max(1, kDeviceRows / static_cast<int>(ratio));
+        // The style may draw a little beyond the rectangle: the outer bands
+        // reach past it, and every band across the whole width and more.
+        constexpr int kBeyond = 4;
+        const QRect& whole = option->rect;
+        for (int top = whole.top(); top <= whole.bottom(); top += rows) {
+            const int from = top == whole.top() ? top - kBeyond : top;
+            const int to = top + rows > whole.bottom() ? whole.bottom() + 1 + kBeyond : top + rows;
+            painter->save();
+            painter->setClipRect(
+                QRect(whole.left() - kBeyond, from, whole.width() + 2 * kBeyond, to - from), Qt::IntersectClip);
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            painter->restore();
+        }
+    }
 };
 
 bool IsFusion()
@@ -125,4 +160,10 @@ void PaintFieldFrames(QWidget* page)
         return;
     for (QLineEdit* field : page->findChildren<QLineEdit*>())
         field->setStyle(PaintedFrameStyle());
+}
+
+void PaintTabFrames(QTabWidget* tabs)
+{
+    if (IsFusion())
+        tabs->setStyle(PaintedFrameStyle());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+class QTabWidget;
 class QWidget;
 
 // Under the Fusion style a group box's frame is a picture, and reading the
@@ -13,3 +14,7 @@ void PaintGroupFrames(QWidget* page);
 // drawn once for each size, state and palette and then copied; where a copy
 // would not fall on whole device pixels, it is drawn as before.
 void PaintFieldFrames(QWidget* page);
+
+// A tab control's frame is drawn in bands of few rows (see the style), which
+// looks the same and needs no threads.
+void PaintTabFrames(QTabWidget* tabs);

@@ -6,30 +6,43 @@
 #include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <QTabWidget>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <type_traits>
 
 namespace {
 
-// A field's panel and frame as `style` draws it on a white window, at
-// `offset` within an image of `ratio` device pixels to the pixel.
-QImage DrawField(const QStyle* style, QSize size, QStyle::State state, qreal ratio, QPointF offset)
+// What `style` draws of `element` (sized `size`) on a white window, at
+// `offset` within an image of `ratio` device pixels to the pixel, within
+// `clip` if it is given.
+template <typename Option>
+QImage Draw(const QStyle* style, QStyle::PrimitiveElement element, QSize size, QStyle::State state, qreal ratio,
+    QPointF offset, QRect clip = {})
 {
     QImage image((size + QSize(4, 4)) * ratio, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::white);
     QPainter painter(&image);
+    if (!clip.isNull())
+        painter.setClipRect(clip);
     painter.translate(offset);
-    QStyleOptionFrame option;
+    Option option;
     option.rect = QRect(QPoint(0, 0), size);
     option.state = state;
     option.palette = QApplication::palette();
-    option.lineWidth = 1;
-    style->drawPrimitive(QStyle::PE_PanelLineEdit, &option, &painter, nullptr);
+    if constexpr (std::is_same_v<Option, QStyleOptionFrame>)
+        option.lineWidth = 1;
+    style->drawPrimitive(element, &option, &painter, nullptr);
     return image;
+}
+
+QImage DrawField(const QStyle* style, QSize size, QStyle::State state, qreal ratio, QPointF offset)
+{
+    return Draw<QStyleOptionFrame>(style, QStyle::PE_PanelLineEdit, size, state, ratio, offset);
 }
 
 int LargestDifference(const QImage& a, const QImage& b)
@@ -87,5 +100,41 @@ TEST(PaintedFrames, FieldFrameLooksAsTheStyleDrawsIt)
             // Blending the picture rounds once more than drawing in place.
             EXPECT_LE(LargestDifference(drawn, copied), 2);
         }
+    }
+}
+
+// A tab control's frame drawn in bands is the frame drawn at once, pixel for
+// pixel: no row is left out or drawn twice, and a clip already set holds.
+TEST(PaintedFrames, TabFrameLooksAsTheStyleDrawsIt)
+{
+    if (QApplication::style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0)
+        GTEST_SKIP() << "tab frames are painted so under Fusion only";
+    QTabWidget tabs;
+    PaintTabFrames(&tabs);
+    const QStyle* painted = tabs.style();
+    ASSERT_NE(painted, QApplication::style());
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    const struct {
+        QSize size;
+        qreal ratio;
+        QPointF offset;
+        QRect clip;
+    } cases[] = {
+        {{300, 400}, 1, {1, 1}, {}},
+        {{300, 401}, 1, {0, 3}, {}},
+        {{200, 95}, 2, {1, 2}, {}},
+        {{200, 250}, 2, {0, 1}, {}},
+        {{200, 250}, 1.5, {1, 1}, {}},
+        {{300, 400}, 1, {2, 2}, {10, 50, 120, 200}},
+        {{20, 20}, 1, {1, 1}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.size.width() << "x" << c.size.height() << ", ratio " << c.ratio << ", at "
+                                        << c.offset.x() << "," << c.offset.y());
+        const QImage whole = Draw<QStyleOptionTabWidgetFrame>(
+            fusion.get(), QStyle::PE_FrameTabWidget, c.size, QStyle::State_Enabled, c.ratio, c.offset, c.clip);
+        const QImage banded = Draw<QStyleOptionTabWidgetFrame>(
+            painted, QStyle::PE_FrameTabWidget, c.size, QStyle::State_Enabled, c.ratio, c.offset, c.clip);
+        EXPECT_EQ(LargestDifference(whole, banded), 0);
     }
 }
