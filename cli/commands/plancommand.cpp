@@ -9,15 +9,12 @@
 
 #include <CLI/CLI.hpp>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <iostream>
-#include <iterator>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -63,16 +60,29 @@ void Refuse(TRunContext& context, std::string_view text, const Message& reason)
     context.err.Write('\n');
 }
 
+// The whole of a file or of standard input ("-"), in large reads.
 std::string ReadAll(const std::string& path)
 {
-    if (path == "-")
-        return std::string(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        throw CLI::ValidationError("--file", "cannot read " + path + ": " + std::strerror(errno));
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
+    const int fd = path == "-" ? 0 : ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    std::string text;
+    int error = fd < 0 ? errno : 0;
+    for (std::size_t size = 0; fd >= 0;) {
+        text.resize(size + (1 << 16));
+        const ssize_t got = ::read(fd, text.data() + size, 1 << 16);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0) {
+            error = got < 0 ? errno : 0;
+            text.resize(size);
+            break;
+        }
+        size += static_cast<std::size_t>(got);
+    }
+    if (fd > 0)
+        ::close(fd);
+    if (error != 0)
+        throw CLI::ValidationError("--file", "cannot read " + path + ": " + std::strerror(error));
+    return text;
 }
 
 // Adds the needs of `text`, a line each; false after refusing a line that is none.
