@@ -110,6 +110,13 @@ void MarkCell(QTableWidgetItem* item, const Message* reason, const QPalette& pal
     item->setToolTip(Tr(*reason));
 }
 
+// A line edit lays its text out again on every setText, even the same text.
+void SetTextIfChanged(QLineEdit* edit, const QString& text)
+{
+    if (edit->text() != text)
+        edit->setText(text);
+}
+
 QString CountText(TAddressCount count)
 {
     return ToQString(AddressCountToDecimal(count));
@@ -308,12 +315,13 @@ void TfkvAddressPlan::edIParentChange()
 
     FUpdating = true;
     std::size_t need = 0;
+    const QPalette& palette = table->palette();
     for (int row = 0; row < table->rowCount(); ++row) {
         const bool isNeed = need < needRows.size() && needRows[need] == row;
         const TPlanNeedError error = isNeed ? errors[need++] : TPlanNeedError::None;
         const Message* reason = NeedErrorText(error);
-        MarkCell(table->item(row, ncName), error == TPlanNeedError::NoName ? reason : nullptr, table->palette());
-        MarkCell(table->item(row, ncSize), error == TPlanNeedError::NoName ? nullptr : reason, table->palette());
+        MarkCell(table->item(row, ncName), error == TPlanNeedError::NoName ? reason : nullptr, palette);
+        MarkCell(table->item(row, ncSize), error == TPlanNeedError::NoName ? nullptr : reason, palette);
     }
     FUpdating = false;
 
@@ -326,6 +334,7 @@ void TfkvAddressPlan::edIParentChange()
 
 void TfkvAddressPlan::ClearOutputs()
 {
+    FShown.reset();
     const TUpdateBracket planBracket(ui->lvOPlan);
     const TUpdateBracket leftBracket(ui->lvOLeft);
     ui->lvOPlan->clear();
@@ -341,11 +350,16 @@ void TfkvAddressPlan::WriteOutputs(const TAddressPlanAnalysis& analysis)
 {
     const TAddressPlan& plan = analysis.plan;
     const bool ipv6 = analysis.ipv6;
-    {
+    // Most keystrokes change little: the lists are built again only when
+    // what they show changed. Building a hundred items is most of the cost.
+    const bool sameFamily = FShown && FShown->ipv6 == ipv6;
+    const bool samePlanRows = sameFamily && FShown->needs == analysis.needs && FShown->plan.placed == plan.placed
+                              && FShown->plan.unplaced == plan.unplaced;
+    const bool sameLeft = sameFamily && FShown->plan.left == plan.left;
+    const bool sameMap = samePlanRows && sameLeft && FShown->plan.parent == plan.parent;
+    if (!samePlanRows) {
         const TUpdateBracket planBracket(ui->lvOPlan);
-        const TUpdateBracket leftBracket(ui->lvOLeft);
         ui->lvOPlan->clear();
-        ui->lvOLeft->clear();
         QList<QTreeWidgetItem*> rows;
         rows.reserve(static_cast<qsizetype>(plan.placed.size() + plan.unplaced.size()));
         for (std::size_t i = 0; i < plan.placed.size(); ++i) {
@@ -362,7 +376,10 @@ void TfkvAddressPlan::WriteOutputs(const TAddressPlanAnalysis& analysis)
             rows.append(item);
         }
         ui->lvOPlan->addTopLevelItems(rows);
-
+    }
+    if (!sameLeft) {
+        const TUpdateBracket leftBracket(ui->lvOLeft);
+        ui->lvOLeft->clear();
         QList<QTreeWidgetItem*> left;
         left.reserve(static_cast<qsizetype>(plan.left.size()));
         for (const TPlanBlock& block : plan.left)
@@ -378,22 +395,24 @@ void TfkvAddressPlan::WriteOutputs(const TAddressPlanAnalysis& analysis)
     const auto count = [in64s](TAddressCount addresses) {
         return AddressCountToDecimal(in64s ? Count64s(addresses) : addresses);
     };
-    ui->edOUsed->setText(
-        ToQString(WithArguments(used, {count(plan.used), count(plan.parentSize), PercentText(share)})));
+    SetTextIfChanged(
+        ui->edOUsed, ToQString(WithArguments(used, {count(plan.used), count(plan.parentSize), PercentText(share)})));
 
     if (plan.unplaced.empty()) {
-        ui->edORoom->setText(Tr(kvaddressplan::rs_every_need_fits));
+        SetTextIfChanged(ui->edORoom, Tr(kvaddressplan::rs_every_need_fits));
     } else {
         std::string names;
         for (const std::size_t index : plan.unplaced)
             names += (names.empty() ? "" : ", ") + analysis.needs[index].name;
         const TAddressCount zero;
-        ui->edORoom->setText(
+        SetTextIfChanged(ui->edORoom,
             ToQString(plan.shortBy != zero
                           ? WithArguments(kvaddressplan::rs_no_room_short, {names, AddressCountToDecimal(plan.shortBy)})
                           : WithArguments(kvaddressplan::rs_no_room_cut_up, {names})));
     }
-    WriteMap(analysis);
+    if (!sameMap)
+        WriteMap(analysis);
+    FShown = analysis;
 }
 
 void TfkvAddressPlan::WriteMap(const TAddressPlanAnalysis& analysis)

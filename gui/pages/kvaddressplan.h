@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class TfkvAddressPlan;
@@ -56,4 +57,7 @@ private:
     // True while the page writes into the needs table, whose changes it
     // would otherwise take for the user's.
     bool FUpdating = false;
+    // The plan the outputs show; a keystroke that leaves a list as it was
+    // (the parent's length typed over) does not build its items again.
+    std::optional<kavlo::TAddressPlanAnalysis> FShown;
 };
