@@ -25,6 +25,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QStringBuilder>
 #include <QStyledItemDelegate>
 
 #include <algorithm>
@@ -140,6 +141,14 @@ TAddressCount Count64s(TAddressCount addresses)
     return {0, TUInt128{addresses.high} << 64 | addresses.low >> 64};
 }
 
+// Addresses and prefixes are ASCII: no UTF-8 decoding needed, and a plan
+// writes hundreds of them a keystroke.
+QString AsciiText(const TShortText& text)
+{
+    const std::string_view view = text.View();
+    return QString::fromLatin1(view.data(), static_cast<qsizetype>(view.size()));
+}
+
 TIPv4Prefix IPv4Block(const TPlanBlock& block)
 {
     return {TIPv4Address{static_cast<std::uint32_t>(block.start)}, block.length};
@@ -152,7 +161,7 @@ TIPv6Prefix IPv6Block(const TPlanBlock& block)
 
 QString BlockText(bool ipv6, const TPlanBlock& block)
 {
-    return ToQString(ipv6 ? IPv6PrefixToText(IPv6Block(block)).View() : IPv4PrefixToText(IPv4Block(block)).View());
+    return AsciiText(ipv6 ? IPv6PrefixToText(IPv6Block(block)) : IPv4PrefixToText(IPv4Block(block)));
 }
 
 // The cells of a placed need, as the columns are.
@@ -162,17 +171,16 @@ QStringList PlacedCells(bool ipv6, const TPlanNeed& need, const TPlanBlock& bloc
     if (ipv6) {
         const QString addresses = CountText(BlockSize(128, block.length));
         const TIPv6Prefix network = IPv6Block(block);
-        return {ToQString(need.name), ToQString(need.size), prefix,
-            ToQString(IPv6ToRfc5952Text(network.address).View()), ToQString(IPv6ToRfc5952Text(network.address).View()),
-            ToQString(IPv6ToRfc5952Text(LastAddress(network)).View()), QString(), QString(), addresses};
+        const QString start = AsciiText(IPv6ToRfc5952Text(network.address));
+        return {ToQString(need.name), ToQString(need.size), prefix, start, start,
+            AsciiText(IPv6ToRfc5952Text(LastAddress(network))), QString(), QString(), addresses};
     }
     const TIPv4Prefix network = IPv4Block(block);
     // A /31 of two hosts and a /32 of one have no broadcast address.
-    const QString broadcast = block.length >= 31 ? QString() : ToQString(IPv4ToShortText(LastAddress(network)).View());
-    return {ToQString(need.name), ToQString(need.size), prefix, ToQString(IPv4ToShortText(network.address).View()),
-        ToQString(IPv4ToShortText(IPv4FirstHost(network)).View()),
-        ToQString(IPv4ToShortText(IPv4LastHost(network)).View()), broadcast,
-        QString::number(IPv4HostCount(block.length)), QString()};
+    const QString broadcast = block.length >= 31 ? QString() : AsciiText(IPv4ToShortText(LastAddress(network)));
+    return {ToQString(need.name), ToQString(need.size), prefix, AsciiText(IPv4ToShortText(network.address)),
+        AsciiText(IPv4ToShortText(IPv4FirstHost(network))), AsciiText(IPv4ToShortText(IPv4LastHost(network))),
+        broadcast, QString::number(IPv4HostCount(block.length)), QString()};
 }
 
 // Where a block lies in the parent, as fractions of it: exact enough for a
@@ -182,6 +190,22 @@ std::pair<long double, long double> Fractions(const TAddressPlan& plan, const TP
     const long double whole = AddressCountToReal(plan.parentSize);
     const auto offset = static_cast<long double>(block.start - plan.parent.start);
     return {offset / whole, AddressCountToReal(BlockSize(plan.width, block.length)) / whole};
+}
+
+// The rows into the list, the first `placed` of them placed blocks. New
+// items, not texts set into the old ones: each text set would make the
+// columns sized to their contents measure every row again.
+void WriteRows(QTreeWidget* list, const std::vector<QStringList>& rows, std::size_t placed)
+{
+    list->clear();
+    QList<QTreeWidgetItem*> items;
+    items.reserve(static_cast<qsizetype>(rows.size()));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        auto* item = new QTreeWidgetItem(rows[i]);
+        item->setData(pcName, kPlacedRole, i < placed ? static_cast<int>(i) : -1);
+        items.append(item);
+    }
+    list->addTopLevelItems(items);
 }
 
 // What "Copy results" writes: the block and its summary, then the plan and
@@ -238,6 +262,17 @@ TfkvAddressPlan::TfkvAddressPlan(TPlanFamily family, QWidget* parent)
     for (QCheckBox* option : {ui->cbIKeepOrder, ui->cbIPointToPoint})
         if (option)
             connect(option, &QCheckBox::toggled, this, [this, option] { Guarded(option, [&] { edIParentChange(); }); });
+    // Only a change of a cell's text, or of the rows, changes the needs: the
+    // marks of wrong cells are the page's own.
+    QAbstractItemModel* needsModel = needs->model();
+    connect(needsModel, &QAbstractItemModel::dataChanged, this,
+        [this](const QModelIndex&, const QModelIndex&, const QList<int>& roles) {
+            if (roles.isEmpty() || roles.contains(Qt::DisplayRole) || roles.contains(Qt::EditRole))
+                FNeedsRead = false;
+        });
+    for (const auto rowsChanged : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        connect(needsModel, rowsChanged, this, [this] { FNeedsRead = false; });
+    connect(needsModel, &QAbstractItemModel::modelReset, this, [this] { FNeedsRead = false; });
     connect(needs, &QTableWidget::itemChanged, this, [this, needs] {
         if (!FUpdating)
             Guarded(needs, [&] { edIParentChange(); });
@@ -285,18 +320,24 @@ void TfkvAddressPlan::edIParentChange()
     const bool parentValid = parent && std::holds_alternative<TIPv6Prefix>(parent.value) == ipv6;
     SetValidityColour(ui->edIParent, parentValid);
 
-    // A row left blank is no need.
-    std::vector<TPlanNeedText> needs;
-    std::vector<int> needRows;
+    // A row left blank is no need. The table is read again only after its
+    // texts changed: a keystroke in the parent leaves the needs as they were.
     QTableWidget* table = ui->tbINeeds;
-    for (int row = 0; row < table->rowCount(); ++row) {
-        const QString name = table->item(row, ncName)->text();
-        const QString size = table->item(row, ncSize)->text();
-        if (name.trimmed().isEmpty() && size.trimmed().isEmpty())
-            continue;
-        needs.push_back({ToUtf8(name), ToUtf8(size)});
-        needRows.push_back(row);
+    if (!FNeedsRead) {
+        FNeeds.clear();
+        FNeedRows.clear();
+        for (int row = 0; row < table->rowCount(); ++row) {
+            const QString name = table->item(row, ncName)->text();
+            const QString size = table->item(row, ncSize)->text();
+            if (name.trimmed().isEmpty() && size.trimmed().isEmpty())
+                continue;
+            FNeeds.push_back({ToUtf8(name), ToUtf8(size)});
+            FNeedRows.push_back(row);
+        }
+        FNeedsRead = true;
     }
+    const std::vector<TPlanNeedText>& needs = FNeeds;
+    const std::vector<int>& needRows = FNeedRows;
 
     // The plan when all is well; else every wrong need is marked, not only
     // the first, by judging those after it again inside the whole family.
@@ -359,23 +400,16 @@ void TfkvAddressPlan::WriteOutputs(const TAddressPlanAnalysis& analysis)
     const bool sameMap = samePlanRows && sameLeft && FShown->plan.parent == plan.parent;
     if (!samePlanRows) {
         const TUpdateBracket planBracket(ui->lvOPlan);
-        ui->lvOPlan->clear();
-        QList<QTreeWidgetItem*> rows;
-        rows.reserve(static_cast<qsizetype>(plan.placed.size() + plan.unplaced.size()));
-        for (std::size_t i = 0; i < plan.placed.size(); ++i) {
-            const TPlacedNeed& placed = plan.placed[i];
-            auto* item = new QTreeWidgetItem(PlacedCells(ipv6, analysis.needs[placed.need], placed.block));
-            item->setData(pcName, kPlacedRole, static_cast<int>(i));
-            rows.append(item);
-        }
+        std::vector<QStringList> rows;
+        rows.reserve(plan.placed.size() + plan.unplaced.size());
+        for (const TPlacedNeed& placed : plan.placed)
+            rows.push_back(PlacedCells(ipv6, analysis.needs[placed.need], placed.block));
         for (const std::size_t index : plan.unplaced) {
             const TPlanNeed& need = analysis.needs[index];
-            auto* item = new QTreeWidgetItem(QStringList{ToQString(need.name), ToQString(need.size),
-                QLatin1Char('/') + QString::number(need.length), Tr(kvaddressplan::rs_no_room_cell)});
-            item->setData(pcName, kPlacedRole, -1);
-            rows.append(item);
+            rows.push_back({ToQString(need.name), ToQString(need.size), QLatin1Char('/') + QString::number(need.length),
+                Tr(kvaddressplan::rs_no_room_cell)});
         }
-        ui->lvOPlan->addTopLevelItems(rows);
+        WriteRows(ui->lvOPlan, rows, plan.placed.size());
     }
     if (!sameLeft) {
         const TUpdateBracket leftBracket(ui->lvOLeft);
@@ -424,13 +458,14 @@ void TfkvAddressPlan::WriteMap(const TAddressPlanAnalysis& analysis)
         const TPlacedNeed& placed = plan.placed[i];
         const auto [start, size] = Fractions(plan, placed.block);
         const QString name = ToQString(analysis.needs[placed.need].name);
-        segments.push_back({start, size, name + QStringLiteral(" /") + QString::number(placed.block.length),
-            name + QStringLiteral("  ") + BlockText(analysis.ipv6, placed.block), false, static_cast<int>(i)});
+        const QString length = QString::number(placed.block.length);
+        segments.push_back({start, size, name % u" /" % length, name % u"  " % BlockText(analysis.ipv6, placed.block),
+            false, static_cast<int>(i)});
     }
     const QString free = Tr(kvaddressplan::rs_free) + QStringLiteral("  ");
     for (const TPlanBlock& block : plan.left) {
         const auto [start, size] = Fractions(plan, block);
-        segments.push_back({start, size, QString(), free + BlockText(analysis.ipv6, block), true, -1});
+        segments.push_back({start, size, QString(), free % BlockText(analysis.ipv6, block), true, -1});
     }
     std::sort(segments.begin(), segments.end(),
         [](const TBlockMapSegment& a, const TBlockMapSegment& b) { return a.start < b.start; });

@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace Ui {
 class TfkvAddressPlan;
@@ -60,4 +61,9 @@ private:
     // The plan the outputs show; a keystroke that leaves a list as it was
     // (the parent's length typed over) does not build its items again.
     std::optional<kavlo::TAddressPlanAnalysis> FShown;
+    // The needs as the table holds them, and the rows they are in; read
+    // again only once FNeedsRead is cleared by a change of the table.
+    std::vector<kavlo::TPlanNeedText> FNeeds;
+    std::vector<int> FNeedRows;
+    bool FNeedsRead = false;
 };
