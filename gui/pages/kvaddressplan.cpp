@@ -29,7 +29,9 @@
 #include <QStyledItemDelegate>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
+#include <optional>
 #include <set>
 
 using namespace kavlo;
@@ -164,23 +166,41 @@ QString BlockText(bool ipv6, const TPlanBlock& block)
     return AsciiText(ipv6 ? IPv6PrefixToText(IPv6Block(block)) : IPv4PrefixToText(IPv4Block(block)));
 }
 
-// The cells of a placed need, as the columns are.
-QStringList PlacedCells(bool ipv6, const TPlanNeed& need, const TPlanBlock& block)
+// The texts of a block length, the same for every block of it: made once.
+struct TLengthTexts {
+    QString prefix; // "/nn"
+    QString hosts; // usable hosts of an IPv4 block
+    QString addresses; // addresses of an IPv6 block
+};
+
+const TLengthTexts& LengthTexts(bool ipv6, std::uint8_t length)
 {
-    const QString prefix = QLatin1Char('/') + QString::number(block.length);
+    static std::array<std::optional<TLengthTexts>, 129> ipv4Texts;
+    static std::array<std::optional<TLengthTexts>, 129> ipv6Texts;
+    std::optional<TLengthTexts>& texts = (ipv6 ? ipv6Texts : ipv4Texts)[std::min<std::size_t>(length, 128)];
+    if (!texts)
+        texts = TLengthTexts{QLatin1Char('/') + QString::number(length),
+            ipv6 || length > 32 ? QString() : QString::number(IPv4HostCount(length)),
+            ipv6 ? CountText(BlockSize(128, length)) : QString()};
+    return *texts;
+}
+
+// The cells of a placed need, as the columns are.
+QStringList PlacedCells(bool ipv6, const QString& name, const QString& size, const TPlanBlock& block)
+{
+    const TLengthTexts& lengthTexts = LengthTexts(ipv6, block.length);
     if (ipv6) {
-        const QString addresses = CountText(BlockSize(128, block.length));
         const TIPv6Prefix network = IPv6Block(block);
         const QString start = AsciiText(IPv6ToRfc5952Text(network.address));
-        return {ToQString(need.name), ToQString(need.size), prefix, start, start,
-            AsciiText(IPv6ToRfc5952Text(LastAddress(network))), QString(), QString(), addresses};
+        return {name, size, lengthTexts.prefix, start, start, AsciiText(IPv6ToRfc5952Text(LastAddress(network))),
+            QString(), QString(), lengthTexts.addresses};
     }
     const TIPv4Prefix network = IPv4Block(block);
     // A /31 of two hosts and a /32 of one have no broadcast address.
     const QString broadcast = block.length >= 31 ? QString() : AsciiText(IPv4ToShortText(LastAddress(network)));
-    return {ToQString(need.name), ToQString(need.size), prefix, AsciiText(IPv4ToShortText(network.address)),
+    return {name, size, lengthTexts.prefix, AsciiText(IPv4ToShortText(network.address)),
         AsciiText(IPv4ToShortText(IPv4FirstHost(network))), AsciiText(IPv4ToShortText(IPv4LastHost(network))),
-        broadcast, QString::number(IPv4HostCount(block.length)), QString()};
+        broadcast, lengthTexts.hosts, QString()};
 }
 
 // Where a block lies in the parent, as fractions of it: exact enough for a
@@ -398,12 +418,19 @@ void TfkvAddressPlan::WriteOutputs(const TAddressPlanAnalysis& analysis)
                               && FShown->plan.unplaced == plan.unplaced;
     const bool sameLeft = sameFamily && FShown->plan.left == plan.left;
     const bool sameMap = samePlanRows && sameLeft && FShown->plan.parent == plan.parent;
+    if (!FShown || FShown->needs != analysis.needs) {
+        FNeedTexts.clear();
+        FNeedTexts.reserve(analysis.needs.size());
+        for (const TPlanNeed& need : analysis.needs)
+            FNeedTexts.emplace_back(ToQString(need.name), ToQString(need.size));
+    }
     if (!samePlanRows) {
         const TUpdateBracket planBracket(ui->lvOPlan);
         std::vector<QStringList> rows;
         rows.reserve(plan.placed.size() + plan.unplaced.size());
         for (const TPlacedNeed& placed : plan.placed)
-            rows.push_back(PlacedCells(ipv6, analysis.needs[placed.need], placed.block));
+            rows.push_back(
+                PlacedCells(ipv6, FNeedTexts[placed.need].first, FNeedTexts[placed.need].second, placed.block));
         for (const std::size_t index : plan.unplaced) {
             const TPlanNeed& need = analysis.needs[index];
             rows.push_back({ToQString(need.name), ToQString(need.size), QLatin1Char('/') + QString::number(need.length),
@@ -457,10 +484,9 @@ void TfkvAddressPlan::WriteMap(const TAddressPlanAnalysis& analysis)
     for (std::size_t i = 0; i < plan.placed.size(); ++i) {
         const TPlacedNeed& placed = plan.placed[i];
         const auto [start, size] = Fractions(plan, placed.block);
-        const QString name = ToQString(analysis.needs[placed.need].name);
-        const QString length = QString::number(placed.block.length);
-        segments.push_back({start, size, name % u" /" % length, name % u"  " % BlockText(analysis.ipv6, placed.block),
-            false, static_cast<int>(i)});
+        const QString& name = FNeedTexts[placed.need].first;
+        segments.push_back({start, size, name % u' ' % LengthTexts(analysis.ipv6, placed.block.length).prefix,
+            name % u"  " % BlockText(analysis.ipv6, placed.block), false, static_cast<int>(i)});
     }
     const QString free = Tr(kvaddressplan::rs_free) + QStringLiteral("  ");
     for (const TPlanBlock& block : plan.left) {

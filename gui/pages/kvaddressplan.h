@@ -5,10 +5,12 @@
 #include "core/analysis/addressplananalysis.h"
 #endif
 
+#include <QString>
 #include <QWidget>
 
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace Ui {
@@ -66,4 +68,6 @@ private:
     std::vector<kavlo::TPlanNeedText> FNeeds;
     std::vector<int> FNeedRows;
     bool FNeedsRead = false;
+    // The name and size of each need of FShown as the lists show them.
+    std::vector<std::pair<QString, QString>> FNeedTexts;
 };
