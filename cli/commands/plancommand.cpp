@@ -2,6 +2,7 @@
 #include "cli/commands/commands.h"
 #include "cli/output/captions.h"
 #include "cli/output/jsonrows.h"
+#include "cli/output/printable.h"
 #include "cli/output/textrows.h"
 #include "core/analysis/addressplanrows.h"
 #include "core/i18n/kvlang.h"
@@ -150,10 +151,11 @@ void WriteText(TRunContext& context, const TAddressPlanAnalysis& analysis)
                 if (column.audience != raMachines)
                     cells[0].push_back(Label(column.caption));
         }
+        // A name is the user's text: a control byte in it must not reach the terminal.
         cells.emplace_back();
         for (const TResultRow& column : rows)
             if (column.audience != raMachines)
-                cells.back().push_back(column.text);
+                cells.back().push_back(PrintableText(column.text));
     }
     std::vector<std::size_t> widths(cells.empty() ? 0 : cells.front().size(), 0);
     for (const auto& line : cells)
@@ -228,7 +230,7 @@ void AddPlanCommand(CLI::App& app, TRunContext& context)
         if (!reason.empty()) {
             context.anyInvalid = true;
             context.err.Write("kavlo-cli: ");
-            context.err.Write(reason);
+            context.err.Write(PrintableText(reason));
             context.err.Write('\n');
         }
     });

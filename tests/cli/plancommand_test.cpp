@@ -118,6 +118,16 @@ TEST(PlanCommandText, ShowsTheTableTheBlocksLeftAndTheCounts)
     EXPECT_EQ(short_.status, 1);
     EXPECT_NE(short_.out.find("c     200     /24     kein Platz\n"), std::string::npos) << short_.out;
     EXPECT_EQ(short_.err, "kavlo-cli: Kein Platz für c: dem Block fehlen 256 Adressen\n");
+
+    // A name's control bytes never reach the terminal.
+    const CliRun escape = RunCli({"plan", "10.0.0.0/30",
+        "a\x1b"
+        "[2J=2",
+        "b\x07"
+        "b=1"});
+    EXPECT_EQ(escape.status, 1);
+    EXPECT_NE(escape.out.find("a?[2J  2"), std::string::npos) << escape.out;
+    EXPECT_EQ(escape.err, "kavlo-cli: No room for b?b: the block is 4 addresses short\n");
 }
 
 struct PlanRefusal {
