@@ -205,9 +205,8 @@ QStringList PlacedCells(bool ipv6, const QString& name, const QString& size, con
 
 // Where a block lies in the parent, as fractions of it: exact enough for a
 // /128 in a /0, which a double of the address would lose.
-std::pair<long double, long double> Fractions(const TAddressPlan& plan, const TPlanBlock& block)
+std::pair<long double, long double> Fractions(const TAddressPlan& plan, long double whole, const TPlanBlock& block)
 {
-    const long double whole = AddressCountToReal(plan.parentSize);
     const auto offset = static_cast<long double>(block.start - plan.parent.start);
     return {offset / whole, AddressCountToReal(BlockSize(plan.width, block.length)) / whole};
 }
@@ -479,22 +478,25 @@ void TfkvAddressPlan::WriteOutputs(const TAddressPlanAnalysis& analysis)
 void TfkvAddressPlan::WriteMap(const TAddressPlanAnalysis& analysis)
 {
     const TAddressPlan& plan = analysis.plan;
+    const long double whole = AddressCountToReal(plan.parentSize);
     std::vector<TBlockMapSegment> segments;
     segments.reserve(plan.placed.size() + plan.left.size());
     for (std::size_t i = 0; i < plan.placed.size(); ++i) {
         const TPlacedNeed& placed = plan.placed[i];
-        const auto [start, size] = Fractions(plan, placed.block);
+        const auto [start, size] = Fractions(plan, whole, placed.block);
         const QString& name = FNeedTexts[placed.need].first;
         segments.push_back({start, size, name % u' ' % LengthTexts(analysis.ipv6, placed.block.length).prefix,
             name % u"  " % BlockText(analysis.ipv6, placed.block), false, static_cast<int>(i)});
     }
     const QString free = Tr(kvaddressplan::rs_free) + QStringLiteral("  ");
     for (const TPlanBlock& block : plan.left) {
-        const auto [start, size] = Fractions(plan, block);
+        const auto [start, size] = Fractions(plan, whole, block);
         segments.push_back({start, size, QString(), free % BlockText(analysis.ipv6, block), true, -1});
     }
-    std::sort(segments.begin(), segments.end(),
-        [](const TBlockMapSegment& a, const TBlockMapSegment& b) { return a.start < b.start; });
+    // Placed largest first, the blocks already lie in address order.
+    const auto byStart = [](const TBlockMapSegment& a, const TBlockMapSegment& b) { return a.start < b.start; };
+    if (!std::is_sorted(segments.begin(), segments.end(), byStart))
+        std::sort(segments.begin(), segments.end(), byStart);
     ui->wgOMap->SetSegments(std::move(segments));
     QTreeWidgetItem* current = ui->lvOPlan->currentItem();
     ui->wgOMap->SetHighlightedRow(current ? ui->lvOPlan->indexOfTopLevelItem(current) : -1);
