@@ -185,10 +185,13 @@ int main(int argc, char** argv)
     PasteNeeds(ipv6Plan, QStringLiteral("A\t256\nB\t1000\nC\t1\n"));
     Save(&window, folder, "ipv6-plan");
 
+    // A modulator's symbol rate under the roll-off of J.83 Annex C.
     Show(&window, "PageControl1", "TabSheet1", "PageControl4", "tsCATVBandwidth");
-    Type(&window, "edChannelWidth", "8");
     if (auto* constellation = Find<QComboBox>(&window, "edConstellation"))
         constellation->setCurrentText(QStringLiteral("256-QAM"));
+    if (auto* rollOff = Find<QComboBox>(&window, "edRollOff"))
+        rollOff->setCurrentIndex(1);
+    Type(&window, "edSymbolRate", QStringLiteral("6") + QLocale().decimalPoint() + QStringLiteral("952"));
     Save(&window, folder, "catv-bandwidth");
 
     Show(&window, "PageControl1", "TabSheet1", "PageControl4", "TabSheet2");

@@ -160,6 +160,7 @@ INSTANTIATE_TEST_SUITE_P(EveryPage, CopyResultsOfPages,
             "edConstellation",
             "Channel width: 8 MHz\n"
             "Constellation: 256-QAM\n"
+            "Roll-off: 0.15 J.83 Annex A\n"
             "Symbol rate: 6.956522 Mbaud\n"
             "Data rate: 55.652174 Mbit/s\n"
             "Info rate: 51.287298 Mbit/s\n"},
