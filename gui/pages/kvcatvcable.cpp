@@ -17,12 +17,13 @@ namespace {
 
 using Reader = TFieldReader<Ui::TfkvCATVCable>;
 
-// The inputs and what each admits; the second point may be left out.
+// The inputs and what each admits; any may be left out, the second point
+// wholly so.
 constexpr Reader::Input kInputs[] = {
     {&Ui::TfkvCATVCable::edFrequency1, TFieldRule::positive},
     {&Ui::TfkvCATVCable::edAttenuation1, TFieldRule::positive},
-    {&Ui::TfkvCATVCable::edFrequency2, TFieldRule::positiveOrEmpty},
-    {&Ui::TfkvCATVCable::edAttenuation2, TFieldRule::positiveOrEmpty},
+    {&Ui::TfkvCATVCable::edFrequency2, TFieldRule::positive},
+    {&Ui::TfkvCATVCable::edAttenuation2, TFieldRule::positive},
     {&Ui::TfkvCATVCable::edLength, TFieldRule::notNegative},
     {&Ui::TfkvCATVCable::edTemperature, TFieldRule::celsius},
     {&Ui::TfkvCATVCable::edCoefficient, TFieldRule::number},
@@ -77,6 +78,7 @@ TfkvCATVCable::TfkvCATVCable(QWidget* parent)
         connect(input, &QLineEdit::textChanged, this, [this, input] { Guarded(input, [&] { edCableChange(input); }); });
     }
     InstallPageClipboard(this, [this] { return CopiedText(this, kCopied, FRows); });
+    edCableChange(nullptr);
 }
 
 TfkvCATVCable::~TfkvCATVCable() = default;

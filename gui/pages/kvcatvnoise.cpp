@@ -74,6 +74,8 @@ TfkvCATVNoise::TfkvCATVNoise(QWidget* parent)
     connect(ui->edStages, &QPlainTextEdit::textChanged, this,
         [this] { Guarded(ui->edStages, [&] { edNoiseChange(ui->edStages); }); });
     InstallPageClipboard(this, [this] { return CopiedText(this, kCopied, FRows); });
+    // The floor of the defaults shows from the start.
+    edNoiseChange(nullptr);
 }
 
 TfkvCATVNoise::~TfkvCATVNoise() = default;
@@ -89,11 +91,12 @@ void TfkvCATVNoise::edNoiseChange(QWidget* Sender)
     question.level = fields.Read(&Ui::TfkvCATVNoise::edLevel);
     question.noiseFigure = fields.Read(&Ui::TfkvCATVNoise::edNoiseFigure);
     question.stages = kavlo::ReadNumberList(ToUtf8(ui->edStages->toPlainText()), separators);
+    question.stagesLeftOut = ui->edStages->toPlainText().trimmed().isEmpty();
     question.repeats = fields.Read(&Ui::TfkvCATVNoise::edRepeats);
 
     fields.Recolour(Sender);
     if (Sender == ui->edStages)
-        SetValidityColour(ui->edStages, question.stages.has_value());
+        SetValidityColour(ui->edStages, question.stages.has_value() || question.stagesLeftOut);
 
     FRows = kavlo::NoiseRows(kavlo::AnalyzeNoise(question), separators);
     ShowRows(*ui, kOutputs, FRows);

@@ -220,8 +220,8 @@ INSTANTIATE_TEST_SUITE_P(EveryPage, CopyResultsOfPages,
             "Total power: 4.764349 dBmV\n"
             "Total power: -43.986264 dBm\n"
             "Highest channel: 3.000000 dBmV\n"
-            "Given total: \n"
-            "Per channel: < invalid input >\n"},
+            // Without a given total there is no level per channel to show.
+            "Given total: \n"},
         // The units stand after their fields; the impedance has its caption above.
         PageCase{"", Typing("", {{"edmW", "1"}}), "edV",
             "mW: 1\n"
