@@ -48,6 +48,10 @@ CASES = {
     "cascade": [(["60", "60", "54"], None), (["60", "x"], None)],
     "load": [(["--channels", "80", "--level", "10", "--tilt", "8"], None), (["--channels", "80", "--total", "30"], None),
              (["--channels", "0", "--level", "10"], None)],
+    "quality": [(["--constellation", "256-QAM", "--mer", "30", "--width", "6", "--target", "1e-5"], None),
+                (["--constellation", "qpsk", "--mer", "-20"], None),
+                (["--constellation", "64-QAM", "--mer", "x"], None),
+                (["--constellation", "64-QAM", "--mer", "30", "--roll-off", "3"], None)],
 }
 
 
