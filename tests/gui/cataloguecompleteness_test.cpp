@@ -6,6 +6,7 @@
 #include "core/net/ipv6blocks.h"
 #include "gui/app/kvmain.h"
 #include "gui/kit/captions.h"
+#include "gui/kit/plottexts.h"
 #include "gui/pages/addressplantexts.h"
 
 #include <gtest/gtest.h>
@@ -79,7 +80,8 @@ TEST(GermanCatalogue, TranslatesEveryMessage)
     ASSERT_FALSE(german.empty());
     using Messages = std::span<const kavlo::Message>;
     for (const Messages messages : {Messages(kvlang::kAll), Messages(kavlo::kvstruct::kAllIPv4BlockNames),
-             Messages(kavlo::kvstruct::kAllIPv6BlockNames), Messages(kvaddressplan::kAll), Messages(kRollOffUses)})
+             Messages(kavlo::kvstruct::kAllIPv6BlockNames), Messages(kvaddressplan::kAll), Messages(kvplot::kAll),
+             Messages(kRollOffUses)})
         for (const kavlo::Message& message : messages)
             ExpectTranslated(german, std::string(message.id), message.defaultText);
 }
