@@ -1,4 +1,5 @@
 #include "core/analysis/cableanalysis.h"
+#include "core/analysis/linkplots.h"
 #include "core/analysis/loadanalysis.h"
 #include "core/analysis/noiseanalysis.h"
 
@@ -221,4 +222,53 @@ TEST(LoadAnalysis, EachResultNeedsItsOwnNumbers)
                 c.without)
                 << c.what << ", " << missing.name;
         }
+}
+
+TEST(LinkPlots, CableCurveGoesThroughTheDataSheetAndCascadeEndsAtTheSheetsValue)
+{
+    TCableQuestion cable = DataSheetCable();
+    cable.temperature = 35;
+    const TCableAnalysis analysis = AnalyzeCable(cable);
+    const auto plot = CablePlot(cable, analysis);
+    ASSERT_TRUE(plot.has_value());
+    ASSERT_EQ(plot->points.size(), 2u);
+    // The law at 20 degC meets each data-sheet point; the warmer run lies above it.
+    for (const TCurvePoint& point : plot->points) {
+        const auto at = CableLossAt(*analysis.law, {100, kReferenceTemperature}, point.x);
+        EXPECT_NEAR(at->dBPer100m, point.y, 1e-12 * point.y);
+    }
+    ASSERT_EQ(plot->atReference.size(), plot->atTemperature.size());
+    for (std::size_t i = 0; i < plot->atReference.size(); ++i)
+        EXPECT_GT(plot->atTemperature[i].y, plot->atReference[i].y);
+    EXPECT_GE(plot->toMHz, 1000);
+    EXPECT_NEAR(plot->low->y, std::get<double>(Row(CableRows(analysis, kPoint), "low_loss_db_per_100m").value), 0);
+    cable.temperature = kReferenceTemperature;
+    EXPECT_TRUE(CablePlot(cable, AnalyzeCable(cable))->atTemperature.empty());
+    cable.frequency1 = std::nullopt;
+    EXPECT_FALSE(CablePlot(cable, AnalyzeCable(cable)).has_value());
+
+    struct Case {
+        std::vector<double> stages;
+        double repeats;
+        std::size_t plotted;
+    };
+    const Case cases[] = {{{60, 58, 56}, 2, 6}, {{54}, 1, 1}, {{60, 60}, 1000, std::size_t(kPlottedStages)}};
+    for (const Case& c : cases) {
+        TNoiseQuestion noise;
+        noise.stages = c.stages;
+        noise.repeats = c.repeats;
+        const TNoiseAnalysis result = AnalyzeNoise(noise);
+        const auto cascade = CascadePlot(noise, result);
+        ASSERT_TRUE(cascade.has_value());
+        ASSERT_EQ(cascade->cascade.size(), c.plotted);
+        EXPECT_EQ(cascade->stages.front().y, c.stages.front());
+        // Each stage takes from the cascade, never gives.
+        for (std::size_t i = 1; i < cascade->cascade.size(); ++i)
+            EXPECT_LT(cascade->cascade[i].y, cascade->cascade[i - 1].y);
+        if (c.plotted == c.stages.size() * std::size_t(c.repeats)) {
+            EXPECT_NEAR(cascade->cascade.back().y, *result.cascadedB, 1e-12);
+        }
+    }
+    TNoiseQuestion none;
+    EXPECT_FALSE(CascadePlot(none, AnalyzeNoise(none)).has_value());
 }

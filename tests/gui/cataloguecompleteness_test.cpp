@@ -8,6 +8,7 @@
 #include "gui/kit/captions.h"
 #include "gui/kit/plottexts.h"
 #include "gui/pages/addressplantexts.h"
+#include "gui/pages/linkplottexts.h"
 
 #include <gtest/gtest.h>
 
@@ -81,7 +82,7 @@ TEST(GermanCatalogue, TranslatesEveryMessage)
     using Messages = std::span<const kavlo::Message>;
     for (const Messages messages : {Messages(kvlang::kAll), Messages(kavlo::kvstruct::kAllIPv4BlockNames),
              Messages(kavlo::kvstruct::kAllIPv6BlockNames), Messages(kvaddressplan::kAll), Messages(kvplot::kAll),
-             Messages(kRollOffUses)})
+             Messages(kRollOffUses), Messages(kvlinkplot::kAll)})
         for (const kavlo::Message& message : messages)
             ExpectTranslated(german, std::string(message.id), message.defaultText);
 }
