@@ -31,8 +31,6 @@ constexpr std::array<TUnitRow, uUnitCount> kUnitRows{{
     {"level_dbv", {"tfkvmain.lbdbv.caption", "dBV"}, false, vudBV},
 }};
 
-const TNumberSeparators kSeparators{".", ","};
-
 // The units a zero is written in: the linear ones.
 constexpr bool IsLinear(std::size_t unit)
 {
@@ -89,13 +87,13 @@ TResultRows SignalLevelRows(const TSignalLevelAnalysis& analysis)
     TResultRows rows{{.caption = captions::kImpedance,
         .key = "impedance_ohm",
         .value = analysis.impedance.value,
-        .text = FormatValue(analysis.impedance.value, kSeparators),
+        .text = FormatValue(analysis.impedance.value, kPointSeparators),
         .audience = raMachines}};
     for (std::size_t i = 0; i < kUnitRows.size(); ++i) {
         const TLevelNumber shown = analysis.levels[i];
         const TLevelNumber exact = analysis.exactLevels[i];
         const bool finite = exact.IsNumber() && std::isfinite(exact.value);
-        const std::string text = shown.IsNumber() ? FormatValue(shown.value, kSeparators)
+        const std::string text = shown.IsNumber() ? FormatValue(shown.value, kPointSeparators)
                                  : analysis.zero  ? std::string(Text(captions::kZeroHasNoDecibels))
                                                   : std::string(Text(kvlang::rs_invalid_input));
         rows.push_back({kUnitRows[i].caption, kUnitRows[i].key, finite ? TRowValue(exact.value) : TRowValue(), text});
