@@ -10,6 +10,7 @@
 #include "gui/pages/kvcatvcable.h"
 #include "gui/pages/kvcatvload.h"
 #include "gui/pages/kvcatvnoise.h"
+#include "gui/pages/kvcatvquality.h"
 #include "gui/pages/kvipv4analyzer.h"
 #include "gui/pages/kvipv4subnets.h"
 #include "gui/pages/kvipv4toipv6converter.h"
@@ -180,6 +181,9 @@ void TfkvMain::FormCreate(TPageBuild build)
 
     FIPv4Analyzer = CreatePageFrame<TfkvIPv4Analyzer>(ui->tsIPv4Analyze);
     connect(FIPv4Analyzer, &TfkvIPv4Analyzer::OnShowSubnets, this, &TfkvMain::ShowSubnets);
+    // The quality sheet's plot and table make it the widest page; built
+    // before the first frame, it gives the window its final size.
+    FCATVQuality = CreatePageFrame<TfkvCATVQuality>(ui->tsCATVQuality);
     if (build == TPageBuild::WithWindow) {
         CreateHiddenPages();
         return;
@@ -275,6 +279,7 @@ void TfkvMain::FormClose()
     Release(FCATVCable);
     Release(FCATVNoise);
     Release(FCATVLoad);
+    Release(FCATVQuality);
 }
 
 bool TfkvMain::IsSignalPowerUpdating() const

@@ -18,6 +18,7 @@ class TfkvCATVBandwidth;
 class TfkvCATVCable;
 class TfkvCATVNoise;
 class TfkvCATVLoad;
+class TfkvCATVQuality;
 class TkvSignalPowerSheet;
 
 // When the pages out of sight are built: with the window, or once its first
@@ -74,6 +75,7 @@ private:
     TfkvCATVCable* FCATVCable = nullptr;
     TfkvCATVNoise* FCATVNoise = nullptr;
     TfkvCATVLoad* FCATVLoad = nullptr;
+    TfkvCATVQuality* FCATVQuality = nullptr;
     // The signal power sheet lives on this window; its handlers are in catv/.
     // A member, so it is gone before the window deletes the fields.
     std::unique_ptr<TkvSignalPowerSheet> FSignalPower;

@@ -7,6 +7,7 @@
 #include "gui/kit/captions.h"
 #include "gui/kit/plottexts.h"
 #include "gui/pages/addressplantexts.h"
+#include "gui/pages/qualitytexts.h"
 
 #include <gtest/gtest.h>
 
@@ -68,7 +69,8 @@ TEST(GermanCatalogue, TranslatesEveryMessage)
     ASSERT_FALSE(german.empty());
     using Messages = std::span<const kavlo::Message>;
     for (const Messages messages : {Messages(kvlang::kAll), Messages(kavlo::kvstruct::kAllIPv4BlockNames),
-             Messages(kavlo::kvstruct::kAllIPv6BlockNames), Messages(kvaddressplan::kAll), Messages(kvplot::kAll)})
+             Messages(kavlo::kvstruct::kAllIPv6BlockNames), Messages(kvaddressplan::kAll), Messages(kvplot::kAll),
+             Messages(kvcatvquality::kAll)})
         for (const kavlo::Message& message : messages)
             ExpectTranslated(german, std::string(message.id), message.defaultText);
 }
