@@ -202,6 +202,14 @@ void TPlotView::SetEmptyText(const QString& text)
     update();
 }
 
+void TPlotView::SetHighlightedSeries(int index)
+{
+    if (index == FHighlighted)
+        return;
+    FHighlighted = index;
+    update();
+}
+
 void TPlotView::SetLegendShown(bool shown)
 {
     FLegendShown = shown;
@@ -357,7 +365,14 @@ void TPlotView::Paint(QPainter& painter, const QSize& size) const
         painter.setPen(text);
         painter.drawText(shape.plot, Qt::AlignCenter | Qt::TextWordWrap, FEmptyText);
     }
-    for (std::size_t i = 0; i < FSeries.size(); ++i) {
+    // The highlighted series last, over the others.
+    std::vector<std::size_t> order;
+    for (std::size_t i = 0; i < FSeries.size(); ++i)
+        if (static_cast<int>(i) != FHighlighted)
+            order.push_back(i);
+    if (FHighlighted >= 0 && static_cast<std::size_t>(FHighlighted) < FSeries.size())
+        order.push_back(static_cast<std::size_t>(FHighlighted));
+    for (const std::size_t i : order) {
         QPainterPath path;
         bool drawing = false;
         for (const kavlo::TCurvePoint& point : FSeries[i].points) {
@@ -372,7 +387,10 @@ void TPlotView::Paint(QPainter& painter, const QSize& size) const
                 path.moveTo(position);
             drawing = true;
         }
-        painter.strokePath(path, seriesPen(static_cast<int>(i)));
+        QPen pen = seriesPen(static_cast<int>(i));
+        if (static_cast<int>(i) == FHighlighted)
+            pen.setWidthF(2 * lineWidth);
+        painter.strokePath(path, pen);
     }
     for (const TPlotMarker& marker : FMarkers) {
         const QPointF position = at(marker.x, marker.y);

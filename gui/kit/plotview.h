@@ -64,6 +64,10 @@ public:
     // Without a legend, where a table beside the plot names the curves by
     // their samples, each marker's name is written beside it in the plot.
     void SetLegendShown(bool shown);
+    // The series drawn wider and over the others (-1 for none): the one the
+    // reading belongs to.
+    void SetHighlightedSeries(int index);
+    int HighlightedSeries() const { return FHighlighted; }
 
     const TPlotAxis& XAxis() const { return FX; }
     const TPlotAxis& YAxis() const { return FY; }
@@ -110,6 +114,7 @@ private:
     std::vector<TPlotMarker> FMarkers;
     QString FEmptyText;
     bool FLegendShown = true;
+    int FHighlighted = -1;
 };
 
 // The locale of the shown language, for numbers drawn rather than typed.

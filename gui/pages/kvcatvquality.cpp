@@ -271,6 +271,7 @@ void TfkvCATVQuality::edQualityChange(QObject* Sender)
     if (analysis.targetBer)
         markers.push_back({TPlotMarkerKind::horizontalLine, 0, *analysis.targetBer, Tr(kavlo::quality::kTargetBer)});
     ui->wgOBerPlot->SetMarkers(std::move(markers));
+    ui->wgOBerPlot->SetHighlightedSeries(input.constellationIndex);
 }
 
 QString TfkvCATVQuality::ResultsText() const

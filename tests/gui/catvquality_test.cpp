@@ -191,6 +191,7 @@ TEST_F(CATVQualityPage, ThePlotHoldsACurveAConstellationAndMarksTheReading)
     EXPECT_EQ(plot->Markers()[0].x, 25);
     EXPECT_TRUE(ShowsCheckValue(QString::number(plot->Markers()[0].y, 'e', 5), "3.04009e-5"));
     EXPECT_EQ(plot->Markers()[1].y, 1e-8);
+    EXPECT_EQ(plot->HighlightedSeries(), 4);
     // The reading lies on its constellation's curve: the curve's point at
     // 25 dB is the same rate.
     bool found = false;
