@@ -32,9 +32,9 @@ using Reader = TFieldReader<Controls>;
 // are the analysis' to judge.
 constexpr Reader::Input kInputs[] = {
     {&Controls::edMer, TFieldRule::number},
-    {&Controls::edQualityWidth, TFieldRule::positiveOrEmpty},
+    {&Controls::edQualityWidth, TFieldRule::positive},
     {&Controls::edQualityRollOff, TFieldRule::notNegative},
-    {&Controls::edTargetBer, TFieldRule::positiveOrEmpty},
+    {&Controls::edTargetBer, TFieldRule::positive},
 };
 
 // Which inputs an output stands on besides the MER.
@@ -189,25 +189,25 @@ TfkvCATVQuality::~TfkvCATVQuality() = default;
 void TfkvCATVQuality::edQualityChange(QObject* Sender)
 {
     const Reader fields(*ui, kInputs);
-    const std::optional<double> mer = fields.Read(&Controls::edMer);
-    const std::optional<double> width = fields.Read(&Controls::edQualityWidth);
-    const bool rollOffGiven = !ui->edQualityRollOff->text().isEmpty();
+    const kavlo::TInputNumber mer = fields.Read(&Controls::edMer);
+    const kavlo::TInputNumber width = fields.Read(&Controls::edQualityWidth);
+    const kavlo::TInputNumber typedRollOff = fields.Read(&Controls::edQualityRollOff);
+    // An empty roll-off is the common one.
     const std::optional<double> rollOff =
-        rollOffGiven ? fields.Read(&Controls::edQualityRollOff) : std::optional<double>(kavlo::kDefaultRollOff);
-    const std::optional<double> target = fields.Read(&Controls::edTargetBer);
-    const bool widthGiven = !ui->edQualityWidth->text().isEmpty();
-    const bool targetGiven = !ui->edTargetBer->text().isEmpty();
+        typedRollOff.IsLeftOut() ? std::optional<double>(kavlo::kDefaultRollOff) : typedRollOff.Value();
+    const kavlo::TInputNumber target = fields.Read(&Controls::edTargetBer);
+    const bool widthGiven = !width.IsLeftOut();
 
     kavlo::TQualityInput input;
     input.constellationIndex = ui->edQualityConstellation->currentIndex();
-    input.merDb = mer.value_or(std::numeric_limits<double>::quiet_NaN());
-    input.channelWidth = width;
+    input.merDb = mer.Value().value_or(std::numeric_limits<double>::quiet_NaN());
+    input.channelWidth = width.Value();
     input.rollOff = rollOff.value_or(kavlo::kDefaultRollOff);
-    input.targetBer = target;
-    bool merValid = mer.has_value();
-    bool widthValid = !widthGiven || width.has_value();
+    input.targetBer = target.Value();
+    bool merValid = mer.Value().has_value();
+    bool widthValid = !width.IsRefused();
     bool rollOffValid = rollOff.has_value();
-    bool targetValid = !targetGiven || target.has_value();
+    bool targetValid = !target.IsRefused();
     // A fault of an input the rest does not stand on leaves the rest shown;
     // with no MER, the table is drawn up all the same, since it needs none.
     kavlo::TQualityAnalysis analysis = kavlo::AnalyzeQuality(input);
@@ -233,7 +233,8 @@ void TfkvCATVQuality::edQualityChange(QObject* Sender)
         analysis = kavlo::AnalyzeQuality(input);
     }
     const bool capacityShown = widthGiven && widthValid && rollOffValid && merValid;
-    SetSenderValidityColour(Sender, {{ui->edMer, merValid}, {ui->edQualityWidth, widthValid},
+    // Red is for a text that is not a valid input; an empty MER is none.
+    SetSenderValidityColour(Sender, {{ui->edMer, merValid || mer.IsLeftOut()}, {ui->edQualityWidth, widthValid},
                                         {ui->edQualityRollOff, rollOffValid}, {ui->edTargetBer, targetValid}});
 
     const kavlo::TNumberSeparators separators = fields.Numbers().Separators();
@@ -242,7 +243,7 @@ void TfkvCATVQuality::edQualityChange(QObject* Sender)
     for (const TOutput& output : kOutputs) {
         QString text;
         if (!merValid)
-            text = invalid;
+            text = mer.IsLeftOut() ? QString() : invalid;
         else if (output.needs == ndMer || capacityShown)
             text = TextOf(FRows, output.key);
         else if (widthGiven)

@@ -144,7 +144,7 @@ TEST_F(CATVQualityPage, OptionalInputsLeftEmptyLeaveTheirOutputsEmpty)
         {"edTargetBer", "0.7", true, "number", "", false},
         {"edTargetBer", "x", true, "number", "", false},
         // Without a MER nothing stands on it, but the table needs none.
-        {"edMer", "", true, "invalid", "number", true},
+        {"edMer", "", false, "", "number", false},
         {"edMer", "x", true, "invalid", "number", true},
     };
     for (const Case& c : cases) {
@@ -163,6 +163,8 @@ TEST_F(CATVQualityPage, OptionalInputsLeftEmptyLeaveTheirOutputsEmpty)
                 EXPECT_TRUE(shown.toDouble() > 0) << output << ' ' << shown.toStdString();
         }
         EXPECT_EQ(Text("edOBitErrorRate") == kInvalidInput, c.ratesInvalid);
+        const bool merGiven = !Text("edMer").isEmpty();
+        EXPECT_EQ(Text("edOBitErrorRate").isEmpty(), !merGiven);
         EXPECT_EQ(Cell("256-QAM", 5).isEmpty(), std::string(c.targetColumnShows).empty());
         EXPECT_TRUE(ShowsCheckValue(Cell("256-QAM", 2), "32.545476"));
         // The reading is marked only with a MER, the target only with one.
@@ -170,7 +172,7 @@ TEST_F(CATVQualityPage, OptionalInputsLeftEmptyLeaveTheirOutputsEmpty)
         int levels = 0;
         for (const TPlotMarker& marker : Plot()->Markers())
             (marker.kind == TPlotMarkerKind::point ? points : levels) += 1;
-        EXPECT_EQ(points, c.ratesInvalid ? 0 : 1);
+        EXPECT_EQ(points, c.ratesInvalid || !merGiven ? 0 : 1);
         EXPECT_EQ(levels, std::string(c.targetColumnShows).empty() ? 0 : 1);
         Type(c.input, before);
         EXPECT_FALSE(IsRed(c.input));
