@@ -52,6 +52,8 @@ inline constexpr Message kSubnets64{"kvcli.rs_subnets_64", "/64 networks"};
 inline constexpr Message kExploded{"kvcli.rs_exploded", "Exploded"};
 inline constexpr Message kBlock{"kvcli.rs_block", "Block"};
 inline constexpr Message kReverseZones{"kvcli.rs_reverse_zones", "Reverse zones"};
+inline constexpr Message kParentZone{"kvcli.rs_parent_zone", "Parent zone"};
+inline constexpr Message kClasslessZone{"kvcli.rs_classless_zone", "Classless zone"};
 inline constexpr Message kNat64{"kvcli.rs_nat64", "NAT64"};
 inline constexpr Message kIsatap{"kvcli.rs_isatap", "ISATAP"};
 inline constexpr Message kMac{"kvcli.rs_mac_address", "MAC address"};
@@ -73,6 +75,8 @@ inline constexpr Message kOwnMessages[] = {
     kExploded,
     kBlock,
     kReverseZones,
+    kParentZone,
+    kClasslessZone,
     kNat64,
     kIsatap,
     kMac,

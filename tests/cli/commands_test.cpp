@@ -216,13 +216,67 @@ TEST(AggregateCommand, MergesBothFamiliesFromArgumentsOrLines)
 
 TEST(ReverseCommand, NamesTheZonesOnBoundaries)
 {
-    EXPECT_EQ(RunCli({"reverse", "192.168.1.10"}).out, "Reverse zones:  10.1.168.192.in-addr.arpa\n");
     EXPECT_EQ(RunCli({"reverse", "192.168.1.0/24"}).out, "Reverse zones:  1.168.192.in-addr.arpa\n");
     EXPECT_EQ(OnlyAnswer({"--json", "reverse", "192.168.4.0/22"})["reverse_zones"],
         json({"4.168.192.in-addr.arpa", "5.168.192.in-addr.arpa", "6.168.192.in-addr.arpa", "7.168.192.in-addr.arpa"}));
     EXPECT_EQ(OnlyAnswer({"--json", "reverse", "2001:db8::/31"})["reverse_zones"],
         json({"8.b.d.0.1.0.0.2.ip6.arpa", "9.b.d.0.1.0.0.2.ip6.arpa"}));
     EXPECT_EQ(RunCli({"reverse", "192.168.1.0/33"}).status, 1);
+}
+
+// A block inside one /24 has its PTR records in that /24's zone and is
+// delegated by an RFC 2317 classless zone; --absolute ends every name with
+// the root's dot.
+TEST(ReverseCommand, NamesTheParentAndClasslessZoneOfSmallBlocks)
+{
+    struct ZoneCase {
+        std::vector<std::string> arguments;
+        json parent;
+        json classless;
+        json firstName;
+        std::size_t names;
+    };
+    const ZoneCase cases[] = {
+        {{"192.168.1.128/25"}, "1.168.192.in-addr.arpa", "128/25.1.168.192.in-addr.arpa", "128.1.168.192.in-addr.arpa",
+            128},
+        {{"192.168.1.77/26"}, "1.168.192.in-addr.arpa", "64/26.1.168.192.in-addr.arpa", "64.1.168.192.in-addr.arpa",
+            64},
+        {{"10.0.0.6/31"}, "0.0.10.in-addr.arpa", "6/31.0.0.10.in-addr.arpa", "6.0.0.10.in-addr.arpa", 2},
+        // One address has its parent zone but no classless delegation.
+        {{"192.168.1.10"}, "1.168.192.in-addr.arpa", nullptr, "10.1.168.192.in-addr.arpa", 1},
+        // A /24 and shorter, and IPv6, are their own zones.
+        {{"192.168.1.0/24"}, nullptr, nullptr, "1.168.192.in-addr.arpa", 1},
+        {{"10.0.0.0/23"}, nullptr, nullptr, "0.0.10.in-addr.arpa", 2},
+        {{"2001:db8::1"}, nullptr, nullptr, "1.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.8.b.d.0.1.0.0.2.ip6.arpa",
+            1},
+        {{"--absolute", "192.168.1.128/25"}, "1.168.192.in-addr.arpa.", "128/25.1.168.192.in-addr.arpa.",
+            "128.1.168.192.in-addr.arpa.", 128},
+        {{"--absolute", "0.0.0.0/0"}, nullptr, nullptr, "in-addr.arpa.", 1},
+        {{"--absolute", "::/0"}, nullptr, nullptr, "ip6.arpa.", 1},
+    };
+    for (const ZoneCase& c : cases) {
+        std::vector<std::string> arguments = {"--json", "reverse"};
+        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+        const ordered_json answer = OnlyAnswer(arguments);
+        EXPECT_EQ(Keys(answer), (std::vector<std::string>{"input", "parent_zone", "classless_zone", "reverse_zones"}));
+        EXPECT_EQ(answer["parent_zone"], c.parent) << c.arguments.back();
+        EXPECT_EQ(answer["classless_zone"], c.classless) << c.arguments.back();
+        EXPECT_EQ(answer["reverse_zones"].size(), c.names) << c.arguments.back();
+        EXPECT_EQ(answer["reverse_zones"][0], c.firstName) << c.arguments.back();
+    }
+
+    // People read the two zones first, and nothing new where there are none.
+    const CliRun text = RunCli({"reverse", "--absolute", "10.0.0.4/30"});
+    EXPECT_EQ(text.out, "Parent zone:     0.0.10.in-addr.arpa.\n"
+                        "Classless zone:  4/30.0.0.10.in-addr.arpa.\n"
+                        "Reverse zones:   4.0.0.10.in-addr.arpa.\n"
+                        "                 5.0.0.10.in-addr.arpa.\n"
+                        "                 6.0.0.10.in-addr.arpa.\n"
+                        "                 7.0.0.10.in-addr.arpa.\n");
+    EXPECT_EQ(RunCli({"reverse"}, "10.0.0.0/8\n10.0.0.9\n").out,
+        "10.in-addr.arpa\n0.0.10.in-addr.arpa\t-\t9.0.0.10.in-addr.arpa\n");
+    EXPECT_NE(RunCli({"--lang", "de", "reverse", "10.0.0.0/25"}).out.find("Übergeordnete Zone:  0.0.10.in-addr.arpa"),
+        std::string::npos);
 }
 
 TEST(LevelCommand, ConvertsIntoAllTenUnits)

@@ -242,6 +242,21 @@ def reverse_case(rng):
     return f"reverse {text}", address.reverse_pointer, None
 
 
+def zones_case(rng):
+    """An IPv4 block's zones: those of its octet boundary, and inside a /24 the parent and classless zone."""
+    length = rng.randint(25, 32) if rng.random() < 0.5 else random_length(rng, 32)
+    network = ipaddress.IPv4Network((random_v4(rng) & (V4_LAST << (32 - length)) & V4_LAST, length))
+    boundary = -(-length // 8) * 8
+
+    def zone(block, octets):
+        return ".".join(str(block.network_address).split(".")[:octets][::-1] + ["in-addr.arpa"])
+
+    parent = zone(network, 3) if length > 24 else "-"
+    classless = f"{int(network.network_address) & 0xFF}/{length}.{parent}" if 24 < length < 32 else "-"
+    names = [zone(block, boundary // 8) for block in network.subnets(new_prefix=boundary)]
+    return f"zones {network}", " ".join([parent, classless] + names), None
+
+
 def decode_case(rng):
     roll = rng.random()
     tail = rng.getrandbits(96 if roll < 0.5 else 80)
@@ -267,6 +282,7 @@ COMMANDS = {
     "aggregate": aggregate_case,
     "split": split_case,
     "reverse": reverse_case,
+    "zones": zones_case,
     "decode": decode_case,
 }
 

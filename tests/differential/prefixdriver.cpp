@@ -7,6 +7,7 @@
 //   aggregate P...      the aggregated prefixes, IPv4 first
 //   split PREFIX LEN    the subnets (IPv6 ones as hex/length)
 //   reverse ADDRESS     the reverse-DNS name
+//   zones PREFIX        parent and classless zone ("-" for none), then the zones
 //   decode ADDRESS      mapped 6to4 teredo-server,teredo-client ("-" for none)
 //
 // A text that is not valid answers "error".
@@ -194,6 +195,22 @@ bool AnswerReverse(std::string& out, std::string_view text)
     return true;
 }
 
+bool AnswerZones(std::string& out, std::string_view text)
+{
+    const auto read = ReadIPv4Prefix(text);
+    if (!read)
+        return false;
+    const auto put = [&](const std::optional<TShortText>& zone) {
+        out += zone ? zone->View() : "-";
+        out += ' ';
+    };
+    put(IPv4ParentZone(read.value));
+    put(IPv4ClasslessZone(read.value));
+    TReverseZones zones(read.value);
+    PutAll(out, zones);
+    return true;
+}
+
 bool AnswerDecode(std::string& out, std::string_view text)
 {
     const auto read = ReadIPv6Prefix(text);
@@ -237,6 +254,8 @@ bool Answer(std::string& out, std::string_view line)
         return AnswerSplit(out, line);
     if (command == "reverse")
         return AnswerReverse(out, line);
+    if (command == "zones")
+        return AnswerZones(out, line);
     if (command == "decode")
         return AnswerDecode(out, line);
     return false;
