@@ -72,7 +72,7 @@ constexpr const char* kExitStatuses = "Exit status: 0 when every input was valid
 bool IsAddressCommand(const std::string& name)
 {
     constexpr std::string_view kAddressCommands[] = {
-        "ipv4", "subnets", "ipv6", "forms", "decode", "split", "deaggregate", "aggregate", "reverse"};
+        "ipv4", "subnets", "ipv6", "forms", "decode", "split", "deaggregate", "aggregate", "reverse", "hosts"};
     return std::find(std::begin(kAddressCommands), std::end(kAddressCommands), name) != std::end(kAddressCommands);
 }
 
@@ -142,6 +142,7 @@ int Run(TRunContext& context, int argc, const char* const* argv)
     AddDeaggregateCommand(app, context);
     AddAggregateCommand(app, context);
     AddReverseCommand(app, context);
+    AddHostsCommand(app, context);
     AddLevelCommand(app, context);
     AddBandwidthCommand(app, context);
     AddCableCommand(app, context);

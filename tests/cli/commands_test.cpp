@@ -146,13 +146,65 @@ TEST(SplitCommand, StreamsTheSubnetsAfterTheirCount)
     EXPECT_EQ(RunCli({"split", "10.0.0.0/24"}).status, 2);
 }
 
+// The usable hosts of a network as the host count has them, or every
+// address of a range typed in any of its forms and either order.
+TEST(HostsCommand, ListsEveryUsableAddress)
+{
+    struct HostsCase {
+        std::vector<std::string> arguments;
+        const char* out;
+    };
+    const HostsCase cases[] = {
+        {{"192.168.1.0/30"}, "192.168.1.1\n192.168.1.2\n"},
+        {{"192.168.1.0/31"}, "192.168.1.0\n192.168.1.1\n"},
+        {{"192.168.1.7"}, "192.168.1.7\n"},
+        {{"2001:db8::/126"}, "2001:db8::1\n2001:db8::2\n2001:db8::3\n"},
+        {{"2001:db8::/127"}, "2001:db8::\n2001:db8::1\n"},
+        {{"2001:db8::5"}, "2001:db8::5\n"},
+        {{"10.0.0.254", "10.0.1.1"}, "10.0.0.254\n10.0.0.255\n10.0.1.0\n10.0.1.1\n"},
+        {{"10.0.0.3-10.0.0.1"}, "10.0.0.1\n10.0.0.2\n10.0.0.3\n"},
+        {{"::fffe", "-", "::1:0"}, "::fffe\n::ffff\n::1:0\n"},
+        // The ends of the families' spaces.
+        {{"255.255.255.254-255.255.255.255"}, "255.255.255.254\n255.255.255.255\n"},
+        {{"ffff:ffff:ffff:ffff:ffff:ffff:ffff:ffff", "ffff:ffff:ffff:ffff:ffff:ffff:ffff:fffe"},
+            "ffff:ffff:ffff:ffff:ffff:ffff:ffff:fffe\nffff:ffff:ffff:ffff:ffff:ffff:ffff:ffff\n"},
+        {{"--limit", "2", "0.0.0.0/0"}, "0.0.0.1\n0.0.0.2\n"},
+        {{"--limit", "2", "::/0"}, "::1\n::2\n"},
+    };
+    for (const HostsCase& c : cases) {
+        std::vector<std::string> arguments = {"hosts"};
+        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+        const CliRun run = RunCli(arguments);
+        EXPECT_EQ(run.status, 0) << c.arguments.back() << run.err;
+        EXPECT_EQ(run.out, c.out) << c.arguments.back();
+    }
+    EXPECT_EQ(JsonLines(RunCli({"--json", "hosts", "10.0.0.0/30"})),
+        (std::vector<json>{
+            {{"input", "10.0.0.0/30"}, {"address", "10.0.0.1"}}, {{"input", "10.0.0.0/30"}, {"address", "10.0.0.2"}}}));
+
+    // No network and no range: the families mixed, a length on an end, a
+    // fourth word.
+    for (const std::vector<std::string>& refused :
+        {std::vector<std::string>{"10.0.0.1", "::1"}, {"10.0.0.0/24", "10.0.1.0"}, {"10.0.0.1", "+", "10.0.0.2"},
+            {"10.0.0.1", "-", "10.0.0.2", "x"}, {"10.0.0.0/33"}, {"10.0.0.1-"}}) {
+        std::vector<std::string> arguments = {"hosts"};
+        arguments.insert(arguments.end(), refused.begin(), refused.end());
+        const CliRun run = RunCli(arguments);
+        EXPECT_EQ(run.status, 1) << refused[0];
+        EXPECT_EQ(run.out, "");
+        EXPECT_NE(run.err.find("< invalid input >"), std::string::npos) << run.err;
+    }
+    EXPECT_EQ(RunCli({"hosts"}).status, 2);
+}
+
 TEST(ListCommands, ALimitOutsideOneTo2To64IsAUsageError)
 {
     // "-1" and a number past 2^64 were the largest count, 0 a list cut to nothing.
     for (const char* limit : {"-1", "0", "18446744073709551616", "99999999999999999999", "+2", " 2", ""}) {
         SCOPED_TRACE(std::string("--limit '") + limit + "'");
         for (const std::vector<std::string>& command : {std::vector<std::string>{"split", "10.0.0.0/30", "32"},
-                 std::vector<std::string>{"subnets", "10.0.0.0", "10.0.0.255", "--prefix", "26"}}) {
+                 std::vector<std::string>{"subnets", "10.0.0.0", "10.0.0.255", "--prefix", "26"},
+                 std::vector<std::string>{"hosts", "10.0.0.0/24"}}) {
             std::vector<std::string> arguments = command;
             arguments.insert(arguments.end(), {"--limit", limit});
             const CliRun run = RunCli(arguments);

@@ -257,6 +257,24 @@ def zones_case(rng):
     return f"zones {network}", " ".join([parent, classless] + names), None
 
 
+def hosts_case(rng):
+    """The usable hosts of a small network, or every address of a short range in either order."""
+    v4 = rng.random() < 0.5
+    bits = 32 if v4 else 128
+    value = random_v4(rng) if v4 else random_v6(rng)
+    if rng.random() < 0.6:
+        length = bits - rng.randint(0, 5)
+        network = ipaddress.ip_network((value & ((1 << bits) - 1) >> (bits - length) << (bits - length), length))
+        return f"hosts {network}", " ".join(str(host) for host in network.hosts()), None
+    first = min(value, (1 << bits) - 1 - 40)
+    last = first + rng.randint(0, 40)
+    addresses = [ipaddress.ip_address(first if v4 else ipaddress.IPv6Address(first)), ipaddress.ip_address(last if v4 else ipaddress.IPv6Address(last))]
+    if rng.random() < 0.3:
+        addresses.reverse()
+    names = " ".join(str(ipaddress.ip_address(n) if v4 else ipaddress.IPv6Address(n)) for n in range(first, last + 1))
+    return f"hosts {addresses[0]} {addresses[1]}", names, None
+
+
 def decode_case(rng):
     roll = rng.random()
     tail = rng.getrandbits(96 if roll < 0.5 else 80)
@@ -283,6 +301,7 @@ COMMANDS = {
     "split": split_case,
     "reverse": reverse_case,
     "zones": zones_case,
+    "hosts": hosts_case,
     "decode": decode_case,
 }
 
