@@ -143,6 +143,7 @@ int Run(TRunContext& context, int argc, const char* const* argv)
     AddAggregateCommand(app, context);
     AddReverseCommand(app, context);
     AddHostsCommand(app, context);
+    AddEui64Command(app, context);
     AddLevelCommand(app, context);
     AddBandwidthCommand(app, context);
     AddCableCommand(app, context);

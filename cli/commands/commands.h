@@ -25,6 +25,7 @@ void AddDeaggregateCommand(CLI::App& app, TRunContext& context);
 void AddAggregateCommand(CLI::App& app, TRunContext& context);
 void AddReverseCommand(CLI::App& app, TRunContext& context);
 void AddHostsCommand(CLI::App& app, TRunContext& context);
+void AddEui64Command(CLI::App& app, TRunContext& context);
 void AddLevelCommand(CLI::App& app, TRunContext& context);
 void AddBandwidthCommand(CLI::App& app, TRunContext& context);
 void AddCableCommand(CLI::App& app, TRunContext& context);

@@ -54,6 +54,9 @@ inline constexpr Message kBlock{"kvcli.rs_block", "Block"};
 inline constexpr Message kReverseZones{"kvcli.rs_reverse_zones", "Reverse zones"};
 inline constexpr Message kParentZone{"kvcli.rs_parent_zone", "Parent zone"};
 inline constexpr Message kClasslessZone{"kvcli.rs_classless_zone", "Classless zone"};
+inline constexpr Message kInterfaceId{"kvcli.rs_interface_id", "Interface identifier"};
+inline constexpr Message kPrefix{"kvcli.rs_prefix", "Prefix"};
+inline constexpr Message kSolicitedNode{"kvcli.rs_solicited_node", "Solicited-node address"};
 inline constexpr Message kNat64{"kvcli.rs_nat64", "NAT64"};
 inline constexpr Message kIsatap{"kvcli.rs_isatap", "ISATAP"};
 inline constexpr Message kMac{"kvcli.rs_mac_address", "MAC address"};
@@ -77,6 +80,9 @@ inline constexpr Message kOwnMessages[] = {
     kReverseZones,
     kParentZone,
     kClasslessZone,
+    kInterfaceId,
+    kPrefix,
+    kSolicitedNode,
     kNat64,
     kIsatap,
     kMac,

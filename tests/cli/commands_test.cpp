@@ -24,8 +24,9 @@ std::vector<json> JsonLines(const CliRun& run)
 TEST(IPv6Command, AnswersWithExactCountsAndRfc5952Text)
 {
     const ordered_json network = OnlyAnswer({"--json", "ipv6", "2001:DB8:0:0:1:0:0:1/48"});
-    EXPECT_EQ(Keys(network), (std::vector<std::string>{"input", "address", "prefix_length", "network", "last",
-                                 "exploded", "addresses", "subnets_64", "block_id", "block", "reverse_zones"}));
+    EXPECT_EQ(
+        Keys(network), (std::vector<std::string>{"input", "address", "prefix_length", "network", "last", "exploded",
+                           "addresses", "subnets_64", "block_id", "block", "reverse_zones", "solicited_node"}));
     EXPECT_EQ(network["address"], "2001:db8::1:0:0:1");
     EXPECT_EQ(network["network"], "2001:db8::");
     EXPECT_EQ(network["last"], "2001:db8:0:ffff:ffff:ffff:ffff:ffff");
@@ -34,6 +35,10 @@ TEST(IPv6Command, AnswersWithExactCountsAndRfc5952Text)
     EXPECT_EQ(network["subnets_64"], "65536");
     EXPECT_EQ(network["block_id"], "kvstruct.rs_ip6_documentation");
     EXPECT_EQ(network["reverse_zones"], json({"0.0.0.0.8.b.d.0.1.0.0.2.ip6.arpa"}));
+    // The address's last 24 bits; a multicast address joins no such group.
+    EXPECT_EQ(network["solicited_node"], "ff02::1:ff00:1");
+    EXPECT_EQ(OnlyAnswer({"--json", "ipv6", "fe80::21a:2bff:fe3c:4d5e"})["solicited_node"], "ff02::1:ff3c:4d5e");
+    EXPECT_EQ(OnlyAnswer({"--json", "ipv6", "ff02::1:ff00:1"})["solicited_node"], nullptr);
 
     const ordered_json everything = OnlyAnswer({"--json", "ipv6", "::/0"});
     EXPECT_EQ(everything["addresses"], "340282366920938463463374607431768211456");
@@ -51,7 +56,10 @@ TEST(IPv6Command, AnswersWithExactCountsAndRfc5952Text)
 TEST(IPv6Command, WritesThePageNotationsOnRequest)
 {
     const CliRun run = RunCli({"ipv6", "--notation", "expanded", "2001:db8::1/64"});
-    EXPECT_NE(run.out.find("Network start:  2001:0DB8:0000:0000:0000:0000:0000:0000"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("Network start:           2001:0DB8:0000:0000:0000:0000:0000:0000"), std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("Solicited-node address:  FF02:0000:0000:0000:0000:0001:FF00:0001"), std::string::npos)
+        << run.out;
     EXPECT_NE(RunCli({"ipv6", "--notation", "alternative", "2001:db8::1"}).out.find("2001:DB8:0:0:0:0:0:1"),
         std::string::npos);
     EXPECT_EQ(RunCli({"ipv6", "2001:db8::1/129"}).status, 1);
@@ -195,6 +203,55 @@ TEST(HostsCommand, ListsEveryUsableAddress)
         EXPECT_NE(run.err.find("< invalid input >"), std::string::npos) << run.err;
     }
     EXPECT_EQ(RunCli({"hosts"}).status, 2);
+}
+
+// A MAC address in the forms people copy, to its modified EUI-64 interface
+// identifier (universal/local bit inverted, ff:fe in the middle).
+TEST(Eui64Command, MakesTheInterfaceIdentifierAndAddress)
+{
+    struct Eui64Case {
+        std::vector<std::string> arguments;
+        const char* interfaceId;
+        const char* address;
+    };
+    const Eui64Case cases[] = {
+        {{"00:1a:2b:3c:4d:5e"}, "21a:2bff:fe3c:4d5e", "fe80::21a:2bff:fe3c:4d5e"},
+        {{"00-1A-2B-3C-4D-5E"}, "21a:2bff:fe3c:4d5e", "fe80::21a:2bff:fe3c:4d5e"},
+        {{"001a.2b3c.4d5e"}, "21a:2bff:fe3c:4d5e", "fe80::21a:2bff:fe3c:4d5e"},
+        {{" 001A2B3C4D5E "}, "21a:2bff:fe3c:4d5e", "fe80::21a:2bff:fe3c:4d5e"},
+        // A locally administered address loses the bit.
+        {{"02:00:00:00:00:01"}, "0:ff:fe00:1", "fe80::ff:fe00:1"},
+        {{"ff:ff:ff:ff:ff:ff"}, "fdff:ffff:feff:ffff", "fe80::fdff:ffff:feff:ffff"},
+        {{"--prefix", "2001:db8:1:2::/64", "00:1a:2b:3c:4d:5e"}, "21a:2bff:fe3c:4d5e",
+            "2001:db8:1:2:21a:2bff:fe3c:4d5e"},
+        // Host bits of the prefix are cleared, a shorter prefix is room enough.
+        {{"--prefix", "2001:db8::99/48", "00:1a:2b:3c:4d:5e"}, "21a:2bff:fe3c:4d5e", "2001:db8::21a:2bff:fe3c:4d5e"},
+    };
+    for (const Eui64Case& c : cases) {
+        std::vector<std::string> arguments = {"--json", "eui64"};
+        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+        const ordered_json answer = OnlyAnswer(arguments);
+        EXPECT_EQ(Keys(answer), (std::vector<std::string>{"input", "mac", "interface_id", "prefix", "address"}));
+        EXPECT_EQ(answer["interface_id"], c.interfaceId) << c.arguments.back();
+        EXPECT_EQ(answer["address"], c.address) << c.arguments.back();
+    }
+    EXPECT_EQ(RunCli({"eui64", "00:1a:2b:3c:4d:5e"}).out, "MAC address:           00:1a:2b:3c:4d:5e\n"
+                                                          "Interface identifier:  21a:2bff:fe3c:4d5e\n"
+                                                          "Prefix:                fe80::/64\n"
+                                                          "IP address:            fe80::21a:2bff:fe3c:4d5e\n");
+
+    for (const char* refused : {"00:1a:2b:3c:4d", "00:1a:2b:3c:4d:5e:6f", "00:1a-2b:3c:4d:5e", "00:1a:2b:3c:4d:5g",
+             "001a2b.3c4d5e", "0:1a:2b:3c:4d:5e", "001a.2b3c.4d5e.", ""}) {
+        const CliRun run = RunCli({"eui64", refused});
+        EXPECT_EQ(run.status, 1) << refused;
+        EXPECT_NE(run.err.find("< invalid input >"), std::string::npos) << run.err;
+    }
+    // A prefix with no room for 64 bits is a usage error.
+    for (const char* prefix : {"2001:db8::/65", "2001:db8::", "10.0.0.0/8"}) {
+        const CliRun run = RunCli({"eui64", "--prefix", prefix, "00:1a:2b:3c:4d:5e"});
+        EXPECT_EQ(run.status, 2) << prefix;
+        EXPECT_NE(run.err.find("--prefix"), std::string::npos) << run.err;
+    }
 }
 
 TEST(ListCommands, ALimitOutsideOneTo2To64IsAUsageError)

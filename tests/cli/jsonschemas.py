@@ -39,6 +39,8 @@ CASES = {
                 (["--absolute", "10.0.0.4/30"], None)],
     "hosts": [(["10.0.0.0/30"], None), (["2001:db8::/127"], None), (["10.0.0.9-10.0.0.7"], None),
               (["10.0.0.1", "::1"], None)],
+    "eui64": [(["00:1a:2b:3c:4d:5e", "001a.2b3c.4d5e", "00:1a"], None),
+              (["--prefix", "2001:db8::/64", "02-00-00-00-00-01"], None)],
     "level": [(["0", "dBm"], None), (["60dBuV", "--impedance", "50"], None),
               (["-"], "1 W\n-10 dBmV\n0 mW\n1 furlong\n")],
     "bandwidth": [(["--constellation", "256-QAM", "--width", "8"], None),
