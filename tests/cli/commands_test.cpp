@@ -323,6 +323,48 @@ TEST(AggregateCommand, MergesBothFamiliesFromArgumentsOrLines)
         json({{"input", nullptr}, {"prefix", "::/0"}}));
 }
 
+// --min-length splits what is shorter, --max-length leaves out longer inputs
+// before aggregating and says how many on standard error.
+TEST(AggregateCommand, KeepsResultsBetweenTheLengthsAsked)
+{
+    struct LengthCase {
+        std::vector<std::string> arguments;
+        const char* out;
+        const char* err;
+    };
+    const LengthCase cases[] = {
+        {{"--min-length", "24", "10.0.0.0/23", "10.0.2.0/24", "10.0.3.0/25"},
+            "10.0.0.0/24\n10.0.1.0/24\n10.0.2.0/24\n10.0.3.0/25\n", ""},
+        {{"--min-length", "48", "2001:db8::/48", "2001:db8:1::/48", "10.0.0.0/31", "10.0.0.2/31"},
+            "10.0.0.0/32\n10.0.0.1/32\n10.0.0.2/32\n10.0.0.3/32\n2001:db8::/48\n2001:db8:1::/48\n", ""},
+        {{"--min-length", "0", "10.0.0.0/25", "10.0.0.128/25"}, "10.0.0.0/24\n", ""},
+        {{"--max-length", "24", "10.0.0.0/24", "10.0.1.0/24", "10.0.2.0/25", "10.9.9.9", "2001:db8::/48"},
+            "10.0.0.0/23\n", "kavlo-cli: inputs longer than --max-length left out: 3\n"},
+        {{"--max-length", "128", "10.0.0.1", "::1"}, "10.0.0.1/32\n::1/128\n", ""},
+        {{"--min-length", "25", "--max-length", "24", "10.0.0.0/24", "10.0.1.0/25"}, "10.0.0.0/25\n10.0.0.128/25\n",
+            "kavlo-cli: inputs longer than --max-length left out: 1\n"},
+    };
+    for (const LengthCase& c : cases) {
+        std::vector<std::string> arguments = {"aggregate"};
+        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+        const CliRun run = RunCli(arguments);
+        EXPECT_EQ(run.status, 0) << c.arguments[1];
+        EXPECT_EQ(run.out, c.out) << c.arguments[1];
+        EXPECT_EQ(run.err, c.err) << c.arguments[1];
+    }
+    // Left-out lines are valid inputs: only the bad line sets status 1.
+    const CliRun lines = RunCli({"aggregate", "--max-length", "16"}, "10.0.0.0/8\nbad\n10.1.0.0/24\n");
+    EXPECT_EQ(lines.status, 1);
+    EXPECT_EQ(lines.out, "< invalid input >\n10.0.0.0/8\n");
+    EXPECT_NE(lines.err.find("left out: 1\n"), std::string::npos) << lines.err;
+    for (const char* length : {"129", "-1", "x", "/24"})
+        for (const char* option : {"--min-length", "--max-length"}) {
+            const CliRun run = RunCli({"aggregate", option, length, "10.0.0.0/8"});
+            EXPECT_EQ(run.status, 2) << option << ' ' << length;
+            EXPECT_NE(run.err.find(option), std::string::npos) << run.err;
+        }
+}
+
 TEST(ReverseCommand, NamesTheZonesOnBoundaries)
 {
     EXPECT_EQ(RunCli({"reverse", "192.168.1.0/24"}).out, "Reverse zones:  1.168.192.in-addr.arpa\n");
