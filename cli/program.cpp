@@ -144,6 +144,7 @@ int Run(TRunContext& context, int argc, const char* const* argv)
     AddReverseCommand(app, context);
     AddHostsCommand(app, context);
     AddEui64Command(app, context);
+    AddRandomCommand(app, context);
     AddLevelCommand(app, context);
     AddBandwidthCommand(app, context);
     AddCableCommand(app, context);

@@ -26,6 +26,7 @@ void AddAggregateCommand(CLI::App& app, TRunContext& context);
 void AddReverseCommand(CLI::App& app, TRunContext& context);
 void AddHostsCommand(CLI::App& app, TRunContext& context);
 void AddEui64Command(CLI::App& app, TRunContext& context);
+void AddRandomCommand(CLI::App& app, TRunContext& context);
 void AddLevelCommand(CLI::App& app, TRunContext& context);
 void AddBandwidthCommand(CLI::App& app, TRunContext& context);
 void AddCableCommand(CLI::App& app, TRunContext& context);

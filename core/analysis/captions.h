@@ -57,6 +57,7 @@ inline constexpr Message kClasslessZone{"kvcli.rs_classless_zone", "Classless zo
 inline constexpr Message kInterfaceId{"kvcli.rs_interface_id", "Interface identifier"};
 inline constexpr Message kPrefix{"kvcli.rs_prefix", "Prefix"};
 inline constexpr Message kSolicitedNode{"kvcli.rs_solicited_node", "Solicited-node address"};
+inline constexpr Message kGlobalId{"kvcli.rs_global_id", "Global ID"};
 inline constexpr Message kLeftOutLonger{"kvcli.rs_left_out_longer", "inputs longer than --max-length left out"};
 inline constexpr Message kNat64{"kvcli.rs_nat64", "NAT64"};
 inline constexpr Message kIsatap{"kvcli.rs_isatap", "ISATAP"};
@@ -85,6 +86,7 @@ inline constexpr Message kOwnMessages[] = {
     kPrefix,
     kSolicitedNode,
     kLeftOutLonger,
+    kGlobalId,
     kNat64,
     kIsatap,
     kMac,

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <cstdio>
 #include <utility>
 
 using nlohmann::json;
@@ -251,6 +252,54 @@ TEST(Eui64Command, MakesTheInterfaceIdentifierAndAddress)
         const CliRun run = RunCli({"eui64", "--prefix", prefix, "00:1a:2b:3c:4d:5e"});
         EXPECT_EQ(run.status, 2) << prefix;
         EXPECT_NE(run.err.find("--prefix"), std::string::npos) << run.err;
+    }
+}
+
+// The kernel's bits are not checked here, the layout is: a /48 under fd00::/8
+// whose global ID is its bits 8 to 47, and an aligned private block.
+TEST(RandomCommand, DrawsAUniqueLocalOrPrivateBlock)
+{
+    const ordered_json ula = OnlyAnswer({"--json", "random", "--ula"});
+    EXPECT_EQ(Keys(ula), (std::vector<std::string>{"input", "prefix", "global_id"}));
+    const std::string prefix = ula["prefix"];
+    const std::string id = ula["global_id"];
+    ASSERT_EQ(id.size(), 10u);
+    EXPECT_EQ(id.find_first_not_of("0123456789abcdef"), std::string::npos) << id;
+    // fdXX:XXXX:XXXX::/48 with the ID's digits, as RFC 5952 writes them.
+    const auto group = [](const std::string& digits) {
+        const std::size_t first = digits.find_first_not_of('0');
+        return first == std::string::npos ? std::string("0") : digits.substr(first);
+    };
+    const std::string second = group(id.substr(2, 4));
+    const std::string third = group(id.substr(6, 4));
+    const std::string expected =
+        "fd" + id.substr(0, 2) + (second == "0" && third == "0" ? "" : ":" + second + (third == "0" ? "" : ":" + third))
+        + "::/48";
+    EXPECT_EQ(prefix, expected);
+
+    for (const int length : {8, 12, 13, 16, 24, 31, 32}) {
+        const ordered_json block = OnlyAnswer({"--json", "random", "--private", std::to_string(length)});
+        EXPECT_EQ(block["global_id"], nullptr);
+        const std::string text = block["prefix"];
+        const std::size_t slash = text.find('/');
+        EXPECT_EQ(text.substr(slash), "/" + std::to_string(length)) << text;
+        unsigned octets[4] = {};
+        ASSERT_EQ(std::sscanf(text.c_str(), "%u.%u.%u.%u", &octets[0], &octets[1], &octets[2], &octets[3]), 4);
+        const std::uint32_t address = octets[0] << 24 | octets[1] << 16 | octets[2] << 8 | octets[3];
+        const std::uint32_t hostBits = length == 32 ? 0 : (std::uint32_t{1} << (32 - length)) - 1;
+        EXPECT_EQ(address & hostBits, 0u) << text;
+        const bool inside = (address >> 24) == 10 || (length >= 12 && (address >> 20) == 0xAC1)
+                            || (length >= 16 && (address >> 16) == 0xC0A8);
+        EXPECT_TRUE(inside) << text;
+    }
+    EXPECT_EQ(RunCli({"random", "--ula"}).out.rfind("Prefix:     fd", 0), 0u);
+
+    for (const std::vector<std::string>& refused : {std::vector<std::string>{"random"}, {"random", "--private", "7"},
+             {"random", "--private", "33"}, {"random", "--private", "x"}, {"random", "--ula", "--private", "24"}}) {
+        const CliRun run = RunCli(refused);
+        EXPECT_EQ(run.status, 2) << refused.back();
+        EXPECT_EQ(run.out, "");
+        EXPECT_NE(run.err.find("--"), std::string::npos) << run.err;
     }
 }
 

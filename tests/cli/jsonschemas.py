@@ -42,6 +42,7 @@ CASES = {
               (["10.0.0.1", "::1"], None)],
     "eui64": [(["00:1a:2b:3c:4d:5e", "001a.2b3c.4d5e", "00:1a"], None),
               (["--prefix", "2001:db8::/64", "02-00-00-00-00-01"], None)],
+    "random": [(["--ula"], None), (["--private", "24"], None)],
     "level": [(["0", "dBm"], None), (["60dBuV", "--impedance", "50"], None),
               (["-"], "1 W\n-10 dBmV\n0 mW\n1 furlong\n")],
     "bandwidth": [(["--constellation", "256-QAM", "--width", "8"], None),
@@ -55,6 +56,10 @@ CASES = {
     "load": [(["--channels", "80", "--level", "10", "--tilt", "8"], None), (["--channels", "80", "--total", "30"], None),
              (["--channels", "0", "--level", "10"], None)],
 }
+
+
+# Commands with no input that can be invalid: every refusal is a usage error.
+NO_INVALID_INPUT = {"random"}
 
 
 def answers(cli, command, arguments, stdin):
@@ -77,7 +82,8 @@ def main():
         jsonschema.Draft202012Validator.check_schema(schema)
         validator = jsonschema.Draft202012Validator(schema)
         lines = [line for arguments, stdin in runs for line in answers(cli, command, arguments, stdin)]
-        if not any("error" in line for line in lines) or all("error" in line for line in lines):
+        has_error = command in NO_INVALID_INPUT or any("error" in line for line in lines)
+        if not has_error or all("error" in line for line in lines):
             sys.exit(f"{command}: the cases give no answer or no error object")
         for line in lines:
             for error in validator.iter_errors(line):
