@@ -26,7 +26,7 @@ struct TAggregateOptions {
 };
 
 // A length of 0 to 128 given to an option, or none when not given.
-std::optional<std::uint8_t> LengthOption(std::string_view option, const std::string& text)
+std::optional<std::uint8_t> AggregateLengthOption(std::string_view option, const std::string& text)
 {
     if (text.empty())
         return std::nullopt;
@@ -39,7 +39,7 @@ std::optional<std::uint8_t> LengthOption(std::string_view option, const std::str
 // Each block of the result, split into blocks of the shortest length allowed
 // where it is shorter: streamed, a /8 at /32 is sixteen million lines.
 template <typename Prefix>
-void WriteBlocks(TRunContext& context, std::span<const Prefix> blocks, std::uint8_t shortest)
+void WriteAggregateBlocks(TRunContext& context, std::span<const Prefix> blocks, std::uint8_t shortest)
 {
     TInput all;
     all.all = true;
@@ -71,8 +71,8 @@ void AddAggregateCommand(CLI::App& app, TRunContext& context)
     command->add_option("--max-length", options->maxLength,
         "Leave out the inputs longer than this length; standard error says how many");
     command->callback([&context, options] {
-        const std::optional<std::uint8_t> shortest = LengthOption("--min-length", options->minLength);
-        const std::optional<std::uint8_t> longest = LengthOption("--max-length", options->maxLength);
+        const std::optional<std::uint8_t> shortest = AggregateLengthOption("--min-length", options->minLength);
+        const std::optional<std::uint8_t> longest = AggregateLengthOption("--max-length", options->maxLength);
         if (options->inputs.empty() && !ReadsStandardInput(options->inputs))
             throw CLI::RequiredError("a PREFIX (or - to read prefixes from standard input)");
         TPrefixAggregator aggregator;
@@ -91,8 +91,8 @@ void AddAggregateCommand(CLI::App& app, TRunContext& context)
         });
         aggregator.Aggregate();
         const std::uint8_t shortestIPv6 = shortest.value_or(0);
-        WriteBlocks(context, aggregator.IPv4(), std::min<std::uint8_t>(shortestIPv6, 32));
-        WriteBlocks(context, aggregator.IPv6(), shortestIPv6);
+        WriteAggregateBlocks(context, aggregator.IPv4(), std::min<std::uint8_t>(shortestIPv6, 32));
+        WriteAggregateBlocks(context, aggregator.IPv6(), shortestIPv6);
         if (leftOut > 0) {
             context.err.Write("kavlo-cli: ");
             context.err.Write(Text(captions::kLeftOutLonger));

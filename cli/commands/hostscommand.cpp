@@ -25,7 +25,7 @@ struct THostsOptions {
 };
 
 template <typename Run>
-void Stream(TRunContext& context, const TInput& input, Run run, std::uint64_t limit)
+void StreamHosts(TRunContext& context, const TInput& input, Run run, std::uint64_t limit)
 {
     TResultRows rows;
     const TRowTexts texts = context.json ? rtValuesOnly : rtWithTexts;
@@ -39,7 +39,7 @@ void Stream(TRunContext& context, const TInput& input, Run run, std::uint64_t li
 }
 
 // A bare address of either family; a length would make a range end ambiguous.
-std::optional<TIPPrefix> ReadRangeEnd(std::string_view text)
+std::optional<TIPPrefix> ReadHostsRangeEnd(std::string_view text)
 {
     const auto read = ReadIPPrefix(text);
     if (!read || text.find('/') != std::string_view::npos)
@@ -49,7 +49,7 @@ std::optional<TIPPrefix> ReadRangeEnd(std::string_view text)
 
 // The two ends of a range as typed: "a-b", "a - b" or "a b"; none for a
 // single word without a dash, which is a network.
-std::optional<std::pair<std::string_view, std::string_view>> RangeWords(const std::vector<std::string>& words)
+std::optional<std::pair<std::string_view, std::string_view>> HostsRangeWords(const std::vector<std::string>& words)
 {
     if (words.size() == 1) {
         const std::string_view word = words.front();
@@ -64,27 +64,29 @@ std::optional<std::pair<std::string_view, std::string_view>> RangeWords(const st
 }
 
 // Streams the answer; false when the words are no network and no range.
-bool Answer(TRunContext& context, const TInput& input, const THostsOptions& options)
+bool AnswerHosts(TRunContext& context, const TInput& input, const THostsOptions& options)
 {
     const auto& words = options.words;
     if (words.size() > 3 || (words.size() == 3 && words[1] != "-"))
         return false;
-    const auto ends = RangeWords(words);
+    const auto ends = HostsRangeWords(words);
     if (!ends) {
         const auto read = ReadIPPrefix(words.front());
         if (!read)
             return false;
-        std::visit([&](const auto& prefix) { Stream(context, input, UsableHosts(prefix), options.limit); }, read.value);
+        std::visit(
+            [&](const auto& prefix) { StreamHosts(context, input, UsableHosts(prefix), options.limit); }, read.value);
         return true;
     }
-    const auto first = ReadRangeEnd(ends->first);
-    const auto last = ReadRangeEnd(ends->second);
+    const auto first = ReadHostsRangeEnd(ends->first);
+    const auto last = ReadHostsRangeEnd(ends->second);
     if (!first || !last || first->index() != last->index())
         return false;
     if (const auto* from = std::get_if<TIPv4Prefix>(&*first))
-        Stream(context, input, TIPv4AddressRun(from->address, std::get<TIPv4Prefix>(*last).address), options.limit);
+        StreamHosts(
+            context, input, TIPv4AddressRun(from->address, std::get<TIPv4Prefix>(*last).address), options.limit);
     else
-        Stream(context, input,
+        StreamHosts(context, input,
             TIPv6AddressRun(std::get<TIPv6Prefix>(*first).address, std::get<TIPv6Prefix>(*last).address),
             options.limit);
     return true;
@@ -110,7 +112,7 @@ void AddHostsCommand(CLI::App& app, TRunContext& context)
         for (const std::string& word : options->words)
             described.append(described.empty() ? "" : " ").append(word);
         const TInput input{described};
-        if (!Answer(context, input, *options))
+        if (!AnswerHosts(context, input, *options))
             ReportInvalid(context, input);
     });
 }
