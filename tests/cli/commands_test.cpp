@@ -303,6 +303,59 @@ TEST(RandomCommand, DrawsAUniqueLocalOrPrivateBlock)
     }
 }
 
+// --field gives the JSON values bare, tab-separated in the order asked, a
+// line an input or an item of a list, "-" where a line has none.
+TEST(FieldOption, GivesBareValuesOfTheKeysAsked)
+{
+    struct FieldCase {
+        std::vector<std::string> arguments;
+        const char* out;
+    };
+    const FieldCase cases[] = {
+        {{"--field", "network,broadcast,hosts", "ipv4", "10.0.0.1/24"}, "10.0.0.0\t10.0.0.255\t254\n"},
+        // After the command as well, and with "=".
+        {{"ipv4", "10.0.0.1/24", "--field", "input,prefix_length"}, "10.0.0.1/24\t24\n"},
+        {{"--field=mask", "ipv4", "10.0.0.1/8"}, "255.0.0.0\n"},
+        {{"--field", "addresses,subnets_64", "ipv6", "2001:db8::/48", "2001:db8::1"},
+            "1208925819614629174706176\t65536\n1\t-\n"},
+        {{"--field", "prefix", "split", "10.0.0.0/24", "25"}, "10.0.0.0/25\n10.0.0.128/25\n"},
+        {{"--field", "prefix", "aggregate", "10.0.0.0/25", "10.0.0.128/25"}, "10.0.0.0/24\n"},
+        {{"--field", "classless_zone,reverse_zones", "reverse", "10.0.0.2/31"},
+            "2/31.0.0.10.in-addr.arpa\t2.0.0.10.in-addr.arpa 3.0.0.10.in-addr.arpa\n"},
+        {{"--field", "address", "hosts", "10.0.0.0/30"}, "10.0.0.1\n10.0.0.2\n"},
+        {{"--field", "interface_id", "eui64", "00:1a:2b:3c:4d:5e"}, "21a:2bff:fe3c:4d5e\n"},
+        {{"--field", "ipv4_mapped,teredo_port", "decode", "::ffff:192.0.2.1"}, "192.0.2.1\t-\n"},
+        {{"--field", "power_mw", "level", "0", "dBm"}, "1\n"},
+        {{"--field", "cascade_cn_db", "cascade", "60", "60"}, "56.98970004336019\n"},
+        {{"--field", "prefix_length,hosts", "subnets", "10.0.0.0", "10.0.0.3"}, "30\t2\n"},
+        {{"--field", "constellation,bits_per_symbol", "bandwidth", "--constellation", "64-QAM", "--width", "8"},
+            "64-QAM\t6\n"},
+    };
+    for (const FieldCase& c : cases) {
+        const CliRun run = RunCli(c.arguments);
+        EXPECT_EQ(run.status, 0) << c.arguments[1] << run.err;
+        EXPECT_EQ(run.out, c.out) << c.arguments[1];
+    }
+    // A batch keeps a line an input, the refused one as in text.
+    const CliRun batch = RunCli({"--field", "network", "ipv4"}, "10.0.0.1/8\nbad\n10.9.9.9/16\n");
+    EXPECT_EQ(batch.status, 1);
+    EXPECT_EQ(batch.out, "10.0.0.0\n< invalid input >\n10.9.0.0\n");
+
+    // A key the command does not have is a usage error that lists its keys.
+    const CliRun unknown = RunCli({"--field", "parent_zone,nosuch", "reverse", "10.0.0.0/8"});
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_EQ(unknown.out, "");
+    EXPECT_NE(unknown.err.find("'nosuch' is not a key of reverse; its keys: input parent_zone classless_zone"),
+        std::string::npos)
+        << unknown.err;
+    for (const std::vector<std::string>& refused : {std::vector<std::string>{"--field", "", "ipv4", "10.0.0.1"},
+             {"--field", "network,", "ipv4", "10.0.0.1"}, {"--json", "--field", "network", "ipv4", "10.0.0.1"}}) {
+        const CliRun run = RunCli(refused);
+        EXPECT_EQ(run.status, 2) << refused[1];
+        EXPECT_NE(run.err.find("--"), std::string::npos) << run.err;
+    }
+}
+
 TEST(ListCommands, ALimitOutsideOneTo2To64IsAUsageError)
 {
     // "-1" and a number past 2^64 were the largest count, 0 a list cut to nothing.

@@ -89,6 +89,13 @@ def main():
             for error in validator.iter_errors(line):
                 failures += 1
                 print(f"{command}: {json.dumps(line)}: {error.message}")
+        # --field takes exactly the schema's keys: a wrong key lists them.
+        fields = subprocess.run([cli, "--field", "no_such_key", command], capture_output=True, text=True, check=False)
+        listed = fields.stderr.split("its keys: ", 1)[-1].split("\n", 1)[0].split()
+        keys = {key for branch in schema["oneOf"] for key in branch["properties"]} - {"error", "message"}
+        if fields.returncode != 2 or set(listed) != keys:
+            failures += 1
+            print(f"{command}: --field lists {sorted(listed)}, the schema has {sorted(keys)}")
         answer = next(line for line in lines if "error" not in line)
         unknown = dict(answer, unknown_key=1)
         lacking = copy.deepcopy(answer)
