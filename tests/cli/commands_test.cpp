@@ -330,6 +330,10 @@ TEST(FieldOption, GivesBareValuesOfTheKeysAsked)
         {{"--field", "prefix_length,hosts", "subnets", "10.0.0.0", "10.0.0.3"}, "30\t2\n"},
         {{"--field", "constellation,bits_per_symbol", "bandwidth", "--constellation", "64-QAM", "--width", "8"},
             "64-QAM\t6\n"},
+        // The lines of the JSON answer: the rates, then the required-MER table's.
+        {{"--field", "constellation,mer_db", "quality", "--constellation", "QPSK", "--mer", "20"},
+            "QPSK\t20\nQPSK\t-\n8-PSK\t-\n16-QAM\t-\n32-QAM\t-\n64-QAM\t-\n128-QAM\t-\n256-QAM\t-\n512-QAM\t-\n"
+            "1024-QAM\t-\n2048-QAM\t-\n4096-QAM\t-\n"},
     };
     for (const FieldCase& c : cases) {
         const CliRun run = RunCli(c.arguments);
