@@ -36,6 +36,10 @@ constexpr std::string_view kQuality[] = {"input", "constellation", "bits_per_sym
     "channel_width_mhz", "roll_off", "shannon_capacity_mbps", "data_rate_mbps", "capacity_used_percent", "target_ber",
     "mer_for_1e_4_db", "mer_for_1e_6_db", "mer_for_1e_8_db", "mer_for_1e_9_db", "mer_for_target_db"};
 
+constexpr std::string_view kPlan[] = {"input", "name", "need", "prefix", "prefix_length", "network", "first_host",
+    "last_host", "broadcast", "hosts", "addresses", "parent_block", "left_blocks", "used_addresses", "used_percent",
+    "free_addresses", "no_room", "short_addresses"};
+
 struct TCommandKeys {
     std::string_view command;
     Keys keys;
@@ -61,6 +65,7 @@ constexpr std::array kCommandKeys = {
     TCommandKeys{"cascade", kCascade},
     TCommandKeys{"load", kLoad},
     TCommandKeys{"quality", kQuality},
+    TCommandKeys{"plan", kPlan},
 };
 
 } // namespace
