@@ -22,7 +22,7 @@ void AnswerDecoded(
     TRunContext& context, const TInput& input, const TIPv6DecodeAnalysis& analysis, TRowsAnswerWriter& writer)
 {
     const auto rows = [&analysis](TRowSink& sink) { IPv6DecodeRows(analysis, sink); };
-    if (context.json || input.line > 0 || !CarriesNothing(analysis.embedded)) {
+    if (context.json || !context.fields.empty() || input.line > 0 || !CarriesNothing(analysis.embedded)) {
         writer.Write(context, input, rows);
         return;
     }

@@ -1,5 +1,7 @@
 #include "cli/output/rowsanswer.h"
 
+#include "cli/output/fieldrows.h"
+
 namespace kavlo::cli {
 
 void WriteRowsAnswer(TRunContext& context, const TInput& input, const TResultRows& rows)
@@ -14,6 +16,8 @@ void WriteRowsLine(TRunContext& context, const TInput& input, const TResultRows&
 {
     if (context.json)
         WriteJsonRows(context, input, rows);
+    else if (!context.fields.empty())
+        WriteFieldRows(context, input, rows);
     else
         WriteTextLine(context.out, rows);
 }

@@ -17,7 +17,8 @@ void WriteRowsLine(TRunContext& context, const TInput& input, const TResultRows&
 
 // The answers of a command run whose rows function hands its rows to a
 // sink: a JSON line or a batch line is written row by row with no row kept;
-// only a block for people, which lines its labels up, collects them first.
+// only a block for people, which lines its labels up, and bare fields
+// collect them first.
 // Kept for the whole run, so the sinks keep their room and looked-up captions.
 class TRowsAnswerWriter {
 public:
@@ -29,7 +30,7 @@ public:
             FJson.Begin(context, input);
             rows(static_cast<TRowSink&>(FJson));
             FJson.End();
-        } else if (input.line > 0) {
+        } else if (input.line > 0 && context.fields.empty()) {
             FLine.Begin(context.out);
             rows(static_cast<TRowSink&>(FLine));
             FLine.End();

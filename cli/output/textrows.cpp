@@ -1,6 +1,7 @@
 #include "cli/output/textrows.h"
 
 #include "cli/output/captions.h"
+#include "cli/output/fieldrows.h"
 
 #include <string>
 #include <vector>
@@ -166,7 +167,9 @@ void WriteTextLine(OutputWriter& out, const TResultRows& rows)
 
 void WriteTextRows(TRunContext& context, const TInput& input, const TResultRows& rows)
 {
-    if (input.line > 0)
+    if (!context.fields.empty())
+        WriteFieldRows(context, input, rows);
+    else if (input.line > 0)
         WriteTextLine(context.out, rows);
     else
         WriteAnswer(context, input, RowsBlock(rows));

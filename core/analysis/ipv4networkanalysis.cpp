@@ -110,7 +110,7 @@ void IPv4NetworkRows(const TIPv4NetworkAnalysis& a, int notation, TRowSink& sink
     }
     TResultRow& zones = fill.Add(captions::kReverseZones, "reverse_zones", TReverseZoneList{a.prefix});
     if (shown)
-        AssignReverseZoneText(a.prefix, zones.text);
+        AssignReverseZoneText(a.prefix, zdRelative, zones.text);
 }
 
 } // namespace kavlo

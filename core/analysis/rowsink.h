@@ -2,6 +2,7 @@
 
 #include "core/analysis/resultrow.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -50,12 +51,33 @@ public:
     TResultRows rows;
 };
 
+// Puts the rows it is given into a list, emptied first.
+class TRowCollector final : public TRowSink {
+public:
+    explicit TRowCollector(TResultRows& rows)
+        : TRowSink(rtWithTexts)
+        , FRows(rows)
+    {
+        FRows.clear();
+    }
+    void Take(const TResultRow& row) override { FRows.push_back(row); }
+
+private:
+    TResultRows& FRows;
+};
+
 // Fills the rows of one answer in order: each row is handed to the sink when
 // the next one begins, the last when the filler ends.
 class TRowFiller {
 public:
     explicit TRowFiller(TRowSink& sink)
         : FSink(sink)
+    {
+    }
+    // Into a list, for a rows function that answers with one.
+    explicit TRowFiller(TResultRows& rows)
+        : FCollector(std::in_place, rows)
+        , FSink(*FCollector)
     {
     }
     ~TRowFiller()
@@ -113,6 +135,7 @@ private:
         return row;
     }
 
+    std::optional<TRowCollector> FCollector;
     TRowSink& FSink;
     bool FPending = false;
 };

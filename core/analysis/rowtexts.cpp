@@ -7,16 +7,16 @@
 
 namespace kavlo {
 
-std::string ReverseZoneText(const TIPPrefix& network)
+std::string ReverseZoneText(const TIPPrefix& network, TZoneDot dot)
 {
     std::string text;
-    AssignReverseZoneText(network, text);
+    AssignReverseZoneText(network, dot, text);
     return text;
 }
 
-void AssignReverseZoneText(const TIPPrefix& network, std::string& text)
+void AssignReverseZoneText(const TIPPrefix& network, TZoneDot dot, std::string& text)
 {
-    TReverseZones zones = std::visit([](const auto& family) { return TReverseZones(family); }, network);
+    TReverseZones zones = std::visit([dot](const auto& family) { return TReverseZones(family, dot); }, network);
     text.clear();
     while (const auto zone = zones.Next())
         text.append(text.empty() ? "" : " ").append(*zone);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/net/prefix.h"
+#include "core/net/reversezones.h"
 
 #include <string>
 #include <string_view>
@@ -10,9 +11,9 @@ namespace kavlo {
 
 // The reverse-DNS names of a network, one after the other with a blank
 // between them: a block for people puts each on a line of its own.
-std::string ReverseZoneText(const TIPPrefix& network);
+std::string ReverseZoneText(const TIPPrefix& network, TZoneDot dot = zdRelative);
 // The same into `text`, whose room is reused.
-void AssignReverseZoneText(const TIPPrefix& network, std::string& text);
+void AssignReverseZoneText(const TIPPrefix& network, TZoneDot dot, std::string& text);
 
 // A level or rate as the command line shows it: "." as decimal point,
 // whatever the language, and its unit after a blank.
