@@ -1,6 +1,7 @@
 #include "core/analysis/ipv4analysisrows.h"
 #include "core/analysis/ipv4toipv6formsrows.h"
 #include "core/analysis/ipv6analysisrows.h"
+#include "core/analysis/rowtexts.h"
 #include "core/net/ipv4notation.h"
 #include "core/net/ipv6notation.h"
 
@@ -46,18 +47,24 @@ const std::string kInvalid = "< invalid input >";
 TEST(IPv4AnalysisRows, ShownInTheNotationKeptAsDottedText)
 {
     const TResultRows rows = IPv4AnalysisRows(AnalyzeIPv4(IPv4("10.0.0.0"), IPv4("255.255.255.254")), ntHEX);
-    EXPECT_EQ(Shown(rows), (std::vector<ShownRow>{
-                               {"result", "Private address / Class: A", "Private address / Class: A"},
-                               {"address", "10.0.0.0", "0A.00.00.00"},
-                               {"mask", "255.255.255.254", "FF.FF.FF.FE"},
-                               {"network", "10.0.0.0", "0A.00.00.00"},
-                               {"broadcast", "10.0.0.1", "0A.00.00.01"},
-                               // A /31 has no hosts of its own; it names its kind.
-                               {"hosts", std::int64_t{0}, "Point to Point"},
-                               {"subnets_30", std::int64_t{0}, "0"},
-                               {"first_host", {}, "-"},
-                               {"last_host", {}, "-"},
-                           }));
+    EXPECT_EQ(Shown(rows),
+        (std::vector<ShownRow>{
+            {"result", "Private address / Class: A", "Private address / Class: A"},
+            {"address", "10.0.0.0", "0A.00.00.00"},
+            {"mask", "255.255.255.254", "FF.FF.FF.FE"},
+            {"network", "10.0.0.0", "0A.00.00.00"},
+            {"broadcast", "10.0.0.1", "0A.00.00.01"},
+            // A /31 has no hosts of its own; it names its kind.
+            {"hosts", std::int64_t{0}, "Point to Point"},
+            {"subnets_30", std::int64_t{0}, "0"},
+            {"first_host", {}, "-"},
+            {"last_host", {}, "-"},
+            // The network in CIDR form is dotted whatever the notation.
+            {"cidr", "10.0.0.0/31", "10.0.0.0/31"},
+            {"wildcard", "0.0.0.1", "0.0.0.1"},
+            {"addresses", std::uint64_t{2}, "2"},
+            {"reverse_zones", TReverseZoneList{TIPv4Prefix{IPv4("10.0.0.0"), 31}}, "0.0.0.10.in-addr.arpa (+1)"},
+        }));
     EXPECT_EQ(rows[5].caption.id, "tfkvipv4analyzer.lbohn.caption");
     EXPECT_EQ(rows[6].caption.id, rows[5].caption.id);
 }
@@ -65,12 +72,49 @@ TEST(IPv4AnalysisRows, ShownInTheNotationKeptAsDottedText)
 TEST(IPv4AnalysisRows, WithoutAnAnalysisEveryOutputIsInvalidAndTheBlockEmpty)
 {
     const TResultRows rows = IPv4AnalysisRows(std::nullopt, ntIP);
-    ASSERT_EQ(rows.size(), 9u);
+    ASSERT_EQ(rows.size(), 13u);
     EXPECT_EQ(rows[0].text, "");
     for (std::size_t i = 1; i < rows.size(); ++i) {
         EXPECT_EQ(rows[i].text, kInvalid) << rows[i].key;
         EXPECT_TRUE(std::holds_alternative<std::monostate>(rows[i].value)) << rows[i].key;
     }
+}
+
+// The rows the command line answers too, dotted and decimal in any notation:
+// a range of reverse zones shows its first and how many follow.
+TEST(IPv4AnalysisRows, CidrWildcardAddressesAndReverseZones)
+{
+    const struct {
+        const char* address;
+        const char* mask;
+        int notation;
+        std::vector<std::string> texts;
+    } cases[] = {
+        {"192.168.1.10", "255.255.255.0", ntIP, {"192.168.1.0/24", "0.0.0.255", "256", "1.168.192.in-addr.arpa"}},
+        {"192.168.1.10", "255.255.254.0", ntIP, {"192.168.0.0/23", "0.0.1.255", "512", "0.168.192.in-addr.arpa (+1)"}},
+        {"255.255.255.255", "255.255.128.0", ntDEC,
+            {"255.255.128.0/17", "0.0.127.255", "32768", "128.255.255.in-addr.arpa (+127)"}},
+        {"10.1.2.3", "255.255.255.255", ntHEX, {"10.1.2.3/32", "0.0.0.0", "1", "3.2.1.10.in-addr.arpa"}},
+        {"0.0.0.0", "0.0.0.0", ntBIN, {"0.0.0.0/0", "255.255.255.255", "4294967296", "in-addr.arpa"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.address) + " " + c.mask + " in " + std::to_string(c.notation));
+        const TResultRows rows = IPv4AnalysisRows(AnalyzeIPv4(IPv4(c.address), IPv4(c.mask)), c.notation);
+        ASSERT_EQ(rows.size(), 13u);
+        std::vector<std::string> texts;
+        for (std::size_t i = 9; i < rows.size(); ++i)
+            texts.push_back(rows[i].text);
+        EXPECT_EQ(texts, c.texts);
+    }
+}
+
+// A /0's 2^32 addresses need a 33rd bit in binary, as the command line writes them.
+TEST(IPv4AddressCountText, SlashZeroInEveryNotation)
+{
+    EXPECT_EQ(IPv4AddressCountText(std::uint64_t{1} << 32, ntDEC), "4294967296");
+    EXPECT_EQ(IPv4AddressCountText(std::uint64_t{1} << 32, ntHEX), "100000000");
+    EXPECT_EQ(IPv4AddressCountText(std::uint64_t{1} << 32, ntBIN), "1 00000000 00000000 00000000 00000000");
+    EXPECT_EQ(IPv4AddressCountText(256, ntBIN), "00000000 00000000 00000001 00000000");
 }
 
 TEST(IPv6AnalysisRows, ShownInTheNotationKeptAsRfc5952Text)

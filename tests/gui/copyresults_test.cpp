@@ -99,6 +99,10 @@ INSTANTIATE_TEST_SUITE_P(EveryPage, CopyResultsOfPages,
                           "Hosts / Subnets: 254 / 64\n"
                           "First host: 192.168.1.1\n"
                           "Last host: 192.168.1.254\n"
+                          "CIDR: 192.168.1.0/24\n"
+                          "Wildcard mask: 0.0.0.255\n"
+                          "Addresses: 256\n"
+                          "Reverse zone: 1.168.192.in-addr.arpa\n"
                           "Output format: IP\n"},
         // In the notation chosen.
         PageCase{"TfkvIPv4Analyzer",
@@ -117,6 +121,10 @@ INSTANTIATE_TEST_SUITE_P(EveryPage, CopyResultsOfPages,
             "Hosts / Subnets: Point to Point / 0\n"
             "First host: -\n"
             "Last host: -\n"
+            "CIDR: 10.0.0.0/31\n"
+            "Wildcard mask: 0.0.0.1\n"
+            "Addresses: 2\n"
+            "Reverse zone: 0.0.0.10.in-addr.arpa (+1)\n"
             "Output format: HEX\n"},
         PageCase{"TfkvIPv4Subnets", Typing("TfkvIPv4Subnets", {{"edIPFrom", "10.0.0.0"}, {"edIPTo", "10.0.0.7"}}),
             "edIPTo",

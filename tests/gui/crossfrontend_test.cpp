@@ -110,6 +110,11 @@ const TRendering kNoHostOfItsOwn{"no host of its own (\"-\")",
 const TRendering kSlashPrefix{"the prefix length after a slash",
     [](const std::string& page, const std::string& cli) { return "/" + page == cli; }};
 
+// The page shows the first of several reverse zones and how many follow;
+// the command line writes each on a line of its own.
+const TRendering kZoneSpan{"the first zone, and how many follow",
+    [](const std::string& page, const std::string& cli) { return page == cli || page.starts_with(cli + " (+"); }};
+
 // One row the two share: the page's output (a field or a label) and the
 // command line's label, its n-th value, and how the page renders it.
 struct TSharedRow {
@@ -161,6 +166,11 @@ std::vector<TQuestion> Questions()
     std::vector<TQuestion> questions;
     const std::pair<const char*, const char*> ipv4Notations[] = {
         {"rbIP", "ip"}, {"rbDEC", "dec"}, {"rbHEX", "hex"}, {"rbBIN", "bin"}};
+    // The page writes these dotted and decimal in every notation.
+    const std::vector<TSharedRow> ipv4Dotted{{"edOWildcard", "Wildcard mask"}, {"edOAddresses", "Addresses"},
+        {"edOReverseZone", "Reverse zones", 0, &kZoneSpan}};
+    for (const char* prefix : {"24", "12"})
+        questions.push_back(IPv4Question("rbIP", "ip", "172.16.5.4", prefix, ipv4Dotted));
     for (const auto& [radio, notation] : ipv4Notations) {
         questions.push_back(IPv4Question(radio, notation, "192.168.1.10", "24", IPv4Rows()));
         questions.push_back(IPv4Question(radio, notation, "172.16.5.4", "12", IPv4Rows()));

@@ -37,10 +37,12 @@ namespace {
 // longer than QTest's five seconds to be exposed; that is no fault of ours.
 constexpr int kExposeTimeoutMs = 60000;
 
-// The smallest screen the window has to fit, in device pixels, and what a
-// title bar takes of its height.
+// The smallest screen the window has to fit at scale 1 and 1.5, in device
+// pixels, and what a title bar takes of its height.
 constexpr QSize kSmallScreen{1366, 768};
 constexpr int kTitleBar = 40;
+// The screen a window at scale 2 has to fit, in logical pixels.
+constexpr QSize kLargeScreenLogical{1920, 1080};
 
 // Puts the desktop font and the language in place for one window and back
 // afterwards.
@@ -277,10 +279,14 @@ TEST_P(RoomForText, EveryTextIsWholeAndTheWindowFitsASmallScreen)
     EXPECT_GE(window.width(), 453);
     EXPECT_GE(window.height(), 446);
     const double scale = window.devicePixelRatioF();
-    EXPECT_LE(window.width() * scale, kSmallScreen.width()) << "at scale " << scale;
     if (scale < 2) {
+        EXPECT_LE(window.width() * scale, kSmallScreen.width()) << "at scale " << scale;
         EXPECT_LE(window.height() * scale + kTitleBar, kSmallScreen.height())
             << window.height() << " at scale " << scale;
+    } else {
+        // Scale 2 is a 3840 x 2160 screen's: 1920 x 1080 logical pixels.
+        EXPECT_LE(window.width(), kLargeScreenLogical.width()) << "at scale " << scale;
+        EXPECT_LE(window.height() + kTitleBar, kLargeScreenLogical.height()) << "at scale " << scale;
     }
 }
 
