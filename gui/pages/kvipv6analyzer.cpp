@@ -17,8 +17,12 @@
 #include "gui/kit/validitycolour.h"
 #include "ui_kvipv6analyzer.h"
 
+#include <QPlainTextEdit>
+
 #include <algorithm>
+#include <cstddef>
 #include <initializer_list>
+#include <iterator>
 #include <optional>
 
 using namespace kavlo;
@@ -33,6 +37,11 @@ constexpr TCopiedLine kCopied[] = {
     kNextRow,
     kNextRow,
     kNextRow,
+    // The counts, the reverse zones and what the address carries.
+    kNextRow,
+    kNextRow,
+    kNextRow,
+    kNextRow,
     {"RadioGroup1", "RadioGroup1"},
 };
 
@@ -40,7 +49,14 @@ constexpr TCopiedLine kCopied[] = {
 constexpr QLineEdit* Ui::TfkvIPv6Analyzer::*kOutputs[] = {
     &Ui::TfkvIPv6Analyzer::edONetworkStart,
     &Ui::TfkvIPv6Analyzer::edONetworkEnd,
+    &Ui::TfkvIPv6Analyzer::edOAddresses,
+    &Ui::TfkvIPv6Analyzer::edOSubnets64,
 };
+
+// The rows the lists of lines show: the reverse zones, then what the
+// address carries, after the fields above.
+constexpr std::size_t kZoneRow = 1 + std::size(kOutputs);
+constexpr std::size_t kEmbeddedRow = kZoneRow + 1;
 
 } // namespace
 
@@ -54,7 +70,15 @@ TfkvIPv6Analyzer::TfkvIPv6Analyzer(QWidget* parent)
     // IPv4 address: the alternative notation is the longest.
     KeepRoomForResults(
         {ui->edONetworkStart, ui->edONetworkEnd}, QStringLiteral("DDDD:DDDD:DDDD:DDDD:DDDD:DDDD:255.255.255.255"));
+    // 2^128 addresses in a /0.
+    KeepRoomForResults({ui->edOAddresses, ui->edOSubnets64}, QStringLiteral("340282366920938463463374607431768211456"));
     FitToText(ui->edMask, QStringLiteral("0000"));
+    // A /128's name is 72 characters and a /125 has eight; a Teredo
+    // address's parts fill a line.
+    for (QPlainTextEdit* lines : {ui->edOReverseZone, ui->edOEmbedded}) {
+        lines->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        ShowLines(lines, 2);
+    }
     ShowStartOfOutputs(this);
 
     ui->RadioGroup1Items->setId(ui->rbExpanded, ntExpanded);
@@ -91,4 +115,13 @@ void TfkvIPv6Analyzer::edIPChange(QObject* Sender)
         ui->RadioGroup1Items->checkedId());
     ui->edOBlockType->setText(ToQString(FRows.front().text));
     ShowRows(*ui, kOutputs, std::span(FRows).subspan(1));
+    // One name, and one scheme, a line; the invalid-input text as it is.
+    QString zones = ToQString(FRows[kZoneRow].text);
+    QString embedded = ToQString(FRows[kEmbeddedRow].text);
+    if (complete) {
+        zones.replace(QLatin1Char(' '), QLatin1Char('\n'));
+        embedded.replace(QStringLiteral("; "), QStringLiteral("\n"));
+    }
+    ui->edOReverseZone->setPlainText(zones);
+    ui->edOEmbedded->setPlainText(embedded);
 }

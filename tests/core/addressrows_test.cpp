@@ -122,10 +122,51 @@ TEST(IPv6AnalysisRows, ShownInTheNotationKeptAsRfc5952Text)
     const TIPv6Analysis analysis = AnalyzeIPv6(IPv6("2001:DB8::1"), 32);
     EXPECT_EQ(Shown(IPv6AnalysisRows(analysis, ntCompressed)),
         (std::vector<ShownRow>{{"block", "Documentation", "Documentation"}, {"network", "2001:db8::", "2001:DB8::"},
-            {"last", "2001:db8:ffff:ffff:ffff:ffff:ffff:ffff", "2001:DB8:FFFF:FFFF:FFFF:FFFF:FFFF:FFFF"}}));
+            {"last", "2001:db8:ffff:ffff:ffff:ffff:ffff:ffff", "2001:DB8:FFFF:FFFF:FFFF:FFFF:FFFF:FFFF"},
+            {"addresses", TDecimalCount{"79228162514264337593543950336"}, "79228162514264337593543950336"},
+            {"subnets_64", TDecimalCount{"4294967296"}, "4294967296"},
+            {"reverse_zones", TReverseZoneList{TIPv6Prefix{IPv6("2001:db8::"), 32}}, "8.b.d.0.1.0.0.2.ip6.arpa"},
+            {"embedded", {}, "none"}}));
     EXPECT_EQ(IPv6AnalysisRows(analysis, ntExpanded)[1].text, "2001:0DB8:0000:0000:0000:0000:0000:0000");
     EXPECT_EQ(Shown(IPv6AnalysisRows(std::nullopt, ntCompressed)),
-        (std::vector<ShownRow>{{"block", {}, ""}, {"network", {}, kInvalid}, {"last", {}, kInvalid}}));
+        (std::vector<ShownRow>{{"block", {}, ""}, {"network", {}, kInvalid}, {"last", {}, kInvalid},
+            {"addresses", {}, kInvalid}, {"subnets_64", {}, kInvalid}, {"reverse_zones", {}, kInvalid},
+            {"embedded", {}, kInvalid}}));
+}
+
+// The counts, the zones (a blank between two) and what an embedded address
+// holds, each scheme's as the decode command writes it ("; " between two).
+TEST(IPv6AnalysisRows, CountsZonesAndWhatTheAddressCarries)
+{
+    const struct {
+        const char* address;
+        std::uint8_t length;
+        std::vector<std::string> texts;
+    } cases[] = {
+        {"2001:0:4136:e378:8000:63bf:3fff:fdd2", 128,
+            {"1", "-", "2.d.d.f.f.f.f.3.f.b.3.6.0.0.0.8.8.7.3.e.6.3.1.4.0.0.0.0.1.0.0.2.ip6.arpa",
+                "Teredo: Server 65.54.227.120, Client 192.0.2.45, Port 40000, Flags 0x8000"}},
+        {"::ffff:192.0.2.1", 96,
+            {"4294967296", "-", "f.f.f.f.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.ip6.arpa", "Mapped: 192.0.2.1"}},
+        {"64:ff9b::192.0.2.1", 127,
+            {"2", "-",
+                "0.0.2.0.0.0.0.c.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.b.9.f.f.4.6.0.0.ip6.arpa "
+                "1.0.2.0.0.0.0.c.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.b.9.f.f.4.6.0.0.ip6.arpa",
+                "NAT64: 192.0.2.1"}},
+        {"fe80::21a:2bff:fe3c:4d5e", 64,
+            {"18446744073709551616", "1", "0.0.0.0.0.0.0.0.0.0.0.0.0.8.e.f.ip6.arpa",
+                "MAC address: 00:1a:2b:3c:4d:5e"}},
+        {"::", 0, {"340282366920938463463374607431768211456", "18446744073709551616", "ip6.arpa", "none"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.address);
+        const TResultRows rows = IPv6AnalysisRows(AnalyzeIPv6(IPv6(c.address), c.length), ntCompressed);
+        ASSERT_EQ(rows.size(), 7u);
+        std::vector<std::string> texts;
+        for (std::size_t i = 3; i < rows.size(); ++i)
+            texts.push_back(rows[i].text);
+        EXPECT_EQ(texts, c.texts);
+    }
 }
 
 TEST(IPv4ToIPv6FormsRows, ExpandedForPeopleRfc5952ForMachines)

@@ -157,6 +157,10 @@ INSTANTIATE_TEST_SUITE_P(EveryPage, CopyResultsOfPages,
             "Result: Link Local\n"
             "Network start: FE80::\n"
             "Network end: FE80::FFFF:FFFF:FFFF:FFFF\n"
+            "Addresses: 18446744073709551616\n"
+            "/64 networks: 1\n"
+            "Reverse zone: 0.0.0.0.0.0.0.0.0.0.0.0.0.8.e.f.ip6.arpa\n"
+            "Embedded: none\n"
             "Output format: Compressed\n"},
         PageCase{"TfkvCATVBandwidth",
             [](CopyResults& test) {

@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -92,6 +93,10 @@ TEST_F(IPv6AnalyzerTest, CaptionsOfTheDesign)
         {"edOPrivate1", "Result"},
         {"lbONetworkStart", "Network start"},
         {"lbONetworkEnd", "Network end"},
+        {"lbOAddresses", "Addresses"},
+        {"lbOSubnets64", "/64 networks"},
+        {"lbOReverseZone", "Reverse zone"},
+        {"lbOEmbedded", "Embedded"},
     };
     for (const auto& label : labels) {
         const auto* control = page.findChild<QLabel*>(label.name);
@@ -110,7 +115,8 @@ TEST_F(IPv6AnalyzerTest, TabMovesThroughInputsOutputsAndNotation)
     page.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
     Edit("edIP")->setFocus();
-    const char* order[] = {"edMask", "edONetworkStart", "edONetworkEnd", "rbExpanded"};
+    const char* order[] = {"edMask", "edONetworkStart", "edONetworkEnd", "edOAddresses", "edOSubnets64",
+        "edOReverseZone", "edOEmbedded", "rbExpanded"};
     for (const char* expected : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         ASSERT_NE(QApplication::focusWidget(), nullptr);
@@ -158,6 +164,42 @@ TEST_F(IPv6AnalyzerTest, BlocksAndRanges)
         ExpectResults(c.block, c.start, c.end);
         EXPECT_EQ(Colour("edIP"), kBlack);
         EXPECT_EQ(Colour("edMask"), kBlack);
+    }
+}
+
+// What the command line answers too: the counts, one zone a line and one
+// embedding scheme a line.
+TEST_F(IPv6AnalyzerTest, CountsZonesAndEmbeddedAddresses)
+{
+    const struct {
+        const char* address;
+        const char* length;
+        QString addresses;
+        QString subnets;
+        QString zones;
+        QString embedded;
+    } cases[] = {
+        {"2001:0:4136:e378:8000:63bf:3fff:fdd2", "32", "79228162514264337593543950336", "4294967296",
+            "0.0.0.0.1.0.0.2.ip6.arpa", "Teredo: Server 65.54.227.120, Client 192.0.2.45, Port 40000, Flags 0x8000"},
+        {"fe80::5efe:192.0.2.1", "126", "4", "-",
+            "0.0.2.0.0.0.0.c.e.f.e.5.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.8.e.f.ip6.arpa\n"
+            "1.0.2.0.0.0.0.c.e.f.e.5.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.8.e.f.ip6.arpa\n"
+            "2.0.2.0.0.0.0.c.e.f.e.5.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.8.e.f.ip6.arpa\n"
+            "3.0.2.0.0.0.0.c.e.f.e.5.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.8.e.f.ip6.arpa",
+            "ISATAP: 192.0.2.1"},
+        {"2002:c000:201::1", "48", "1208925819614629174706176", "65536", "1.0.2.0.0.0.0.c.2.0.0.2.ip6.arpa",
+            "6to4: 192.0.2.1"},
+        {"2001:db8::1", "64", "18446744073709551616", "1", "0.0.0.0.0.0.0.0.8.b.d.0.1.0.0.2.ip6.arpa", "none"},
+        {"2001:db8::1", "", kInvalid, kInvalid, kInvalid, kInvalid},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.address) + " /" + c.length);
+        Type("edIP", c.address);
+        Type("edMask", c.length);
+        EXPECT_EQ(Edit("edOAddresses")->text(), c.addresses);
+        EXPECT_EQ(Edit("edOSubnets64")->text(), c.subnets);
+        EXPECT_EQ(page.findChild<QPlainTextEdit*>("edOReverseZone")->toPlainText(), c.zones);
+        EXPECT_EQ(page.findChild<QPlainTextEdit*>("edOEmbedded")->toPlainText(), c.embedded);
     }
 }
 
