@@ -84,6 +84,7 @@ TfkvIPv6Analyzer::TfkvIPv6Analyzer(QWidget* parent)
     ui->RadioGroup1Items->setId(ui->rbExpanded, ntExpanded);
     ui->RadioGroup1Items->setId(ui->rbAlternative, ntAlternative);
     ui->RadioGroup1Items->setId(ui->rbCompressed, ntCompressed);
+    ui->RadioGroup1Items->setId(ui->rbRfc5952, ntRfc5952);
 
     for (QLineEdit* input : {ui->edIP, ui->edMask})
         connect(input, &QLineEdit::textChanged, this, [this, input] { Guarded(input, [&] { edIPChange(input); }); });

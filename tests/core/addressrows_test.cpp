@@ -169,9 +169,11 @@ TEST(IPv6AnalysisRows, CountsZonesAndWhatTheAddressCarries)
     }
 }
 
-TEST(IPv4ToIPv6FormsRows, ExpandedForPeopleRfc5952ForMachines)
+TEST(IPv4ToIPv6FormsRows, InTheNotationForPeopleRfc5952ForMachines)
 {
-    const TResultRows withoutServer = IPv4ToIPv6FormsRows(IPv4ToIPv6Forms(IPv4("192.0.2.1"), std::nullopt, 40000));
+    const TIPv6Address nat64 = IPv6("64:ff9b::192.0.2.1");
+    const TResultRows withoutServer =
+        IPv4ToIPv6FormsRows(IPv4ToIPv6Forms(IPv4("192.0.2.1"), std::nullopt, 40000), nat64, ntExpanded);
     EXPECT_EQ(Shown(withoutServer), (std::vector<ShownRow>{
                                         {"ipv4_compatible", "::c000:201", "0000:0000:0000:0000:0000:0000:C000:0201"},
                                         {"ipv4_mapped", "::ffff:c000:201", "0000:0000:0000:0000:0000:FFFF:C000:0201"},
@@ -180,7 +182,15 @@ TEST(IPv4ToIPv6FormsRows, ExpandedForPeopleRfc5952ForMachines)
                                         {"sixoverfour", "fe80::c000:201", "FE80:0000:0000:0000:0000:0000:C000:0201"},
                                         // Teredo needs both a server and a port.
                                         {"teredo", {}, kInvalid},
+                                        {"nat64", "64:ff9b::c000:201", "0064:FF9B:0000:0000:0000:0000:C000:0201"},
                                     }));
-    for (const TResultRow& row : IPv4ToIPv6FormsRows(std::nullopt))
+    const TResultRows canonical =
+        IPv4ToIPv6FormsRows(IPv4ToIPv6Forms(IPv4("192.0.2.1"), IPv4("203.0.113.1"), 40000), std::nullopt, ntRfc5952);
+    std::vector<std::string> texts;
+    for (const TResultRow& row : canonical)
+        texts.push_back(row.text);
+    EXPECT_EQ(texts, (std::vector<std::string>{"::c000:201", "::ffff:c000:201", "::ffff:0:c000:201",
+                         "2002:c000:201::", "fe80::c000:201", "2001:0:cb00:7101:8000:63bf:3fff:fdfe", kInvalid}));
+    for (const TResultRow& row : IPv4ToIPv6FormsRows(std::nullopt, nat64, ntExpanded))
         EXPECT_EQ(row.text, kInvalid) << row.key;
 }

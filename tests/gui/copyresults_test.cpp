@@ -145,7 +145,10 @@ INSTANTIATE_TEST_SUITE_P(EveryPage, CopyResultsOfPages,
             "SIIT: 0000:0000:0000:0000:FFFF:0000:C000:0201\n"
             "6to4: 2002:C000:0201:0000:0000:0000:0000:0000\n"
             "6over4: FE80:0000:0000:0000:0000:0000:C000:0201\n"
-            "Teredo: 2001:0000:CB00:7101:8000:63BF:3FFF:FDFE\n"},
+            "Teredo: 2001:0000:CB00:7101:8000:63BF:3FFF:FDFE\n"
+            "NAT64: 0064:FF9B:0000:0000:0000:0000:C000:0201\n"
+            "Prefix: 64:ff9b::/96\n"
+            "Output format: Expanded\n"},
         PageCase{"TfkvIPv6Analyzer",
             [](CopyResults& test) {
                 Typing("TfkvIPv6Analyzer", {{"edIP", "fe80::1"}, {"edMask", "64"}})(test);

@@ -177,8 +177,8 @@ std::vector<TQuestion> Questions()
         questions.push_back(IPv4Question(radio, notation, "10.0.0.0", "31", IPv4Rows(kPointToPoint, kNoHostOfItsOwn)));
         questions.push_back(IPv4Question(radio, notation, "8.8.8.8", "32", IPv4Rows(kSingleHost, kNoHostOfItsOwn)));
     }
-    const char* ipv6Notations[][2] = {
-        {"rbExpanded", "expanded"}, {"rbAlternative", "alternative"}, {"rbCompressed", "compressed"}};
+    const char* ipv6Notations[][2] = {{"rbExpanded", "expanded"}, {"rbAlternative", "alternative"},
+        {"rbCompressed", "compressed"}, {"rbRfc5952", "rfc5952"}};
     for (const auto& [radio, notation] : ipv6Notations) {
         for (const auto& [address, prefix] :
             {std::pair{"fe80::1", "64"}, std::pair{"::ffff:192.0.2.1", "96"}, std::pair{"2001:db8:1:2::5", "48"}}) {
@@ -190,7 +190,7 @@ std::vector<TQuestion> Questions()
     const std::vector<TSharedRow> forms{{"edOIPv6Compatible", "Compatible", 0, &kSameIPv6},
         {"edOIPv6Mapped", "Mapped", 0, &kSameIPv6}, {"edOIPv6SIIT", "SIIT", 0, &kSameIPv6},
         {"edOIPv66to4", "6to4", 0, &kSameIPv6}, {"edOIPv66over4", "6over4", 0, &kSameIPv6},
-        {"edOIPv6Teredo", "Teredo", 0, &kSameIPv6}};
+        {"edOIPv6Teredo", "Teredo", 0, &kSameIPv6}, {"edONAT64", "NAT64", 0, &kSameIPv6}};
     questions.push_back({"forms", "TfkvIPv4toIPv6Converter", {},
         {{"edIIPv4Host", "192.0.2.1"}, {"edIIPv4Server", "203.0.113.1"}, {"edIIPv4Port", "40000"}},
         {"forms", "--server", "203.0.113.1", "--port", "40000", "192.0.2.1"}, forms});

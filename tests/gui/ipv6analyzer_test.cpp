@@ -108,6 +108,7 @@ TEST_F(IPv6AnalyzerTest, CaptionsOfTheDesign)
     EXPECT_EQ(ShownCaption(page.findChild<QRadioButton*>("rbExpanded")->text()), "Expanded");
     EXPECT_EQ(ShownCaption(page.findChild<QRadioButton*>("rbAlternative")->text()), "Alternative");
     EXPECT_EQ(ShownCaption(page.findChild<QRadioButton*>("rbCompressed")->text()), "Compressed");
+    EXPECT_EQ(ShownCaption(page.findChild<QRadioButton*>("rbRfc5952")->text()), "RFC 5952");
 }
 
 TEST_F(IPv6AnalyzerTest, TabMovesThroughInputsOutputsAndNotation)
@@ -133,8 +134,16 @@ TEST_F(IPv6AnalyzerTest, NotationSwitchRewritesBothAddresses)
     ExpectResults("Link Local", "FE80:0:0:0:0:0:0:0", "FE80:0:0:0:FFFF:FFFF:FFFF:FFFF");
     ChooseNotation("rbCompressed");
     ExpectResults("Link Local", "FE80::", "FE80::FFFF:FFFF:FFFF:FFFF");
+    // What kavlo-cli writes: lower case, a lone zero group left standing.
+    ChooseNotation("rbRfc5952");
+    ExpectResults("Link Local", "fe80::", "fe80::ffff:ffff:ffff:ffff");
+    Type("edIP", "2001:db8:0:1:1:1:1:1");
+    Type("edMask", "128");
+    ExpectResults("Documentation", "2001:db8:0:1:1:1:1:1", "2001:db8:0:1:1:1:1:1");
+    ChooseNotation("rbCompressed");
+    EXPECT_EQ(Start(), "2001:DB8::1:1:1:1:1");
     ChooseNotation("rbExpanded");
-    EXPECT_EQ(Start(), "FE80:0000:0000:0000:0000:0000:0000:0000");
+    EXPECT_EQ(Start(), "2001:0DB8:0000:0001:0001:0001:0001:0001");
 }
 
 TEST_F(IPv6AnalyzerTest, BlocksAndRanges)
