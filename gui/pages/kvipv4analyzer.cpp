@@ -13,6 +13,7 @@
 #include "gui/kit/guardedhandler.h"
 #include "gui/kit/outputstart.h"
 #include "gui/kit/pasteforms.h"
+#include "gui/kit/prefixjump.h"
 #include "gui/kit/rowfields.h"
 #include "gui/kit/sidebutton.h"
 #include "gui/kit/utf8text.h"
@@ -119,6 +120,8 @@ TfkvIPv4Analyzer::TfkvIPv4Analyzer(QWidget* parent)
     InstallPageClipboard(this, [this] { return CopiedText(this, kCopied, FRows); });
     OnPaste(
         ui->edIP, [this](const QString& text) { return PasteIPv4WithMask(text, ui->edIP, ui->edMask, ui->edCIDR); });
+    JumpToPrefixAfterAddress(
+        ui->edIP, ui->edCIDR, [](const QString& text) { return ReadIPv4(ToUtf8(text)).has_value(); });
 }
 
 TfkvIPv4Analyzer::~TfkvIPv4Analyzer() = default;

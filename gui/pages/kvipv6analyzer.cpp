@@ -12,6 +12,7 @@
 #include "gui/kit/guardedhandler.h"
 #include "gui/kit/outputstart.h"
 #include "gui/kit/pasteforms.h"
+#include "gui/kit/prefixjump.h"
 #include "gui/kit/rowfields.h"
 #include "gui/kit/utf8text.h"
 #include "gui/kit/validitycolour.h"
@@ -98,6 +99,8 @@ TfkvIPv6Analyzer::TfkvIPv6Analyzer(QWidget* parent)
 
     InstallPageClipboard(this, [this] { return CopiedText(this, kCopied, FRows); });
     OnPaste(ui->edIP, [this](const QString& text) { return PasteIPv6WithPrefix(text, ui->edIP, ui->edMask); });
+    JumpToPrefixAfterAddress(
+        ui->edIP, ui->edMask, [](const QString& text) { return ReadIPv6(ToUtf8(text)).has_value(); });
 }
 
 TfkvIPv6Analyzer::~TfkvIPv6Analyzer() = default;

@@ -5,6 +5,7 @@
 #include "tests/gui/qtprinters.h"
 #include "tests/gui/typing.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -241,6 +242,42 @@ TEST_F(IPv4AnalyzerTest, CidrWildcardAddressesAndReverseZones)
         Type("edCIDR", c.prefix);
         EXPECT_EQ(CommandLineOutputs(), c.outputs);
     }
+}
+
+// "/" or a blank after a complete address moves on to the prefix length, as
+// pasting "a.b.c.d/nn" fills the two; inside or after an incomplete address
+// it is typed as ever.
+TEST_F(IPv4AnalyzerTest, SlashOrBlankAfterACompleteAddressMovesToThePrefix)
+{
+    page.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+    const struct {
+        const char* typed;
+        const char* address;
+        const char* prefix;
+        const char* focus;
+    } cases[] = {
+        {"192.168.1.10/24", "192.168.1.10", "24", "edCIDR"},
+        {"10.0.0.1 8", "10.0.0.1", "8", "edCIDR"},
+        {"192.168.1/24", "192.168.1/24", "16", "edIP"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Type("edCIDR", "16");
+        Edit("edIP")->setFocus();
+        Edit("edIP")->selectAll();
+        TypeIntoFocus(c.typed);
+        EXPECT_EQ(Edit("edIP")->text(), c.address);
+        EXPECT_EQ(Edit("edCIDR")->text(), c.prefix);
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), c.focus);
+    }
+    // Inside the address the key is typed there.
+    Type("edIP", "10.0.0.1");
+    Edit("edIP")->setFocus();
+    Edit("edIP")->setCursorPosition(2);
+    QTest::keyClick(Edit("edIP"), '/');
+    EXPECT_EQ(Edit("edIP")->text(), "10/.0.0.1");
 }
 
 TEST_F(IPv4AnalyzerTest, InvalidPrefixLengthResetsTheMask)

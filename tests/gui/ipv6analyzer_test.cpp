@@ -212,6 +212,33 @@ TEST_F(IPv6AnalyzerTest, CountsZonesAndEmbeddedAddresses)
     }
 }
 
+TEST_F(IPv6AnalyzerTest, SlashOrBlankAfterACompleteAddressMovesToThePrefix)
+{
+    page.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+    const struct {
+        const char* typed;
+        const char* address;
+        const char* prefix;
+        const char* focus;
+    } cases[] = {
+        {"2001:db8::1/48", "2001:db8::1", "48", "edMask"},
+        {"fe80::1 64", "fe80::1", "64", "edMask"},
+        {"2001:db8:/48", "2001:db8:/48", "128", "edIP"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Type("edMask", "128");
+        Edit("edIP")->setFocus();
+        Edit("edIP")->selectAll();
+        TypeIntoFocus(c.typed);
+        EXPECT_EQ(Edit("edIP")->text(), c.address);
+        EXPECT_EQ(Edit("edMask")->text(), c.prefix);
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), c.focus);
+    }
+}
+
 TEST_F(IPv6AnalyzerTest, InvalidPrefixLengthTurnsRed)
 {
     for (const char* mask : {"129", "", "-1", "64 ", "300", "12a"}) {
@@ -226,7 +253,9 @@ TEST_F(IPv6AnalyzerTest, InvalidPrefixLengthTurnsRed)
 
 TEST_F(IPv6AnalyzerTest, InvalidAddressTurnsRed)
 {
-    for (const char* address : {"fe80::1%eth0", "2001:db8::/32", "1::2::3", "fe80:: 1", ""}) {
+    // A slash or blank after a complete address moves on to the prefix
+    // length; after an incomplete one it is part of the address.
+    for (const char* address : {"fe80::1%eth0", "2001:db8:/32", "1::2::3", "fe80: :1", ""}) {
         SCOPED_TRACE(address);
         Type("edIP", "fe80::1");
         Type("edIP", address);
