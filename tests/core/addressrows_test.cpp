@@ -1,4 +1,5 @@
 #include "core/analysis/ipv4analysisrows.h"
+#include "core/analysis/ipv4rangerows.h"
 #include "core/analysis/ipv4toipv6formsrows.h"
 #include "core/analysis/ipv6analysisrows.h"
 #include "core/analysis/rowtexts.h"
@@ -167,6 +168,19 @@ TEST(IPv6AnalysisRows, CountsZonesAndWhatTheAddressCarries)
             texts.push_back(rows[i].text);
         EXPECT_EQ(texts, c.texts);
     }
+}
+
+// Machines read the list of blocks as a list; a range the wrong way round has none.
+TEST(IPv4RangeRows, CoveringBlockAndTheExactBlocks)
+{
+    EXPECT_EQ(Shown(IPv4RangeRows(IPv4("192.168.0.0"), IPv4("192.168.2.255"))),
+        (std::vector<ShownRow>{{"block", "192.168.0.0/22", "192.168.0.0/22"},
+            {"cidr_list", std::vector<std::string>{"192.168.0.0/23", "192.168.2.0/24"},
+                "192.168.0.0/23 192.168.2.0/24"}}));
+    EXPECT_EQ(Shown(IPv4RangeRows(IPv4("192.168.0.1"), IPv4("192.168.0.0"))),
+        (std::vector<ShownRow>{{"block", {}, kInvalid}, {"cidr_list", {}, kInvalid}}));
+    EXPECT_EQ(Shown(IPv4RangeRows(std::nullopt, IPv4("192.168.0.0"))),
+        (std::vector<ShownRow>{{"block", {}, kInvalid}, {"cidr_list", {}, kInvalid}}));
 }
 
 TEST(IPv4ToIPv6FormsRows, InTheNotationForPeopleRfc5952ForMachines)

@@ -129,6 +129,8 @@ INSTANTIATE_TEST_SUITE_P(EveryPage, CopyResultsOfPages,
         PageCase{"TfkvIPv4Subnets", Typing("TfkvIPv4Subnets", {{"edIPFrom", "10.0.0.0"}, {"edIPTo", "10.0.0.7"}}),
             "edIPTo",
             "Range: 10.0.0.0 - 10.0.0.7\n"
+            "Block: 10.0.0.0/29\n"
+            "CIDR list: 10.0.0.0/29\n"
             "\n"
             "Mask\tCIDR\tHost/Net\tSubnets\tHosts\t%\n"
             "255.255.255.248\t29\t6\t1\t6\t75.00\n"
