@@ -14,6 +14,7 @@
 #include "gui/pages/kvipv4subnets.h"
 #include "gui/pages/kvipv4toipv6converter.h"
 #include "gui/pages/kvipv6analyzer.h"
+#include "gui/pages/kvipv6subnets.h"
 #include "gui/pages/kvsignalpowersheet.h"
 #include "ui_kvmain.h"
 
@@ -199,6 +200,12 @@ void TfkvMain::CreateHiddenPages()
     FIPv4toIPv6Converter = CreatePageFrame<TfkvIPv4toIPv6Converter>(ui->tsIPv4toIPv6);
     FIPv4Plan = CreatePageFrame<TfkvAddressPlan>(ui->tsIPv4Plan, pfIPv4);
     FIPv6Analyzer = CreatePageFrame<TfkvIPv6Analyzer>(ui->tsIPv6Analyze);
+    FIPv6Subnets = CreatePageFrame<TfkvIPv6Subnets>(ui->tsIPv6Subnets);
+    // A listed subnet opens in the analyzer, as the IPv4 analyzer's network opens in its subnets.
+    connect(FIPv6Subnets, &TfkvIPv6Subnets::OnAnalyzeSubnet, this, [this](const QString& address, int length) {
+        ui->PageControl3->setCurrentWidget(ui->tsIPv6Analyze);
+        FIPv6Analyzer->ShowNetwork(address, length);
+    });
     FIPv6Plan = CreatePageFrame<TfkvAddressPlan>(ui->tsIPv6Plan, pfIPv6);
     FCATVBandwidth = CreatePageFrame<TfkvCATVBandwidth>(ui->tsCATVBandwidth);
     FCATVCable = CreatePageFrame<TfkvCATVCable>(ui->tsCATVCable);
@@ -265,6 +272,7 @@ bool TfkvMain::eventFilter(QObject* watched, QEvent* event)
 
 void TfkvMain::FormClose()
 {
+    Release(FIPv6Subnets);
     Release(FIPv6Analyzer);
     Release(FIPv4toIPv6Converter);
     Release(FIPv4Analyzer);

@@ -13,6 +13,7 @@ class TfkvIPv4Analyzer;
 class TfkvIPv4Subnets;
 class TfkvIPv4toIPv6Converter;
 class TfkvIPv6Analyzer;
+class TfkvIPv6Subnets;
 class TfkvAddressPlan;
 class TfkvCATVBandwidth;
 class TfkvCATVCable;
@@ -67,6 +68,7 @@ private:
     TfkvIPv4Subnets* FIPv4Subnets = nullptr;
     TfkvIPv4toIPv6Converter* FIPv4toIPv6Converter = nullptr;
     TfkvIPv6Analyzer* FIPv6Analyzer = nullptr;
+    TfkvIPv6Subnets* FIPv6Subnets = nullptr;
     // One class for both families' plan sheets.
     TfkvAddressPlan* FIPv4Plan = nullptr;
     TfkvAddressPlan* FIPv6Plan = nullptr;

@@ -129,3 +129,9 @@ void TfkvIPv6Analyzer::edIPChange(QObject* Sender)
     ui->edOReverseZone->setPlainText(zones);
     ui->edOEmbedded->setPlainText(embedded);
 }
+
+void TfkvIPv6Analyzer::ShowNetwork(const QString& address, int prefixLength)
+{
+    ui->edIP->setText(address);
+    ui->edMask->setText(QString::number(prefixLength));
+}
