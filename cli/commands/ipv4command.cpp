@@ -21,7 +21,7 @@ struct TIPv4Options {
     std::string notation = "ip";
 };
 
-constexpr TNamedValue<int> kNotations[] = {{"ip", ntIP}, {"dec", ntDEC}, {"hex", ntHEX}, {"bin", ntBIN}};
+constexpr TNamedValue<int> kIPv4Notations[] = {{"ip", ntIP}, {"dec", ntDEC}, {"hex", ntHEX}, {"bin", ntBIN}};
 
 } // namespace
 
@@ -42,7 +42,7 @@ void AddIPv4Command(CLI::App& app, TRunContext& context)
     command->callback([&context, options] {
         if (options->inputs.size() > 2)
             throw CLI::ValidationError("ipv4", "takes an address and at most one mask");
-        const int notation = ValueNamed(kNotations, options->notation).value_or(ntIP);
+        const int notation = ValueNamed(kIPv4Notations, options->notation).value_or(ntIP);
         // Kept from line to line, with the room of their texts.
         auto rows = std::make_shared<TResultRows>();
         const auto answerPrefix = [notation, rows](

@@ -32,8 +32,6 @@ constexpr TNamedValue<TLevelUnit> kUnitNames[] = {
     {"dBV", udBV},
 };
 
-const TNumberSeparators kSeparators{".", ","};
-
 struct TLevelOptions {
     std::vector<std::string> inputs;
     std::string impedance = "75";
@@ -58,7 +56,8 @@ bool AnswerLevel(TRunContext& context, const TInput& input, TLevelNumber impedan
     if (!unit)
         return false;
     // A level is taken only when it has a finite value in all ten units.
-    const TSignalLevelAnalysis analysis = AnalyzeSignalLevel(ReadLevelNumber(number, kSeparators), *unit, impedance);
+    const TSignalLevelAnalysis analysis =
+        AnalyzeSignalLevel(ReadLevelNumber(number, kPointSeparators), *unit, impedance);
     if (!std::all_of(
             analysis.levels.begin(), analysis.levels.end(), [](const TLevelNumber& level) { return level.IsFinite(); }))
         return false;
@@ -78,7 +77,7 @@ void AddLevelCommand(CLI::App& app, TRunContext& context)
         "VALUE UNIT (mW, W, dBm, dBW, uV, mV, V, dBuV, dBmV, dBV); - or none reads one a line");
     command->add_option("--impedance", options->impedance, "Impedance in ohms")->default_str("75");
     command->callback([&context, options] {
-        const TLevelNumber impedance = ReadLevelNumber(options->impedance, kSeparators);
+        const TLevelNumber impedance = ReadLevelNumber(options->impedance, kPointSeparators);
         if (!impedance.IsFinite() || impedance.value <= 0)
             throw CLI::ValidationError("--impedance", "'" + options->impedance + "' is not a positive number");
         const auto answer = [impedance](TRunContext& context, const TInput& input) {
