@@ -130,6 +130,14 @@ TEST(IPv4Text, LinesUpThePageCaptionsInTheChosenNotation)
     EXPECT_EQ(lines[11], "Result:           Private address / Class: C");
 }
 
+// A /0's 2^32 addresses take a 33rd bit; in binary they once read as 0.
+TEST(IPv4Text, SlashZeroCountsItsAddressesInBinary)
+{
+    const CliRun run = RunCli({"ipv4", "--notation", "bin", "0.0.0.0/0"});
+    ASSERT_EQ(run.status, 0);
+    EXPECT_NE(run.out.find("Addresses:        1 00000000 00000000 00000000 00000000\n"), std::string::npos) << run.out;
+}
+
 TEST(IPv4Text, NamesTheTwoNetworksWithoutBroadcast)
 {
     EXPECT_NE(RunCli({"ipv4", "10.0.0.0/31"}).out.find("Hosts:            2 (Point to Point)"), std::string::npos);
