@@ -2,9 +2,11 @@
 
 #include "core/analysis/channelrows.h"
 #include "core/analysis/ipv4analysis.h"
+#include "core/analysis/ipv4analysisrows.h"
 #include "core/analysis/ipv4subnetanalysis.h"
 #include "core/analysis/ipv4toipv6forms.h"
 #include "core/analysis/ipv6analysis.h"
+#include "core/analysis/ipv6analysisrows.h"
 #include "core/catv/channelanalysis.h"
 #include "core/catv/levelanalysis.h"
 #include "core/i18n/kvlang.h"
@@ -249,6 +251,13 @@ std::optional<std::string> TPageChecks::IPv4AnalyzerFault()
     const QString resultLine = page->findChild<QLabel*>("edOPrivate")->text();
     if (resultLine != expected.back())
         return "TfkvIPv4Analyzer.edOPrivate shows " + Quoted(resultLine) + ", expected " + Quoted(expected.back());
+    // The answers the command line gives too, after the analyzer's own rows.
+    const TResultRows rows = IPv4AnalysisRows(
+        address && mask && prefixLength ? std::optional(AnalyzeIPv4(*address, *mask)) : std::nullopt, notation);
+    const char* const commandLineOutputs[] = {"edOCIDR", "edOWildcard", "edOAddresses", "edOReverseZone"};
+    for (std::size_t i = 0; i < std::size(commandLineOutputs); ++i)
+        if (auto fault = Differs("TfkvIPv4Analyzer", Edit(page, commandLineOutputs[i]), ToQString(rows[9 + i].text)))
+            return *fault + " for edIP " + Quoted(inputs[0]) + ", edCIDR " + Quoted(inputs[2]);
     return std::nullopt;
 }
 
@@ -347,6 +356,13 @@ std::optional<std::string> TPageChecks::IPv6AnalyzerFault() const
     if (auto fault = Differs("TfkvIPv6Analyzer", Edit(FIPv6Analyzer, "edONetworkStart"), start))
         return *fault + inputs;
     if (auto fault = Differs("TfkvIPv6Analyzer", Edit(FIPv6Analyzer, "edONetworkEnd"), end))
+        return *fault + inputs;
+    // The counts the command line answers too, after the range.
+    const TResultRows rows = IPv6AnalysisRows(
+        address && prefixLength ? std::optional(AnalyzeIPv6(*address, *prefixLength)) : std::nullopt, notation);
+    if (auto fault = Differs("TfkvIPv6Analyzer", Edit(FIPv6Analyzer, "edOAddresses"), ToQString(rows[3].text)))
+        return *fault + inputs;
+    if (auto fault = Differs("TfkvIPv6Analyzer", Edit(FIPv6Analyzer, "edOSubnets64"), ToQString(rows[4].text)))
         return *fault + inputs;
     return std::nullopt;
 }
