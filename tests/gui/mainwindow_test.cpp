@@ -78,8 +78,8 @@ TEST(MainWindow, PageTreeInOrderWithStartSelection)
             {"Analyze", "Subnets", "IPv4 to IPv6", "Plan"}, "tsIPv4Analyze"},
         {"PageControl3", {"tsIPv6Analyze", "tsIPv6Subnets", "tsIPv6Plan"}, {"Analyze", "Subnets", "Plan"},
             "tsIPv6Analyze"},
-        {"PageControl4", {"tsCATVBandwidth", "TabSheet2", "tsCATVCable", "tsCATVNoise", "tsCATVLoad"},
-            {"Bandwidth", "Signal power", "Cable", "Noise", "Load"}, "tsCATVBandwidth"},
+        {"PageControl4", {"tsCATVBandwidth", "TabSheet2", "tsCATVCable", "tsCATVNoise", "tsCATVLoad", "tsCATVQuality"},
+            {"Bandwidth", "Signal power", "Cable", "Noise", "Load", "Quality"}, "tsCATVBandwidth"},
     };
     for (const auto& expected : table) {
         SCOPED_TRACE(expected.control);
@@ -106,6 +106,7 @@ TEST(MainWindow, EachPageFillsItsSheet)
         {"tsCATVCable", "TfkvCATVCable"},
         {"tsCATVNoise", "TfkvCATVNoise"},
         {"tsCATVLoad", "TfkvCATVLoad"},
+        {"tsCATVQuality", "TfkvCATVQuality"},
     };
     for (const auto& [sheet, pageClass] : pages) {
         SCOPED_TRACE(sheet);
