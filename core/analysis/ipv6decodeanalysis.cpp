@@ -78,4 +78,11 @@ void IPv6DecodeRows(const TIPv6DecodeAnalysis& analysis, TRowSink& sink)
     }
 }
 
+TResultRows IPv6DecodeRows(const TIPv6DecodeAnalysis& analysis)
+{
+    TRowList list;
+    IPv6DecodeRows(analysis, list);
+    return std::move(list.rows);
+}
+
 } // namespace kavlo

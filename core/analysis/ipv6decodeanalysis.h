@@ -17,6 +17,8 @@ TIPv6DecodeAnalysis AnalyzeIPv6Decode(const TIPv6Address& address, const TIPv6Pr
 // A scheme the address does not match is null, with no text: a block for
 // people leaves it out.
 void IPv6DecodeRows(const TIPv6DecodeAnalysis& analysis, TRowSink& sink);
+// The same rows kept, for a page.
+TResultRows IPv6DecodeRows(const TIPv6DecodeAnalysis& analysis);
 
 // Whether the address carries nothing under any scheme.
 bool CarriesNothing(const TIPv6Embedded& embedded);
