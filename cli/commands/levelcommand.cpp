@@ -9,7 +9,6 @@
 
 #include <CLI/CLI.hpp>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -55,11 +54,11 @@ bool AnswerLevel(TRunContext& context, const TInput& input, TLevelNumber impedan
         number.remove_suffix(1);
     if (!unit)
         return false;
-    // A level is taken only when it has a finite value in all ten units.
+    // A level is taken only when it has a finite value in all ten units, or
+    // is zero in the linear ones.
     const TSignalLevelAnalysis analysis =
         AnalyzeSignalLevel(ReadLevelNumber(number, kPointSeparators), *unit, impedance);
-    if (!std::all_of(
-            analysis.levels.begin(), analysis.levels.end(), [](const TLevelNumber& level) { return level.IsFinite(); }))
+    if (!IsAnsweredLevel(analysis))
         return false;
     WriteRowsAnswer(context, input, SignalLevelRows(analysis));
     return true;

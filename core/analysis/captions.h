@@ -80,6 +80,8 @@ inline constexpr Message kClient{"kvcli.rs_teredo_client", "Client"};
 inline constexpr Message kFlags{"kvcli.rs_teredo_flags", "Flags"};
 inline constexpr Message kNone{"kvcli.rs_none", "none"};
 inline constexpr Message kRollOff{"kvcli.rs_roll_off", "Roll-off"};
+// A level of zero in a unit of decibels: minus infinity, which no answer shows.
+inline constexpr Message kZeroHasNoDecibels{"kvcli.rs_zero_has_no_db", "none: zero has no level in dB"};
 inline constexpr Message kCount{"kvcli.rs_count", "Count"};
 inline constexpr Message kCableConstant{"kvcli.rs_cable_constant", "c"};
 inline constexpr Message kFrequency{"kvcli.rs_frequency", "f"};
@@ -113,6 +115,7 @@ inline constexpr Message kOwnMessages[] = {
     kNoRoom,
     kNotANeedWord,
     kNotANeedLine,
+    kZeroHasNoDecibels,
 };
 
 } // namespace kavlo::captions

@@ -11,6 +11,7 @@
 #include "gui/kit/fieldwidth.h"
 #include "gui/kit/guardedhandler.h"
 #include "gui/kit/outputstart.h"
+#include "gui/kit/picturefile.h"
 #include "gui/kit/scrollacross.h"
 #include "gui/kit/updatebracket.h"
 #include "gui/kit/utf8text.h"
@@ -19,8 +20,6 @@
 #include "ui_kvaddressplan.h"
 
 #include <QClipboard>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -640,14 +639,10 @@ bool TfkvAddressPlan::SavePicture(const QString& path) const
 
 void TfkvAddressPlan::btSavePictureClick()
 {
-    QString type;
-    QString path = QFileDialog::getSaveFileName(
-        this, Tr(kvaddressplan::rs_save_picture), {}, Tr(kvaddressplan::rs_picture_types), &type);
+    const QString path =
+        ChoosePicturePath(this, Tr(kvaddressplan::rs_save_picture), Tr(kvaddressplan::rs_picture_types));
     if (path.isEmpty())
         return;
-    // A name without its ending takes the one of the type chosen.
-    if (QFileInfo(path).suffix().isEmpty())
-        path += type.contains(QStringLiteral("*.svg")) ? QStringLiteral(".svg") : QStringLiteral(".png");
     if (!SavePicture(path))
         QMessageBox::warning(this, Tr(kvaddressplan::rs_save_picture),
             ToQString(WithArguments(kvaddressplan::rs_picture_not_written, {ToUtf8(path)})));

@@ -52,6 +52,10 @@ CASES = {
              (["2001:db8::/48", "--keep-order", "-"], "A,256\nB\t1000\n# comment\nC,/64\n"),
              (["10.0.0.0/29", "--point-to-point", "a=2", "b=1"], None), (["10.0.0.0/24", "x=0"], None),
              (["10.0.0.0/33"], None)],
+    "quality": [(["--constellation", "256-QAM", "--mer", "30", "--width", "6", "--target", "1e-5"], None),
+                (["--constellation", "qpsk", "--mer", "-20"], None),
+                (["--constellation", "64-QAM", "--mer", "x"], None),
+                (["--constellation", "64-QAM", "--mer", "30", "--roll-off", "3"], None)],
 }
 
 
