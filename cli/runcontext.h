@@ -15,6 +15,8 @@ struct TRunContext {
     OutputWriter out{1};
     OutputWriter err{2};
     bool json = false;
+    // The keys of --field: their bare values only, one line an input.
+    std::vector<std::string> fields;
     bool anyInvalid = false;
     // A terminal sees each answer, and each error, at once; a file or a pipe
     // gets them in large blocks.
