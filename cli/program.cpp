@@ -64,7 +64,9 @@ TCommandWord CommandWord(int argc, const char* const* argv)
 }
 
 constexpr const char* kAddressInputs =
-    "Inputs: a.b.c.d/nn, a.b.c.d/m.m.m.m or a.b.c.d m.m.m.m; an IPv6 address with /nn.\n";
+    "Inputs: a.b.c.d/nn, a.b.c.d/m.m.m.m or a.b.c.d m.m.m.m (a mask or a wildcard); an IPv6 address with /nn\n"
+    "and a zone (fe80::1%eth0); ranges as a-b, a - b or a b. Blank lines and # lines of standard input are passed "
+    "over.\n";
 constexpr const char* kExitStatuses = "Exit status: 0 when every input was valid, 1 when any was not, 2 for a usage "
                                       "error, 3 when the output could not be written.\nSee kavlo-cli(1) for every "
                                       "command.";
@@ -72,7 +74,7 @@ constexpr const char* kExitStatuses = "Exit status: 0 when every input was valid
 bool IsAddressCommand(const std::string& name)
 {
     constexpr std::string_view kAddressCommands[] = {
-        "ipv4", "subnets", "ipv6", "forms", "decode", "split", "deaggregate", "aggregate", "reverse"};
+        "ipv4", "subnets", "ipv6", "forms", "decode", "split", "deaggregate", "aggregate", "reverse", "check"};
     return std::find(std::begin(kAddressCommands), std::end(kAddressCommands), name) != std::end(kAddressCommands);
 }
 
@@ -142,6 +144,7 @@ int Run(TRunContext& context, int argc, const char* const* argv)
     AddDeaggregateCommand(app, context);
     AddAggregateCommand(app, context);
     AddReverseCommand(app, context);
+    AddCheckCommand(app, context);
     AddLevelCommand(app, context);
     AddBandwidthCommand(app, context);
     AddCableCommand(app, context);

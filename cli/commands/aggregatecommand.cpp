@@ -30,9 +30,9 @@ void AddAggregateCommand(CLI::App& app, TRunContext& context)
         AnswerInputs(context, *inputs, [&aggregator](TRunContext&, const TInput& input) {
             const auto read = ReadIPPrefix(input.text);
             if (!read)
-                return false;
+                return read.detail;
             aggregator.Add(read.value);
-            return true;
+            return TInputError{};
         });
         aggregator.Aggregate();
         TInput all;

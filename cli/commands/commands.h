@@ -24,6 +24,7 @@ void AddSplitCommand(CLI::App& app, TRunContext& context);
 void AddDeaggregateCommand(CLI::App& app, TRunContext& context);
 void AddAggregateCommand(CLI::App& app, TRunContext& context);
 void AddReverseCommand(CLI::App& app, TRunContext& context);
+void AddCheckCommand(CLI::App& app, TRunContext& context);
 void AddLevelCommand(CLI::App& app, TRunContext& context);
 void AddBandwidthCommand(CLI::App& app, TRunContext& context);
 void AddCableCommand(CLI::App& app, TRunContext& context);

@@ -28,10 +28,10 @@ void AddReverseCommand(CLI::App& app, TRunContext& context)
         AnswerInputs(context, *inputs, [rows](TRunContext& context, const TInput& input) {
             const auto read = ReadIPPrefix(input.text);
             if (!read)
-                return false;
+                return read.detail;
             ReverseZoneRows(read.value, context.json ? rtValuesOnly : rtWithTexts, *rows);
             WriteRowsAnswer(context, input, *rows);
-            return true;
+            return TInputError{};
         });
     });
 }

@@ -63,6 +63,7 @@ inline constexpr Message kCount{"kvcli.rs_count", "Count"};
 inline constexpr Message kCableConstant{"kvcli.rs_cable_constant", "c"};
 inline constexpr Message kFrequency{"kvcli.rs_frequency", "f"};
 inline constexpr Message kMegahertz{"kvcli.rs_megahertz", "MHz"};
+inline constexpr Message kZone{"kvcli.rs_zone", "Zone"};
 
 // Every message of the command line's own, for the catalogue check.
 inline constexpr Message kOwnMessages[] = {
@@ -84,6 +85,7 @@ inline constexpr Message kOwnMessages[] = {
     kFrequency,
     kMegahertz,
     kRollOff,
+    kZone,
 };
 
 } // namespace kavlo::captions

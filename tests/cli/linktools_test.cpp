@@ -124,7 +124,7 @@ TEST(LinkCommands, InvalidInputIsExitOneAndUsageErrorsTwo)
         const CliRun run = RunCli(c.arguments);
         EXPECT_EQ(run.status, c.status) << line << run.err;
         if (c.status == 1) {
-            EXPECT_NE(run.err.find("< invalid input >"), std::string::npos) << line << run.err;
+            EXPECT_NE(run.err.find("the values do not make a valid question"), std::string::npos) << line << run.err;
         }
     }
 }

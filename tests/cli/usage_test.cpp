@@ -51,7 +51,6 @@ INSTANTIATE_TEST_SUITE_P(Mistakes, UsageErrors,
     testing::Values(UsageError{{"ipv44", "1.2.3.4"}, "kavlo-cli: 'ipv44' is not a command"},
         UsageError{{"--json", "lvl", "0", "dBm"}, "'lvl' is not a command"}, UsageError{{}, "A subcommand is required"},
         UsageError{{"ipv4", "--notation", "octal", "1.2.3.4"}, "--notation"},
-        UsageError{{"ipv4", "1.2.3.4", "255.0.0.0", "extra"}, "at most one mask"},
         UsageError{{"ipv4", "--frobnicate", "1.2.3.4"}, "--frobnicate"}, UsageError{{"split", "10.0.0.0/8"}, "length"},
         // A command's option before the command: named, not its value taken for the command.
         UsageError{{"--notation", "hex", "ipv4", "0.0.0.0/0"},
