@@ -30,8 +30,8 @@ TInputError OctetError(int index, std::string_view part)
 
 TInputError IPv4AddressError(std::string_view text)
 {
-    text = TrimBlanksAndControls(text);
-    if (text.empty())
+    // Not trimmed: a blank the reader refuses is named inside its octet.
+    if (TrimBlanksAndControls(text).empty())
         return InputError(TInputReason::Empty);
     if (ReadUnsignedIPv4(text))
         return {};
@@ -67,8 +67,9 @@ TInputError IPv6AddressError(std::string_view text)
         const std::size_t end = std::min(text.find(':', start), text.size());
         const std::string_view group = text.substr(start, end - start);
         if (group.find('.') != std::string_view::npos) {
-            if (end == text.size() && !ReadUnsignedIPv4(group))
-                return IPv4AddressError(group);
+            if (end == text.size())
+                if (TInputError error = IPv4AddressError(group); error.IsError())
+                    return error;
         } else if (group.size() > 4) {
             return InputError(TInputReason::IPv6GroupTooLong, group);
         }
@@ -77,8 +78,21 @@ TInputError IPv6AddressError(std::string_view text)
     return InputError(TInputReason::NotIPv6Address, text);
 }
 
+TInputError IPv4MaskError(std::string_view text)
+{
+    const std::string_view trimmed = TrimBlanksAndControls(text);
+    const std::optional<TIPv4Address> mask = ReadIPv4(trimmed);
+    if (!mask)
+        return IPv4AddressError(trimmed);
+    if (!IsMask(*mask))
+        return InputError(TInputReason::MaskNotContiguous, trimmed);
+    return {};
+}
+
 TInputError PrefixLengthError(std::string_view text, int longest)
 {
+    if (TrimBlanksAndControls(text).empty())
+        return InputError(TInputReason::Empty);
     const std::optional<std::int32_t> value = ReadUnsignedInteger(text);
     if (!value)
         return InputError(AllDigits(text) ? TInputReason::PrefixLengthAbove : TInputReason::PrefixLengthNotNumber, text,

@@ -58,6 +58,8 @@ inline TInputError InputError(TInputReason reason, std::string_view first = {}, 
 TInputError IPv4AddressError(std::string_view text);
 // Why `text` is not an IPv6 address, a zone index not counted.
 TInputError IPv6AddressError(std::string_view text);
+// Why `text` is not a dotted mask whose one-bits all lead.
+TInputError IPv4MaskError(std::string_view text);
 // Why `text` is not a prefix length from 0 to `longest`.
 TInputError PrefixLengthError(std::string_view text, int longest);
 

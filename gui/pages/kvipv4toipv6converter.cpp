@@ -66,12 +66,16 @@ TfkvIPv4toIPv6Converter::~TfkvIPv4toIPv6Converter() = default;
 void TfkvIPv4toIPv6Converter::edIIPv4HostChange(QObject* Sender)
 {
     using namespace kavlo;
-    const std::optional<TIPv4Address> host = ReadIPv4(ToUtf8(ui->edIIPv4Host->text()));
-    const std::optional<TIPv4Address> server = ReadIPv4(ToUtf8(ui->edIIPv4Server->text()));
+    const std::string hostText = ToUtf8(ui->edIIPv4Host->text());
+    const std::string serverText = ToUtf8(ui->edIIPv4Server->text());
+    const std::optional<TIPv4Address> host = ReadIPv4(hostText);
+    const std::optional<TIPv4Address> server = ReadIPv4(serverText);
     const std::optional<std::uint16_t> port = ReadPort(ToUtf8(ui->edIIPv4Port->text()));
 
-    SetSenderValidityColour(Sender, {{ui->edIIPv4Host, host.has_value()}, {ui->edIIPv4Server, server.has_value()},
-                                        {ui->edIIPv4Port, port.has_value()}});
+    SetSenderValidityColour(
+        Sender, {{ui->edIIPv4Host, host.has_value(), host ? TInputError{} : IPv4AddressError(hostText)},
+                    {ui->edIIPv4Server, server.has_value(), server ? TInputError{} : IPv4AddressError(serverText)},
+                    {ui->edIIPv4Port, port.has_value()}});
 
     FRows = IPv4ToIPv6FormsRows(host ? std::optional(IPv4ToIPv6Forms(*host, server, port)) : std::nullopt);
     ShowRows(*ui, kOutputs, FRows);

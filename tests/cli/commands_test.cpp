@@ -338,3 +338,93 @@ TEST(SubnetsCommand, ListsOneRowAndCutsItAtTheLimit)
 }
 
 } // namespace
+
+namespace {
+
+// The forms engineers type, each answered as the plain form it stands for.
+struct TypedForm {
+    std::vector<std::string> typed;
+    std::vector<std::string> plain;
+    std::optional<std::string> input = std::nullopt;
+};
+
+void PrintTo(const TypedForm& c, std::ostream* os)
+{
+    for (const std::string& word : c.typed)
+        *os << word << ' ';
+}
+
+class TypedForms : public testing::TestWithParam<TypedForm> { };
+
+TEST_P(TypedForms, AnswerAsThePlainForm)
+{
+    const CliRun typed = RunCli(GetParam().typed, GetParam().input);
+    const CliRun plain = RunCli(GetParam().plain);
+    EXPECT_EQ(typed.status, 0) << typed.err;
+    EXPECT_EQ(typed.err, "");
+    EXPECT_FALSE(typed.out.empty());
+    EXPECT_EQ(typed.out, plain.out);
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, TypedForms,
+    testing::Values(TypedForm{{"ipv4", "10.0.0.1", "0.0.255.255"}, {"ipv4", "10.0.0.1/16"}},
+        TypedForm{{"ipv4", "10.0.0.1/0.0.0.255"}, {"ipv4", "10.0.0.1/24"}},
+        TypedForm{{"ipv4", "10.0.0.1", "255.255.255.0"}, {"ipv4", "10.0.0.1/24"}},
+        // 0.0.0.0 and 255.255.255.255 are masks first, as in ipaddress.
+        TypedForm{{"ipv4", "10.0.0.1", "0.0.0.0"}, {"ipv4", "10.0.0.1/0"}},
+        TypedForm{{"deaggregate", "10.0.0.5-10.0.1.20"}, {"deaggregate", "10.0.0.5", "10.0.1.20"}},
+        TypedForm{{"deaggregate", "10.0.1.20", "-", "10.0.0.5"}, {"deaggregate", "10.0.0.5", "10.0.1.20"}},
+        TypedForm{{"deaggregate", "10.0.1.20", "10.0.0.5"}, {"deaggregate", "10.0.0.5", "10.0.1.20"}},
+        TypedForm{{"deaggregate", "2001:db8::9-", "2001:db8::1"}, {"deaggregate", "2001:db8::1", "2001:db8::9"}},
+        TypedForm{{"subnets", "10.0.0.9", "10.0.0.1"}, {"subnets", "10.0.0.1", "10.0.0.9"}},
+        TypedForm{{"subnets", "10.0.0.1", "-10.0.0.9"}, {"subnets", "10.0.0.1", "10.0.0.9"}},
+        TypedForm{{"split", "10.0.0.0/22", "/26"}, {"split", "10.0.0.0/22", "26"}},
+        TypedForm{{"level", "10", "dbmv"}, {"level", "10", "dBmV"}},
+        TypedForm{{"level", "60DBUV"}, {"level", "60", "dB\u00b5V"}},
+        TypedForm{{"level", "1", "MW"}, {"level", "1", "mW"}},
+        TypedForm{{"level", "1", "uv"}, {"level", "1", "\u00b5V"}},
+        TypedForm{{"aggregate"}, {"aggregate", "10.0.0.0/25", "10.0.0.128/25"},
+            "# uplinks\n10.0.0.0/25\n\n   \n  # the other half\n10.0.0.128/25\n"}));
+
+TEST(TypedForms, SeveralInputsOnOneLineAnswerEach)
+{
+    const CliRun both = RunCli({"ipv4", "10.0.0.1/24", "172.16.0.1/8", "192.168.1.1", "255.255.0.0"});
+    EXPECT_EQ(both.status, 0);
+    EXPECT_EQ(both.out, RunCli({"ipv4", "10.0.0.1/24"}).out + "\n" + RunCli({"ipv4", "172.16.0.1/8"}).out + "\n"
+                            + RunCli({"ipv4", "192.168.1.1/16"}).out);
+    // Each range of several is its own input.
+    const auto ranges = JsonLines(RunCli({"--json", "deaggregate", "10.0.0.0-10.0.0.1", "10.0.0.9", "10.0.0.8"}));
+    EXPECT_EQ(ranges, (std::vector<json>{{{"input", "10.0.0.0-10.0.0.1"}, {"prefix", "10.0.0.0/31"}},
+                          {{"input", "10.0.0.9 10.0.0.8"}, {"prefix", "10.0.0.8/31"}}}));
+    const auto split = JsonLines(RunCli({"--json", "split", "10.0.0.0/31", "10.0.1.0/31", "/32"}));
+    ASSERT_EQ(split.size(), 4u);
+    EXPECT_EQ(split[2], (json{{"input", "10.0.1.0/31 /32"}, {"prefix", "10.0.1.0/32"}}));
+}
+
+TEST(TypedForms, ZoneIndexIsKeptAndEchoed)
+{
+    const ordered_json zoned = OnlyAnswer({"--json", "ipv6", "fe80::1%eth0/64"});
+    EXPECT_EQ(zoned["zone"], "eth0");
+    EXPECT_EQ(zoned["address"], "fe80::1");
+    EXPECT_EQ(zoned["network"], "fe80::");
+    EXPECT_EQ(OnlyAnswer({"--json", "ipv6", "fe80::1/64"})["zone"], nullptr);
+    EXPECT_NE(RunCli({"ipv6", "fe80::1%eth0"}).out.find("Zone:           eth0\n"), std::string::npos);
+    EXPECT_EQ(RunCli({"ipv6", "fe80::1"}).out.find("Zone"), std::string::npos);
+}
+
+TEST(CheckCommand, IsQuietAndSaysWhatIsWrongOnStandardError)
+{
+    const CliRun valid = RunCli({"check", "10.0.0.1", "fe80::1%eth0/64", "10.0.0.1", "0.0.0.255", "::/0"});
+    EXPECT_EQ(valid.status, 0);
+    EXPECT_EQ(valid.out, "");
+    EXPECT_EQ(valid.err, "");
+    const CliRun lines = RunCli({"check"}, "10.0.0.1\n\n# a comment\n1.2.3\n2001:db8::/64\n");
+    EXPECT_EQ(lines.status, 1);
+    EXPECT_EQ(lines.out, "");
+    EXPECT_EQ(lines.err, "kavlo-cli: line 4: 1.2.3: 1.2.3 has 3 octets, not 4\n");
+    const auto json = JsonLines(RunCli({"--json", "check", "10.0.0.1", "10.0.0.1/33"}));
+    EXPECT_EQ(json, (std::vector<nlohmann::json>{{{"input", "10.0.0.1/33"}, {"error", "kvlang.rs_invalid_input"},
+                        {"reason", "prefix_length_above"}, {"message", "prefix length 33 is above 32"}}}));
+}
+
+} // namespace
