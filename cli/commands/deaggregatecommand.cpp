@@ -28,7 +28,7 @@ void Stream(TRunContext& context, const TInput& input, Blocks& blocks)
     }
 }
 
-TInputError AnswerRange(TRunContext& context, const TInput& input)
+TInputError AnswerDeaggregateRange(TRunContext& context, const TInput& input)
 {
     const TRangeRead range = ReadIPRange(input.text);
     if (!range)
@@ -59,11 +59,11 @@ void AddDeaggregateCommand(CLI::App& app, TRunContext& context)
         if (words->empty() && !ReadsStandardInput(*words))
             throw CLI::RequiredError("a RANGE (or - to read ranges from standard input)");
         if (ReadsStandardInput(*words)) {
-            AnswerLines(context, AnswerRange);
+            AnswerLines(context, AnswerDeaggregateRange);
             return;
         }
         for (const std::string& range : RangeArguments(*words))
-            AnswerArgument(context, range, AnswerRange);
+            AnswerArgument(context, range, AnswerDeaggregateRange);
     });
 }
 

@@ -89,7 +89,7 @@ void WriteSubnetLine(TRunContext& context, const TInput& input, const TResultRow
     out.Write('\n');
 }
 
-TInputError AnswerRange(TRunContext& context, const TInput& input, const TSubnetsOptions& options)
+TInputError AnswerSubnetsRange(TRunContext& context, const TInput& input, const TSubnetsOptions& options)
 {
     const TRangeRead range = ReadIPRange(input.text);
     if (!range)
@@ -136,7 +136,7 @@ void AddSubnetsCommand(CLI::App& app, TRunContext& context)
         if (options->words.empty() && !ReadsStandardInput(options->words))
             throw CLI::RequiredError("a RANGE (or - to read ranges from standard input)");
         const auto answer = [options](TRunContext& context, const TInput& input) {
-            return AnswerRange(context, input, *options);
+            return AnswerSubnetsRange(context, input, *options);
         };
         if (ReadsStandardInput(options->words)) {
             AnswerLines(context, answer);
