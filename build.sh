@@ -71,12 +71,16 @@ case "$command" in
     # test that reads one and is not named here fails loudly in the second
     # run: the library's leaks are reported there, never hidden.
     reads_catalogues='Catalogue|German|Translation|/de|ptde|"de"|RoomForText\.|Mnemonics|AccessibleNames'
+    # The room for the text at other scales and on X11 runs the code of the
+    # scale-1 run again; the normal run checks that it fits there.
     env "${sanitizers[@]}" ASAN_OPTIONS="exitcode=99:detect_leaks=1:fast_unwind_on_malloc=0" \
-      ctest --test-dir build-asan --output-on-failure -j "$(nproc)" -R "$reads_catalogues" -E '^Monkey\.'
+      ctest --test-dir build-asan --output-on-failure -j "$(nproc)" -R "$reads_catalogues" \
+        -E '^Monkey\.|^RoomForText\.(at_scale|on_x11)'
     # The random user once, from its default seed: the seeds replayed for
     # the phrase that never ended check no memory, the normal run holds them.
+    # Nor do the packages' checks, which build and lint packages.
     env "${sanitizers[@]}" ASAN_OPTIONS="exitcode=99:detect_leaks=1" \
-      ctest --test-dir build-asan --output-on-failure -j "$(nproc)" -E "$reads_catalogues|^Monkey\.seed_"
+      ctest --test-dir build-asan --output-on-failure -j "$(nproc)" -E "$reads_catalogues|^Monkey\.seed_|^packaging\.deb"
     # Every fuzzer for FUZZ_SECONDS (30 by default) from its seeds.
     fuzz/run "${FUZZ_SECONDS:-30}"
     ;;

@@ -17,8 +17,6 @@
 namespace kavlo::cli {
 namespace {
 
-const TNumberSeparators kSeparators{".", ","};
-
 struct TBandwidthOptions {
     std::string constellation;
     std::string width;
@@ -34,7 +32,7 @@ std::string CommonRollOffs()
     std::string text;
     for (const TRollOff& common : kCommonRollOffs)
         text.append(text.empty() ? "" : "; ")
-            .append(FormatValue(common.rollOff, kSeparators).substr(0, 4))
+            .append(FormatValue(common.rollOff, kPointSeparators).substr(0, 4))
             .append(" ")
             .append(common.use);
     return text;
@@ -92,7 +90,7 @@ void AddBandwidthCommand(CLI::App& app, TRunContext& context)
             return;
         }
         const TInput input{text};
-        const auto rates = AnalyzeChannel(given, ReadLevelNumber(text, kSeparators), *index, *rollOff);
+        const auto rates = AnalyzeChannel(given, ReadLevelNumber(text, kPointSeparators), *index, *rollOff);
         if (!rates) {
             ReportInvalid(context, input);
             return;

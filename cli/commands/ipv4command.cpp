@@ -21,7 +21,7 @@ struct TIPv4Options {
     std::string notation = "ip";
 };
 
-constexpr TNamedValue<int> kNotations[] = {{"ip", ntIP}, {"dec", ntDEC}, {"hex", ntHEX}, {"bin", ntBIN}};
+constexpr TNamedValue<int> kIPv4Notations[] = {{"ip", ntIP}, {"dec", ntDEC}, {"hex", ntHEX}, {"bin", ntBIN}};
 
 } // namespace
 
@@ -40,7 +40,7 @@ void AddIPv4Command(CLI::App& app, TRunContext& context)
         ->check(CLI::IsMember({"ip", "dec", "hex", "bin"}))
         ->default_str("ip");
     command->callback([&context, options] {
-        const int notation = ValueNamed(kNotations, options->notation).value_or(ntIP);
+        const int notation = ValueNamed(kIPv4Notations, options->notation).value_or(ntIP);
         // Kept from line to line, with the room of their texts.
         auto rows = std::make_shared<TResultRows>();
         const auto answer = [notation, rows](TRunContext& context, const TInput& input) {

@@ -14,7 +14,7 @@
 namespace kavlo::cli {
 namespace {
 
-constexpr TNamedValue<TIPv6TextNotation> kNotations[] = {
+constexpr TNamedValue<TIPv6TextNotation> kIPv6Notations[] = {
     {"rfc5952", tnRfc5952}, {"expanded", tnExpanded}, {"alternative", tnAlternative}, {"compressed", tnCompressed}};
 
 struct TIPv6Options {
@@ -43,7 +43,7 @@ void AddIPv6Command(CLI::App& app, TRunContext& context)
     command->callback([&context, options] {
         if (options->inputs.empty() && !ReadsStandardInput(options->inputs))
             throw CLI::RequiredError("an ADDRESS (or - to read addresses from standard input)");
-        const TIPv6TextNotation notation = ValueNamed(kNotations, options->notation).value_or(tnRfc5952);
+        const TIPv6TextNotation notation = ValueNamed(kIPv6Notations, options->notation).value_or(tnRfc5952);
         // Kept from line to line, with the room of their texts.
         auto rows = std::make_shared<TResultRows>();
         AnswerInputs(context, options->inputs, [notation, rows](TRunContext& context, const TInput& input) {

@@ -32,8 +32,6 @@ constexpr TNamedValue<TLevelUnit> kUnitNames[] = {
     {"dBV", udBV},
 };
 
-const TNumberSeparators kSeparators{".", ","};
-
 struct TLevelOptions {
     std::vector<std::string> inputs;
     std::string impedance = "75";
@@ -63,7 +61,7 @@ TInputError AnswerLevel(TRunContext& context, const TInput& input, TLevelNumber 
         return InputError(TInputReason::MissingUnit, number);
     if (!unit)
         return InputError(TInputReason::UnknownUnit, unitText);
-    const TLevelNumber value = ReadLevelNumber(number, kSeparators);
+    const TLevelNumber value = ReadLevelNumber(number, kPointSeparators);
     if (!value.IsFinite())
         return InputError(TInputReason::NotANumber, number);
     // A level is taken only when it has a finite value in all ten units.
@@ -87,7 +85,7 @@ void AddLevelCommand(CLI::App& app, TRunContext& context)
         "VALUE UNIT (mW, W, dBm, dBW, uV, mV, V, dBuV, dBmV, dBV); - or none reads one a line");
     command->add_option("--impedance", options->impedance, "Impedance in ohms")->default_str("75");
     command->callback([&context, options] {
-        const TLevelNumber impedance = ReadLevelNumber(options->impedance, kSeparators);
+        const TLevelNumber impedance = ReadLevelNumber(options->impedance, kPointSeparators);
         if (!impedance.IsFinite() || impedance.value <= 0)
             throw CLI::ValidationError("--impedance", "'" + options->impedance + "' is not a positive number");
         const auto answer = [impedance](TRunContext& context, const TInput& input) {

@@ -21,8 +21,6 @@
 namespace kavlo::cli {
 namespace {
 
-const TNumberSeparators kSeparators{".", ","};
-
 struct TQualityOptions {
     std::string constellation;
     std::string mer;
@@ -52,8 +50,8 @@ std::string ShownWithUnit(const TResultRow& row)
 void WriteJson(TRunContext& context, const std::string& question, const TQualityAnalysis& analysis)
 {
     const TInput input{question};
-    WriteJsonRows(context, input, QualityRows(analysis, kSeparators));
-    for (const TResultRows& rows : RequiredMerRows(analysis, kSeparators))
+    WriteJsonRows(context, input, QualityRows(analysis, kPointSeparators));
+    for (const TResultRows& rows : RequiredMerRows(analysis, kPointSeparators))
         WriteJsonRows(context, input, rows);
 }
 
@@ -72,12 +70,12 @@ TextBlock RequiredMerTable(const TQualityAnalysis& analysis)
     };
     std::vector<std::string> targets;
     for (const double target : kStandardTargetBers)
-        targets.push_back(FormatScientific(target, kSeparators));
+        targets.push_back(FormatScientific(target, kPointSeparators));
     if (analysis.targetBer)
-        targets.push_back(FormatScientific(*analysis.targetBer, kSeparators));
+        targets.push_back(FormatScientific(*analysis.targetBer, kPointSeparators));
     TextBlock block;
     block.Add(Label(quality::kRequiredMer) + " (dB)", columns(targets));
-    for (const TResultRows& rows : RequiredMerRows(analysis, kSeparators)) {
+    for (const TResultRows& rows : RequiredMerRows(analysis, kPointSeparators)) {
         std::vector<std::string> cells;
         for (std::size_t i = 1; i < rows.size(); ++i)
             cells.push_back(rows[i].text);
@@ -89,7 +87,7 @@ TextBlock RequiredMerTable(const TQualityAnalysis& analysis)
 void WriteText(TRunContext& context, const TQualityAnalysis& analysis)
 {
     TextBlock block;
-    for (const TResultRow& row : QualityRows(analysis, kSeparators))
+    for (const TResultRow& row : QualityRows(analysis, kPointSeparators))
         block.Add(row.caption, ShownWithUnit(row));
     WriteAnswer(context, TInput{}, block);
     WriteAnswer(context, TInput{}, RequiredMerTable(analysis));

@@ -8,8 +8,6 @@
 namespace kavlo {
 namespace {
 
-const TNumberSeparators kSeparators{".", ","};
-
 // A row the question did not ask for has no value: its text goes too.
 TResultRows Asked(TResultRows rows)
 {
@@ -27,15 +25,15 @@ enum TCableRow { crExponent, crLowPer100m, crHighPer100m, crLowLoss, crHighLoss,
 TResultRows CableAnswerRows(
     const TCableAnalysis& analysis, const std::optional<double>& low, const std::optional<double>& high)
 {
-    TResultRows sheet = Asked(CableRows(analysis, kSeparators));
+    TResultRows sheet = Asked(CableRows(analysis, kPointSeparators));
     if (sheet.size() != crCableRows)
         return sheet;
     const auto frequency = [](std::string_view key, const std::optional<double>& value) {
-        return Asked({NumberRow({captions::kFrequency, key, captions::kMegahertz}, value, kSeparators)}).front();
+        return Asked({NumberRow({captions::kFrequency, key, captions::kMegahertz}, value, kPointSeparators)}).front();
     };
     TResultRows rows;
     rows.push_back(Asked({NumberRow({captions::kCableConstant, "c"},
-                             analysis.law ? std::optional(analysis.law->c) : std::nullopt, kSeparators)})
+                             analysis.law ? std::optional(analysis.law->c) : std::nullopt, kPointSeparators)})
                        .front());
     rows.push_back(std::move(sheet[crExponent]));
     // People read the two frequencies one after the other, each with its losses.
@@ -54,22 +52,22 @@ TResultRows CableAnswerRows(
 
 TResultRows NoiseAnswerRows(const TNoiseAnalysis& analysis)
 {
-    return Asked(NoiseFloorRows(analysis, kSeparators));
+    return Asked(NoiseFloorRows(analysis, kPointSeparators));
 }
 
 TResultRows CascadeAnswerRows(const TNoiseAnalysis& analysis)
 {
-    return Asked(CascadeRows(analysis, kSeparators));
+    return Asked(CascadeRows(analysis, kPointSeparators));
 }
 
 TResultRows LoadPowerAnswerRows(const TLoadAnalysis& analysis)
 {
-    return Asked(LoadPowerRows(analysis, kSeparators));
+    return Asked(LoadPowerRows(analysis, kPointSeparators));
 }
 
 TResultRows PerChannelAnswerRows(const TLoadAnalysis& analysis)
 {
-    return Asked(PerChannelRows(analysis, kSeparators));
+    return Asked(PerChannelRows(analysis, kPointSeparators));
 }
 
 } // namespace kavlo

@@ -31,8 +31,6 @@ constexpr std::array<TUnitRow, uUnitCount> kUnitRows{{
     {"level_dbv", {"tfkvmain.lbdbv.caption", "dBV"}, false, vudBV},
 }};
 
-const TNumberSeparators kSeparators{".", ","};
-
 } // namespace
 
 TSignalLevelAnalysis AnalyzeSignalLevel(TLevelNumber value, TLevelUnit unit, TLevelNumber impedance)
@@ -55,13 +53,14 @@ TResultRows SignalLevelRows(const TSignalLevelAnalysis& analysis)
     TResultRows rows{{.caption = captions::kImpedance,
         .key = "impedance_ohm",
         .value = analysis.impedance.value,
-        .text = FormatValue(analysis.impedance.value, kSeparators),
+        .text = FormatValue(analysis.impedance.value, kPointSeparators),
         .audience = raMachines}};
     for (std::size_t i = 0; i < kUnitRows.size(); ++i) {
         const TLevelNumber level = analysis.levels[i];
         const bool finite = level.IsNumber() && std::isfinite(level.value);
         rows.push_back({kUnitRows[i].caption, kUnitRows[i].key, finite ? TRowValue(level.value) : TRowValue(),
-            level.IsNumber() ? FormatValue(level.value, kSeparators) : std::string(Text(kvlang::rs_invalid_input))});
+            level.IsNumber() ? FormatValue(level.value, kPointSeparators)
+                             : std::string(Text(kvlang::rs_invalid_input))});
     }
     return rows;
 }

@@ -13,6 +13,9 @@ struct TNumberSeparators {
     std::string_view thousands = ",";
 };
 
+// The separators of the C locale: what the command line reads and writes.
+inline constexpr TNumberSeparators kPointSeparators{};
+
 // The number that `text` denotes, or `fallback` when it is not a number:
 // leading blanks or tabs, an optional sign, digits with at most one decimal
 // separator, an optional exponent, nothing after. A thousands separator
