@@ -86,13 +86,16 @@ void AddBandwidthCommand(CLI::App& app, TRunContext& context)
         const auto rollOff = LinkNumber(options->rollOff);
         if (!rollOff || !IsRollOff(*rollOff)) {
             const std::string described = JoinedInput({"--roll-off", options->rollOff});
-            ReportInvalid(context, TInput{described});
+            ReportInvalid(context, TInput{described}, InputError(TInputReason::RollOffOutside));
             return;
         }
         const TInput input{text};
         const auto rates = AnalyzeChannel(given, ReadLevelNumber(text, kPointSeparators), *index, *rollOff);
         if (!rates) {
-            ReportInvalid(context, input);
+            // A number, then, that is no rate: zero, below, or too large to be one.
+            const bool number = ReadLevelNumber(text, kPointSeparators).IsFinite();
+            ReportInvalid(context, input,
+                number ? InputError(TInputReason::NotAboveZero, text) : InputError(TInputReason::NotANumber, text));
             return;
         }
         WriteRowsAnswer(context, input, ChannelRows(*rates, *index, *rollOff));

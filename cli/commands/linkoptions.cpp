@@ -23,7 +23,7 @@ std::optional<std::vector<double>> LinkNumbers(TRunContext& context, const std::
     for (const std::string& text : texts) {
         const std::optional<double> number = LinkNumber(text);
         if (!number) {
-            ReportInvalid(context, TInput{text});
+            ReportInvalid(context, TInput{text}, InputError(TInputReason::NotANumber, text));
             return std::nullopt;
         }
         numbers.push_back(*number);

@@ -1,5 +1,6 @@
 #include "core/analysis/inputreasons.h"
 
+#include "core/analysis/qualityanalysis.h"
 #include "core/i18n/placeholders.h"
 
 #include <array>
@@ -49,6 +50,13 @@ constexpr std::array kTable = {
     TReasonEntry{R::LineTooLong, "line_too_long", {"kvinput.line_too_long", "the line is longer than %1 bytes"}},
     TReasonEntry{
         R::IPv6NotAllowed, "ipv6_not_taken", {"kvinput.ipv6_not_taken", "%1 is IPv6; only IPv4 is taken here"}},
+    TReasonEntry{R::NotAboveZero, "not_above_zero", {"kvinput.not_above_zero", "%1 is not above zero"}},
+    TReasonEntry{R::NotACablePoint, "not_a_cable_point",
+        {"kvinput.not_a_cable_point", "\"%1\" is not FREQUENCY:LOSS, two numbers"}},
+    TReasonEntry{R::MerNotFinite, "mer_not_finite", quality::kFaultReasons[qfMer]},
+    TReasonEntry{R::ChannelWidthUnfit, "channel_width_unfit", quality::kFaultReasons[qfChannelWidth]},
+    TReasonEntry{R::RollOffOutside, "roll_off_outside", quality::kFaultReasons[qfRollOff]},
+    TReasonEntry{R::TargetBerOutside, "target_ber_outside", quality::kFaultReasons[qfTargetBer]},
     TReasonEntry{R::NotValid, "not_valid", {"kvinput.not_valid", "the values do not make a valid question"}},
 };
 

@@ -36,6 +36,12 @@ enum class TInputReason : std::uint8_t {
     NulByte,
     LineTooLong, // %1 bytes
     IPv6NotAllowed, // %1 is IPv6 where only IPv4 is taken
+    NotAboveZero, // %1 is zero or below where a quantity above zero is asked
+    NotACablePoint, // "%1" is no FREQUENCY:LOSS
+    MerNotFinite, // the quality command's own faults, in its own words
+    ChannelWidthUnfit,
+    RollOffOutside,
+    TargetBerOutside,
     NotValid, // the command's own checks refused it; no finer reason
 };
 

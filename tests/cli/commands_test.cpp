@@ -305,7 +305,7 @@ TEST(BandwidthCommand, NoChannelOfNegativeOrZeroWidthOrRate)
         const CliRun run = RunCli({"bandwidth", "--constellation", "16-QAM", option, value});
         EXPECT_EQ(run.status, 1);
         EXPECT_EQ(run.out, "");
-        EXPECT_NE(run.err.find("the values do not make a valid question"), std::string::npos) << run.err;
+        EXPECT_EQ(run.err, std::string("kavlo-cli: ") + value + ": " + value + " is not above zero\n");
     }
 }
 
