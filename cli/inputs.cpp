@@ -114,4 +114,14 @@ void AnswerInputs(TRunContext& context, const std::vector<std::string>& argument
         AnswerArgument(context, argument, answer);
 }
 
+void AnswerAddressInputs(TRunContext& context, const std::vector<std::string>& arguments, const AnswerFunction& answer)
+{
+    if (ReadsStandardInput(arguments)) {
+        AnswerLines(context, answer);
+        return;
+    }
+    for (const std::string& input : AddressArguments(arguments))
+        AnswerArgument(context, input, answer);
+}
+
 } // namespace kavlo::cli

@@ -42,4 +42,7 @@ std::vector<std::string> RangeArguments(const std::vector<std::string>& argument
 // Standard input when ReadsStandardInput, else every argument.
 void AnswerInputs(TRunContext& context, const std::vector<std::string>& arguments, const AnswerFunction& answer);
 
+// The same, the arguments taken as AddressArguments groups them.
+void AnswerAddressInputs(TRunContext& context, const std::vector<std::string>& arguments, const AnswerFunction& answer);
+
 } // namespace kavlo::cli

@@ -27,7 +27,7 @@ void AddAggregateCommand(CLI::App& app, TRunContext& context)
             throw CLI::RequiredError("a PREFIX (or - to read prefixes from standard input)");
         TPrefixAggregator aggregator;
         // Invalid inputs are reported as they come; the valid ones still count.
-        AnswerInputs(context, *inputs, [&aggregator](TRunContext&, const TInput& input) {
+        AnswerAddressInputs(context, *inputs, [&aggregator](TRunContext&, const TInput& input) {
             const auto read = ReadIPPrefix(input.text);
             if (!read)
                 return read.detail;

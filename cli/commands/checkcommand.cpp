@@ -27,12 +27,7 @@ void AddCheckCommand(CLI::App& app, TRunContext& context)
             const auto read = ReadIPPrefix(input.text);
             return read ? TInputError{} : read.detail;
         };
-        if (ReadsStandardInput(*inputs)) {
-            AnswerLines(context, answer);
-            return;
-        }
-        for (const std::string& input : AddressArguments(*inputs))
-            AnswerArgument(context, input, answer);
+        AnswerAddressInputs(context, *inputs, answer);
     });
 }
 

@@ -56,12 +56,7 @@ void AddIPv4Command(CLI::App& app, TRunContext& context)
         };
         if (options->inputs.empty() && !ReadsStandardInput(options->inputs))
             throw CLI::RequiredError("an ADDRESS (or - to read addresses from standard input)");
-        if (ReadsStandardInput(options->inputs)) {
-            AnswerLines(context, answer);
-            return;
-        }
-        for (const std::string& input : AddressArguments(options->inputs))
-            AnswerArgument(context, input, answer);
+        AnswerAddressInputs(context, options->inputs, answer);
     });
 }
 

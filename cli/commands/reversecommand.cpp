@@ -25,7 +25,7 @@ void AddReverseCommand(CLI::App& app, TRunContext& context)
             throw CLI::RequiredError("a PREFIX (or - to read prefixes from standard input)");
         // Kept from line to line, with the room of their texts.
         auto rows = std::make_shared<TResultRows>();
-        AnswerInputs(context, *inputs, [rows](TRunContext& context, const TInput& input) {
+        AnswerAddressInputs(context, *inputs, [rows](TRunContext& context, const TInput& input) {
             const auto read = ReadIPPrefix(input.text);
             if (!read)
                 return read.detail;
