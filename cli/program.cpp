@@ -74,7 +74,7 @@ constexpr const char* kExitStatuses = "Exit status: 0 when every input was valid
 bool IsAddressCommand(const std::string& name)
 {
     constexpr std::string_view kAddressCommands[] = {
-        "ipv4", "subnets", "ipv6", "forms", "decode", "split", "deaggregate", "aggregate", "reverse", "check"};
+        "ipv4", "subnets", "ipv6", "forms", "decode", "split", "deaggregate", "aggregate", "reverse", "check", "plan"};
     return std::find(std::begin(kAddressCommands), std::end(kAddressCommands), name) != std::end(kAddressCommands);
 }
 
@@ -152,6 +152,7 @@ int Run(TRunContext& context, int argc, const char* const* argv)
     AddCascadeCommand(app, context);
     AddLoadCommand(app, context);
     AddQualityCommand(app, context);
+    AddPlanCommand(app, context);
     for (CLI::App* command : app.get_subcommands([](const CLI::App*) { return true; })) {
         command->fallthrough();
         // Only the address commands read addresses.

@@ -8,6 +8,7 @@
 #include "gui/app/kavloapplication.h"
 #include "gui/app/kvmain.h"
 #include "gui/app/translation.h"
+#include "gui/kit/plotview.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -98,6 +99,23 @@ void Save(QWidget* window, const QDir& folder, const char* page)
     }
 }
 
+// A sheet's plot window, opened by its button, at the size it opens with.
+void SavePlot(QWidget* page, const QDir& folder, const char* name)
+{
+    auto* plot = page ? page->findChild<TPlotView*>() : nullptr;
+    auto* button = page ? page->findChild<QToolButton*>() : nullptr;
+    if (!plot || !button) {
+        std::fprintf(stderr, "kavlo_screenshots: no plot on %s\n", name);
+        gAllSaved = false;
+        return;
+    }
+    QTest::mouseClick(button, Qt::LeftButton);
+    if (!QTest::qWaitForWindowExposed(plot))
+        std::fprintf(stderr, "kavlo_screenshots: the plot %s was never shown\n", name);
+    Save(plot, folder, name);
+    plot->close();
+}
+
 QPalette DarkPalette()
 {
     const QColor window(0x35, 0x35, 0x35);
@@ -185,10 +203,13 @@ int main(int argc, char** argv)
     PasteNeeds(ipv6Plan, QStringLiteral("A\t256\nB\t1000\nC\t1\n"));
     Save(&window, folder, "ipv6-plan");
 
+    // A modulator's symbol rate under the roll-off of J.83 Annex C.
     Show(&window, "PageControl1", "TabSheet1", "PageControl4", "tsCATVBandwidth");
-    Type(&window, "edChannelWidth", "8");
     if (auto* constellation = Find<QComboBox>(&window, "edConstellation"))
         constellation->setCurrentText(QStringLiteral("256-QAM"));
+    if (auto* rollOff = Find<QComboBox>(&window, "edRollOff"))
+        rollOff->setCurrentIndex(1);
+    Type(&window, "edSymbolRate", QStringLiteral("6") + QLocale().decimalPoint() + QStringLiteral("952"));
     Save(&window, folder, "catv-bandwidth");
 
     Show(&window, "PageControl1", "TabSheet1", "PageControl4", "TabSheet2");
@@ -207,6 +228,10 @@ int main(int argc, char** argv)
     Type(&window, "edFrequencyLow", "54");
     Type(&window, "edFrequencyHigh", "862");
     Save(&window, folder, "catv-cable");
+    // Warmer than the data sheet's 20 degC: the law at both temperatures.
+    auto* cablePage = Find<QWidget>(&window, "tsCATVCable");
+    Type(cablePage, "edTemperature", "35");
+    SavePlot(cablePage, folder, "catv-cable-plot");
 
     Show(&window, "PageControl1", "TabSheet1", "PageControl4", "tsCATVNoise");
     auto* noisePage = Find<QWidget>(&window, "tsCATVNoise");
@@ -220,6 +245,7 @@ int main(int argc, char** argv)
     }
     Type(noisePage, "edRepeats", "2");
     Save(&window, folder, "catv-noise");
+    SavePlot(noisePage, folder, "catv-noise-plot");
 
     Show(&window, "PageControl1", "TabSheet1", "PageControl4", "tsCATVLoad");
     auto* loadPage = Find<QWidget>(&window, "tsCATVLoad");

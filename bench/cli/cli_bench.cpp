@@ -170,6 +170,25 @@ void BM_AggregateIPv6AgainstCollapseAddresses(benchmark::State& state)
 }
 BENCHMARK(BM_AggregateIPv6AgainstCollapseAddresses)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
 
+// kavlo-cli plan of ten thousand needs in a /8 as a whole process, the
+// table and what is left written out, against the same rule in plain Python
+// doing the same. Start-up is a large part of either, so the ratio is shown
+// without a target; the planner's own is kavlo_core_bench's.
+void BM_PlanCommand10000NeedsAgainstPython(benchmark::State& state)
+{
+    const std::string& needs = PlanNeedLines();
+    state.counters["needs"] = kPlanNeeds;
+    CompareWithBaseline(
+        state, 0,
+        [&] {
+            Run(state, {kCli, "plan", "10.0.0.0/8", "-"}, needs);
+        },
+        [&] {
+            Run(state, {kPython, kScripts + "/plan.py", "10.0.0.0/8"}, needs);
+        });
+}
+BENCHMARK(BM_PlanCommand10000NeedsAgainstPython)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+
 // One small question as a whole process: start-up and peak memory against sipcalc.
 void BM_StartupAgainstSipcalc(benchmark::State& state)
 {

@@ -126,3 +126,17 @@ const std::string& LevelLines()
     });
     return path;
 }
+
+// Needs of 1 to 2,000 hosts, named as a site would; together they fill
+// most of a /8 and all fit.
+const std::string& PlanNeedLines()
+{
+    static const std::string path = WriteFile(
+        "plan-needs.csv",
+        [](std::FILE* file, std::mt19937_64& random) {
+            static int need = 0;
+            std::fprintf(file, "net-%d,%u\n", need++, 1 + static_cast<unsigned>(random() % 2000));
+        },
+        kPlanNeeds);
+    return path;
+}

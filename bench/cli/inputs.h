@@ -18,3 +18,7 @@ const std::string& IPv6Prefixes();
 // already take minutes), so the comparison with it runs on fewer.
 inline constexpr int kFewPrefixes = 20'000;
 const std::string& FewIPv4Prefixes();
+
+// Name,hosts lines of an address plan.
+inline constexpr int kPlanNeeds = 10'000;
+const std::string& PlanNeedLines();

@@ -50,10 +50,10 @@ void Fill(QTreeWidget& list, const QList<QStringList>& rows)
     list.addTopLevelItems(items);
 }
 
-// A hundred needs of 1 to 200 hosts in 10.0.0.0/16, the parent's last digit
-// retyped between /16 and /17: every keystroke reads every need and
-// rewrites the whole plan, the blocks left and the map.
-void BM_PlanParentKeystroke100Needs(benchmark::State& state)
+// A hundred needs of 1 to 200 hosts in 10.0.0.0/16, one keystroke of the
+// parent retyped between `parents`: every keystroke reads every need and
+// plans again, and rewrites what changed.
+void ComparePlanKeystroke(benchmark::State& state, const std::array<QString, 2>& parents)
 {
     TfkvAddressPlan page(pfIPv4);
     page.resize(429, 380);
@@ -63,7 +63,6 @@ void BM_PlanParentKeystroke100Needs(benchmark::State& state)
         needs += QStringLiteral("net%1\t%2\n").arg(i).arg(1 + i * 37 % 200);
     page.PasteNeeds(needs);
     QLineEdit* parent = page.findChild<QLineEdit*>("edIParent");
-    const std::array<QString, 2> parents = {QStringLiteral("10.0.0.0/16"), QStringLiteral("10.0.0.0/17")};
     std::array<ShownPlan, 2> shown;
     for (int i = 0; i < 2; ++i) {
         parent->setText(parents[i]);
@@ -84,7 +83,7 @@ void BM_PlanParentKeystroke100Needs(benchmark::State& state)
     bare.show();
     QApplication::processEvents();
 
-    int ours = 1; // the page shows the /17 now; the first keystroke goes back to /16
+    int ours = 1; // the page shows the second parent now; the first keystroke goes back to the first
     int baseline = 0;
     CompareWithBaseline(
         state, 1.5, [&] { parent->setText(parents[ours ^= 1]); },
@@ -101,6 +100,21 @@ void BM_PlanParentKeystroke100Needs(benchmark::State& state)
         state.SkipWithError("the page did not show the expected plan");
 }
 
+// The length's last digit, /16 and /17: the needs stay where they were, the
+// blocks left and the map change.
+void BM_PlanParentKeystroke100Needs(benchmark::State& state)
+{
+    ComparePlanKeystroke(state, {QStringLiteral("10.0.0.0/16"), QStringLiteral("10.0.0.0/17")});
+}
+
+// A digit of the address, 10.0.0.0/16 and 10.1.0.0/16: every row of the
+// plan, every block left and the map change.
+void BM_PlanParentAddressKeystroke100Needs(benchmark::State& state)
+{
+    ComparePlanKeystroke(state, {QStringLiteral("10.0.0.0/16"), QStringLiteral("10.1.0.0/16")});
+}
+
 } // namespace
 
 BENCHMARK(BM_PlanParentKeystroke100Needs)->UseManualTime();
+BENCHMARK(BM_PlanParentAddressKeystroke100Needs)->UseManualTime();

@@ -182,8 +182,8 @@ int RunStartupProbe(std::string_view window, long long launchNs)
         const char* arguments[] = {"kavlo"};
         LoadStartupTranslation(1, const_cast<char**>(arguments));
         QApplication::setWindowIcon(WindowIcon());
-        TfkvMain main(nullptr, TPageBuild::AfterFirstFrame);
-        const TFirstFrame frame(&main, launchNs, [&main] { return main.HasAllPages(); });
+        TfkvMain main(nullptr, TPageBuild::WhenShown);
+        const TFirstFrame frame(&main, launchNs, [] { return true; });
         main.show();
         RunUntilSettled(frame);
         frameNs = frame.Nanoseconds();

@@ -32,9 +32,9 @@ std::string CommonRollOffs()
     std::string text;
     for (const TRollOff& common : kCommonRollOffs)
         text.append(text.empty() ? "" : "; ")
-            .append(FormatValue(common.rollOff, kPointSeparators).substr(0, 4))
+            .append(RollOffText(common, kPointSeparators))
             .append(" ")
-            .append(common.use);
+            .append(Text(common.use));
     return text;
 }
 
@@ -83,12 +83,9 @@ void AddBandwidthCommand(CLI::App& app, TRunContext& context)
         } else {
             throw CLI::RequiredError("one of --width, --symbol-rate, --data-rate or --info-rate");
         }
-        const auto rollOff = LinkNumber(options->rollOff);
-        if (!rollOff || !IsRollOff(*rollOff)) {
-            const std::string described = JoinedInput({"--roll-off", options->rollOff});
-            ReportInvalid(context, TInput{described}, InputError(TInputReason::RollOffOutside));
+        const auto rollOff = RollOffOption(context, options->rollOff);
+        if (!rollOff)
             return;
-        }
         const TInput input{text};
         const auto rates = AnalyzeChannel(given, ReadLevelNumber(text, kPointSeparators), *index, *rollOff);
         if (!rates) {

@@ -87,7 +87,7 @@ void Answer(TRunContext& context, const TCableOptions& options)
         return;
     }
     const std::string described = Described(options);
-    WriteRowsAnswer(context, TInput{described}, CableAnswerRows(analysis, question.low, question.high));
+    WriteRowsAnswer(context, TInput{described}, CableAnswerRows(analysis, question.low.Value(), question.high.Value()));
 }
 
 } // namespace

@@ -32,5 +32,6 @@ void AddNoiseCommand(CLI::App& app, TRunContext& context);
 void AddCascadeCommand(CLI::App& app, TRunContext& context);
 void AddLoadCommand(CLI::App& app, TRunContext& context);
 void AddQualityCommand(CLI::App& app, TRunContext& context);
+void AddPlanCommand(CLI::App& app, TRunContext& context);
 
 } // namespace kavlo::cli

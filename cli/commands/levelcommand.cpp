@@ -9,7 +9,6 @@
 
 #include <CLI/CLI.hpp>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -64,10 +63,10 @@ TInputError AnswerLevel(TRunContext& context, const TInput& input, TLevelNumber 
     const TLevelNumber value = ReadLevelNumber(number, kPointSeparators);
     if (!value.IsFinite())
         return InputError(TInputReason::NotANumber, number);
-    // A level is taken only when it has a finite value in all ten units.
+    // A level is taken only when it has a finite value in all ten units, or
+    // is zero in the linear ones.
     const TSignalLevelAnalysis analysis = AnalyzeSignalLevel(value, *unit, impedance);
-    if (!std::all_of(
-            analysis.levels.begin(), analysis.levels.end(), [](const TLevelNumber& level) { return level.IsFinite(); }))
+    if (!IsAnsweredLevel(analysis))
         return InputError(TInputReason::LevelOutOfRange, text);
     WriteRowsAnswer(context, input, SignalLevelRows(analysis));
     return {};

@@ -1,5 +1,6 @@
 #include "cli/commands/linkoptions.h"
 
+#include "core/catv/rolloffs.h"
 #include "core/numbers/numbertext.h"
 
 #include <cmath>
@@ -15,6 +16,26 @@ std::optional<double> LinkNumber(std::string_view text)
         return std::nullopt;
     // "-0" is zero, without the sign that a product would carry on.
     return *value + 0.0;
+}
+
+std::optional<double> LinkOption(TRunContext& context, std::string_view name, const std::string& text)
+{
+    const std::optional<double> number = LinkNumber(text);
+    if (!number) {
+        const std::string described = JoinedInput({std::string(name), text});
+        ReportInvalid(context, TInput{described}, InputError(TInputReason::NotANumber, text));
+    }
+    return number;
+}
+
+std::optional<double> RollOffOption(TRunContext& context, const std::string& text)
+{
+    const std::optional<double> number = LinkNumber(text);
+    if (number && IsRollOff(*number))
+        return number;
+    const std::string described = JoinedInput({"--roll-off", text});
+    ReportInvalid(context, TInput{described}, InputError(TInputReason::RollOffOutside));
+    return std::nullopt;
 }
 
 std::optional<std::vector<double>> LinkNumbers(TRunContext& context, const std::vector<std::string>& texts)

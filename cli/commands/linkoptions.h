@@ -14,6 +14,14 @@ namespace kavlo::cli {
 // The number a text denotes; empty for a text that is not a finite number.
 std::optional<double> LinkNumber(std::string_view text);
 
+// The number an option's text denotes; empty after reporting the option and
+// its text as an invalid input when it is not a finite number.
+std::optional<double> LinkOption(TRunContext& context, std::string_view name, const std::string& text);
+
+// The roll-off an option's text gives, from 0 to 1; empty after reporting the
+// option as an invalid input and, in text, why.
+std::optional<double> RollOffOption(TRunContext& context, const std::string& text);
+
 // Reads every text of `texts` as a number, in order; on the first that is
 // not one, reports it as an invalid input and gives nothing.
 std::optional<std::vector<double>> LinkNumbers(TRunContext& context, const std::vector<std::string>& texts);

@@ -157,12 +157,8 @@ bool ReadOption(TRunContext& context, const CLI::Option* option, const std::stri
 {
     if (option != nullptr && option->count() == 0)
         return true;
-    number = LinkNumber(text);
-    if (number)
-        return true;
-    const std::string described = JoinedInput({name, text});
-    ReportInvalid(context, TInput{described}, InputError(TInputReason::NotANumber, text));
-    return false;
+    number = LinkOption(context, name, text);
+    return number.has_value();
 }
 
 } // namespace
@@ -197,7 +193,7 @@ void AddQualityCommand(CLI::App& app, TRunContext& context)
         std::optional<double> rollOff;
         if (!ReadOption(context, nullptr, "--mer", options->mer, mer)
             || !ReadOption(context, width, "--width", options->width, input.channelWidth)
-            || !ReadOption(context, nullptr, "--roll-off", options->rollOff, rollOff)
+            || !(rollOff = RollOffOption(context, options->rollOff))
             || !ReadOption(context, target, "--target", options->target, input.targetBer))
             return;
         input.merDb = *mer;

@@ -2,6 +2,8 @@
 
 #include "core/net/blanks.h"
 
+#include <algorithm>
+
 namespace kavlo {
 namespace {
 
@@ -25,10 +27,18 @@ TNeedLength NeedLength(std::string_view size, bool ipv6, bool pointToPoint)
     if (!IsWholeNumberText(size))
         return {0, TPlanNeedError::NotASize};
     TUInt128 count = 0;
-    for (const char digit : size) {
-        if (count > (~TUInt128{0} - 9) / 10)
-            return {0, asLength ? TPlanNeedError::NotASize : TPlanNeedError::TooLarge};
-        count = count * 10 + static_cast<unsigned>(digit - '0');
+    // Nineteen digits fit 64 bits: the common case needs no wide arithmetic.
+    if (size.size() <= 19) {
+        std::uint64_t narrow = 0;
+        for (const char digit : size)
+            narrow = narrow * 10 + static_cast<unsigned>(digit - '0');
+        count = narrow;
+    } else {
+        for (const char digit : size) {
+            if (count > (~TUInt128{0} - 9) / 10)
+                return {0, asLength ? TPlanNeedError::NotASize : TPlanNeedError::TooLarge};
+            count = count * 10 + static_cast<unsigned>(digit - '0');
+        }
     }
     if (asLength) {
         if (count > width)
@@ -69,6 +79,8 @@ TAddressPlanRead AnalyzeAddressPlan(
         parentBlock = {network.address.value, network.length};
     }
     std::vector<std::uint8_t> lengths;
+    lengths.reserve(needs.size());
+    analysis.needs.reserve(needs.size());
     for (std::size_t i = 0; i < needs.size(); ++i) {
         const std::string_view name = TrimBlanksAndControls(needs[i].name);
         const std::string_view size = TrimBlanksAndControls(needs[i].size);
@@ -99,6 +111,7 @@ std::optional<TPlanNeedText> ReadPlanNeedWord(std::string_view word)
 TPlanNeedLines ReadPlanNeedLines(std::string_view text)
 {
     TPlanNeedLines read;
+    read.needs.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
     std::size_t number = 0;
     while (!text.empty()) {
         const std::size_t end = text.find('\n');

@@ -31,6 +31,8 @@ struct TPlanNeed {
     std::string name;
     std::string size; // as typed, trimmed
     std::uint8_t length = 0; // the block it takes
+
+    friend bool operator==(const TPlanNeed&, const TPlanNeed&) = default;
 };
 
 struct TPlanOptions {

@@ -39,11 +39,24 @@ std::optional<double> Member(const std::optional<TCableLoss>& loss, double TCabl
 TCableAnalysis AnalyzeCable(const TCableQuestion& question)
 {
     TCableAnalysis analysis;
+    // The second point counts only where it is given.
+    const TInputNumber frequency2 = question.withSecondPoint ? question.frequency2 : TInputNumber(1.0);
+    const TInputNumber attenuation2 = question.withSecondPoint ? question.attenuation2 : TInputNumber(1.0);
+    analysis.lawLeftOut = IsLeftOut({question.frequency1, question.attenuation1, frequency2, attenuation2});
+    const auto leftOutAt = [&](const TInputNumber& frequency) {
+        return IsLeftOut({question.frequency1, question.attenuation1, frequency2, attenuation2, question.length,
+            question.temperature, question.coefficient, frequency});
+    };
+    analysis.lowLeftOut = leftOutAt(question.low);
+    analysis.highLeftOut = leftOutAt(question.high);
+    analysis.tiltLeftOut = IsLeftOut({question.frequency1, question.attenuation1, frequency2, attenuation2,
+        question.length, question.temperature, question.coefficient, question.low, question.high});
+
     analysis.law = LawOf(question);
     if (!analysis.law || !question.length || !question.temperature || !question.coefficient)
         return analysis;
     const TCableRun run{*question.length, *question.temperature, *question.coefficient};
-    const auto lossAt = [&](const std::optional<double>& frequency) {
+    const auto lossAt = [&](const TInputNumber& frequency) -> std::optional<TCableLoss> {
         return frequency ? CableLossAt(*analysis.law, run, *frequency) : std::nullopt;
     };
     analysis.low = lossAt(question.low);
@@ -58,14 +71,17 @@ TResultRows CableRows(const TCableAnalysis& analysis, const TNumberSeparators& s
     const std::optional<TCableLoss>& low = analysis.low;
     const std::optional<TCableLoss>& high = analysis.high;
     return {
-        NumberRow({kExponent, "n"}, analysis.law ? std::optional(analysis.law->n) : std::nullopt, separators),
+        NumberRow({kExponent, "n"}, analysis.law ? std::optional(analysis.law->n) : std::nullopt, analysis.lawLeftOut,
+            separators),
+        NumberRow({kPer100m, "low_loss_db_per_100m", kPer100mUnit, kLow}, Member(low, &TCableLoss::dBPer100m),
+            analysis.lowLeftOut, separators),
+        NumberRow({kPer100m, "high_loss_db_per_100m", kPer100mUnit, kHigh}, Member(high, &TCableLoss::dBPer100m),
+            analysis.highLeftOut, separators),
         NumberRow(
-            {kPer100m, "low_loss_db_per_100m", kPer100mUnit, kLow}, Member(low, &TCableLoss::dBPer100m), separators),
+            {kLoss, "low_loss_db", kLossUnit, kLow}, Member(low, &TCableLoss::dB), analysis.lowLeftOut, separators),
         NumberRow(
-            {kPer100m, "high_loss_db_per_100m", kPer100mUnit, kHigh}, Member(high, &TCableLoss::dBPer100m), separators),
-        NumberRow({kLoss, "low_loss_db", kLossUnit, kLow}, Member(low, &TCableLoss::dB), separators),
-        NumberRow({kLoss, "high_loss_db", kLossUnit, kHigh}, Member(high, &TCableLoss::dB), separators),
-        NumberRow({kTilt, "tilt_db", kTiltUnit}, analysis.tiltdB, separators),
+            {kLoss, "high_loss_db", kLossUnit, kHigh}, Member(high, &TCableLoss::dB), analysis.highLeftOut, separators),
+        NumberRow({kTilt, "tilt_db", kTiltUnit}, analysis.tiltdB, analysis.tiltLeftOut, separators),
     };
 }
 

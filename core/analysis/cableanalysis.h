@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/analysis/inputnumber.h"
 #include "core/analysis/resultrow.h"
 #include "core/catv/cableloss.h"
 #include "core/numbers/numbertext.h"
@@ -8,30 +9,34 @@
 
 namespace kavlo {
 
-// What the cable calculator is asked. A number is empty where its text is
-// not one its input admits.
+// What the cable calculator is asked.
 struct TCableQuestion {
-    std::optional<double> frequency1{};
-    std::optional<double> attenuation1{};
+    TInputNumber frequency1{};
+    TInputNumber attenuation1{};
     // Without a second point the first stands alone (the square-root law).
     bool withSecondPoint = false;
-    std::optional<double> frequency2{};
-    std::optional<double> attenuation2{};
-    std::optional<double> length{};
-    std::optional<double> temperature = kReferenceTemperature;
-    std::optional<double> coefficient = kDefaultTemperatureCoefficient;
+    TInputNumber frequency2{};
+    TInputNumber attenuation2{};
+    TInputNumber length{};
+    TInputNumber temperature = kReferenceTemperature;
+    TInputNumber coefficient = kDefaultTemperatureCoefficient;
     // The frequencies of interest in MHz.
-    std::optional<double> low{};
-    std::optional<double> high{};
+    TInputNumber low{};
+    TInputNumber high{};
 };
 
-// Each result is empty where the numbers it needs are missing or give none.
+// Each result is empty where the numbers it needs are missing or give none;
+// left out where it needs an input that is left out.
 struct TCableAnalysis {
     std::optional<TCableLaw> law;
     std::optional<TCableLoss> low;
     std::optional<TCableLoss> high;
     // The loss at the high frequency minus that at the low one.
     std::optional<double> tiltdB;
+    bool lawLeftOut = false;
+    bool lowLeftOut = false;
+    bool highLeftOut = false;
+    bool tiltLeftOut = false;
 };
 
 TCableAnalysis AnalyzeCable(const TCableQuestion& question);

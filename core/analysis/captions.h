@@ -44,6 +44,27 @@ inline constexpr Message kInfoRate{"tfkvcatvbandwidth.label2.caption", "Info rat
 
 inline constexpr Message kImpedance{"tfkvmain.label1.caption", "Impedance"};
 
+inline constexpr Message kPlanName{"tfkvaddressplan.lvoplan.column0", "Name"};
+inline constexpr Message kPlanNeed{"tfkvaddressplan.lvoplan.column1", "Need"};
+inline constexpr Message kPlanPrefix{"tfkvaddressplan.lvoplan.column2", "Prefix"};
+inline constexpr Message kPlanNetwork{"tfkvaddressplan.lvoplan.column3", "Network"};
+inline constexpr Message kPlanFirst{"tfkvaddressplan.lvoplan.column4", "First"};
+inline constexpr Message kPlanLast{"tfkvaddressplan.lvoplan.column5", "Last"};
+inline constexpr Message kPlanBroadcast{"tfkvaddressplan.lvoplan.column6", "Broadcast"};
+inline constexpr Message kPlanUsable{"tfkvaddressplan.lvoplan.column7", "Usable"};
+inline constexpr Message kPlanAddresses{"tfkvaddressplan.lvoplan.column8", "Addresses"};
+inline constexpr Message kPlanLeft{"tfkvaddressplan.lboleft.caption", "Le&ft"};
+inline constexpr Message kPlanUsed{"tfkvaddressplan.lboused.caption", "Used"};
+inline constexpr Message kPlanNoRoomCell{"tfkvaddressplan.rs_no_room_cell", "no room"};
+inline constexpr Message kPlanParent{"tfkvaddressplan.lbiparent.caption", "&Parent block"};
+inline constexpr Message kPlanNoName{"tfkvaddressplan.rs_no_name", "Every need takes a name"};
+inline constexpr Message kPlanNotASize{"tfkvaddressplan.rs_not_a_size", "A size is a whole number above 0, or /nn"};
+inline constexpr Message kPlanTooLarge{"tfkvaddressplan.rs_too_large", "More than any block holds"};
+inline constexpr Message kPlanNoRoomShort{
+    "tfkvaddressplan.rs_no_room_short", "No room for %1: the block is %2 addresses short"};
+inline constexpr Message kPlanNoRoomCutUp{
+    "tfkvaddressplan.rs_no_room_cut_up", "No room for %1: the free space is cut up"};
+
 // Only on the command line.
 inline constexpr Message kPrefixLength{"kvcli.rs_prefix_length", "Prefix length"};
 inline constexpr Message kWildcard{"kvcli.rs_wildcard_mask", "Wildcard mask"};
@@ -59,10 +80,16 @@ inline constexpr Message kClient{"kvcli.rs_teredo_client", "Client"};
 inline constexpr Message kFlags{"kvcli.rs_teredo_flags", "Flags"};
 inline constexpr Message kNone{"kvcli.rs_none", "none"};
 inline constexpr Message kRollOff{"kvcli.rs_roll_off", "Roll-off"};
+// A level of zero in a unit of decibels: minus infinity, which no answer shows.
+inline constexpr Message kZeroHasNoDecibels{"kvcli.rs_zero_has_no_db", "none: zero has no level in dB"};
 inline constexpr Message kCount{"kvcli.rs_count", "Count"};
 inline constexpr Message kCableConstant{"kvcli.rs_cable_constant", "c"};
 inline constexpr Message kFrequency{"kvcli.rs_frequency", "f"};
 inline constexpr Message kMegahertz{"kvcli.rs_megahertz", "MHz"};
+inline constexpr Message kFree{"kvcli.rs_free", "Free"};
+inline constexpr Message kNoRoom{"kvcli.rs_no_room", "No room"};
+inline constexpr Message kNotANeedWord{"kvcli.rs_not_a_need_word", "Not a need: give NAME=SIZE"};
+inline constexpr Message kNotANeedLine{"kvcli.rs_not_a_need_line", "Not a need: a line holds name,size"};
 inline constexpr Message kZone{"kvcli.rs_zone", "Zone"};
 
 // Every message of the command line's own, for the catalogue check.
@@ -85,6 +112,11 @@ inline constexpr Message kOwnMessages[] = {
     kFrequency,
     kMegahertz,
     kRollOff,
+    kFree,
+    kNoRoom,
+    kNotANeedWord,
+    kNotANeedLine,
+    kZeroHasNoDecibels,
     kZone,
 };
 

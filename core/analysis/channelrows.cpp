@@ -1,6 +1,7 @@
 #include "core/analysis/channelrows.h"
 
 #include "core/analysis/captions.h"
+#include "core/analysis/numberrow.h"
 #include "core/analysis/rowtexts.h"
 #include "core/catv/constellations.h"
 #include "core/numbers/numbertext.h"
@@ -26,6 +27,27 @@ TResultRows ChannelRows(const TChannelRates& rates, int constellationIndex, doub
         rate(captions::kDataRate, "data_rate_mbps", rates.dataRate, "Mbit/s"),
         rate(captions::kInfoRate, "info_rate_mbps", rates.infoRate, "Mbit/s"),
     };
+}
+
+TResultRows ChannelRateRows(const std::optional<TChannelRates>& rates, const TNumberSeparators& separators)
+{
+    const auto rate = [&rates](double TChannelRates::*member) {
+        return rates ? std::optional<double>((*rates).*member) : std::nullopt;
+    };
+    return {
+        NumberRow({captions::kChannelWidth, "channel_width_mhz"}, rate(&TChannelRates::channelWidth), separators),
+        NumberRow({captions::kSymbolRate, "symbol_rate_mbaud"}, rate(&TChannelRates::symbolRate), separators),
+        NumberRow({captions::kDataRate, "data_rate_mbps"}, rate(&TChannelRates::dataRate), separators),
+        NumberRow({captions::kInfoRate, "info_rate_mbps"}, rate(&TChannelRates::infoRate), separators),
+    };
+}
+
+std::string RollOffText(const TRollOff& common, const TNumberSeparators& separators)
+{
+    std::string text = FormatValue(common.rollOff, separators);
+    while (text.ends_with('0'))
+        text.pop_back();
+    return text;
 }
 
 } // namespace kavlo

@@ -1,5 +1,6 @@
 #include "core/analysis/inputreasons.h"
 
+#include "core/analysis/captions.h"
 #include "core/analysis/qualityanalysis.h"
 #include "core/i18n/placeholders.h"
 
@@ -57,6 +58,11 @@ constexpr std::array kTable = {
     TReasonEntry{R::ChannelWidthUnfit, "channel_width_unfit", quality::kFaultReasons[qfChannelWidth]},
     TReasonEntry{R::RollOffOutside, "roll_off_outside", quality::kFaultReasons[qfRollOff]},
     TReasonEntry{R::TargetBerOutside, "target_ber_outside", quality::kFaultReasons[qfTargetBer]},
+    TReasonEntry{R::PlanNeedNoName, "need_without_name", captions::kPlanNoName},
+    TReasonEntry{R::PlanNeedNotASize, "need_size_not_a_size", captions::kPlanNotASize},
+    TReasonEntry{R::PlanNeedTooLarge, "need_too_large", captions::kPlanTooLarge},
+    TReasonEntry{R::NotANeedWord, "not_a_need_word", captions::kNotANeedWord},
+    TReasonEntry{R::NotANeedLine, "not_a_need_line", captions::kNotANeedLine},
     TReasonEntry{R::NotValid, "not_valid", {"kvinput.not_valid", "the values do not make a valid question"}},
 };
 

@@ -26,8 +26,11 @@ std::string HostsText(const TIPv4NetworkAnalysis& analysis, int notation)
 
 std::string AddressesText(std::uint64_t addresses, int notation)
 {
-    // 2^32 addresses of a /0 do not fit the page's 32-bit count forms.
-    if (addresses > 0xFFFFFFFFu && notation != ntHEX && notation != ntBIN)
+    // 2^32 addresses of a /0 do not fit the page's 32-bit count forms: in
+    // BIN the 33rd bit stands as a group of its own before the four.
+    if (addresses > 0xFFFFFFFFu && notation == ntBIN)
+        return std::to_string(addresses >> 32) + " " + FormatIPv4Count(addresses & 0xFFFFFFFFu, ntBIN);
+    if (addresses > 0xFFFFFFFFu && notation != ntHEX)
         return std::to_string(addresses);
     return FormatIPv4Count(static_cast<std::int64_t>(addresses), notation);
 }

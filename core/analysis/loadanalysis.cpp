@@ -29,6 +29,8 @@ TLoadAnalysis AnalyzeLoad(const TLoadQuestion& question)
         analysis.power = LoadPower({*question.channels, *question.lowestdBmV, *question.tiltdB}, *question.impedance);
     if (question.channels && question.givenTotaldBmV)
         analysis.perChanneldBmV = PerChannelLevel(*question.givenTotaldBmV, *question.channels);
+    analysis.powerLeftOut = IsLeftOut({question.channels, question.lowestdBmV, question.tiltdB, question.impedance});
+    analysis.perChannelLeftOut = IsLeftOut({question.channels, question.givenTotaldBmV});
     return analysis;
 }
 
@@ -36,15 +38,19 @@ TResultRows LoadPowerRows(const TLoadAnalysis& analysis, const TNumberSeparators
 {
     const std::optional<TLoadPower>& power = analysis.power;
     return {
-        NumberRow({kTotal, "total_dbmv", kTotaldBmV}, Member(power, &TLoadPower::totaldBmV), separators),
-        NumberRow({kTotal, "total_dbm", kTotaldBm}, Member(power, &TLoadPower::totaldBm), separators),
-        NumberRow({kHighest, "highest_dbmv", kHighestUnit}, Member(power, &TLoadPower::highestdBmV), separators),
+        NumberRow({kTotal, "total_dbmv", kTotaldBmV}, Member(power, &TLoadPower::totaldBmV), analysis.powerLeftOut,
+            separators),
+        NumberRow(
+            {kTotal, "total_dbm", kTotaldBm}, Member(power, &TLoadPower::totaldBm), analysis.powerLeftOut, separators),
+        NumberRow({kHighest, "highest_dbmv", kHighestUnit}, Member(power, &TLoadPower::highestdBmV),
+            analysis.powerLeftOut, separators),
     };
 }
 
 TResultRows PerChannelRows(const TLoadAnalysis& analysis, const TNumberSeparators& separators)
 {
-    return {NumberRow({kPerChannel, "per_channel_dbmv", kPerChannelUnit}, analysis.perChanneldBmV, separators)};
+    return {NumberRow({kPerChannel, "per_channel_dbmv", kPerChannelUnit}, analysis.perChanneldBmV,
+        analysis.perChannelLeftOut, separators)};
 }
 
 TResultRows LoadRows(const TLoadAnalysis& analysis, const TNumberSeparators& separators)

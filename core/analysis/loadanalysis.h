@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/analysis/inputnumber.h"
 #include "core/analysis/resultrow.h"
 #include "core/catv/channelload.h"
 #include "core/catv/thermalnoise.h"
@@ -9,21 +10,23 @@
 
 namespace kavlo {
 
-// What the load calculator is asked. A number is empty where its text is
-// not one its input admits.
+// What the load calculator is asked.
 struct TLoadQuestion {
-    std::optional<double> channels{};
-    std::optional<double> lowestdBmV{};
-    std::optional<double> tiltdB = 0;
-    std::optional<double> impedance = kDefaultImpedance;
+    TInputNumber channels{};
+    TInputNumber lowestdBmV{};
+    TInputNumber tiltdB = 0;
+    TInputNumber impedance = kDefaultImpedance;
     // A total to share out equally over the channels.
-    std::optional<double> givenTotaldBmV{};
+    TInputNumber givenTotaldBmV{};
 };
 
-// Each result is empty where the numbers it needs are missing or give none.
+// Each result is empty where the numbers it needs are missing or give none;
+// left out where it needs an input that is left out.
 struct TLoadAnalysis {
     std::optional<TLoadPower> power;
     std::optional<double> perChanneldBmV;
+    bool powerLeftOut = false;
+    bool perChannelLeftOut = false;
 };
 
 TLoadAnalysis AnalyzeLoad(const TLoadQuestion& question);

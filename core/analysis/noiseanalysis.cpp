@@ -32,6 +32,13 @@ TNoiseAnalysis AnalyzeNoise(const TNoiseQuestion& question)
         analysis.carrierToNoisedB = CarrierToNoise(*question.level, *question.noiseFigure, *analysis.floor);
     if (question.stages && question.repeats)
         analysis.cascadedB = CascadeCarrierToNoise(*question.stages, *question.repeats);
+    analysis.floorLeftOut = IsLeftOut({question.bandwidth, question.temperature, question.impedance});
+    analysis.carrierToNoiseLeftOut =
+        IsLeftOut({question.bandwidth, question.temperature, question.impedance, question.level, question.noiseFigure});
+    const TInputNumber stages = question.stagesLeftOut ? TInputNumber()
+                                : question.stages      ? TInputNumber(0.0)
+                                                       : TInputNumber(std::nullopt);
+    analysis.cascadeLeftOut = IsLeftOut({stages, question.repeats});
     return analysis;
 }
 
@@ -39,16 +46,21 @@ TResultRows NoiseFloorRows(const TNoiseAnalysis& analysis, const TNumberSeparato
 {
     const std::optional<TNoiseFloor>& floor = analysis.floor;
     return {
-        NumberRow({kNoiseFloor, "noise_floor_dbm", kdBm}, Member(floor, &TNoiseFloor::dBm), separators),
-        NumberRow({kNoiseFloor, "noise_floor_dbmv", kdBmV}, Member(floor, &TNoiseFloor::dBmV), separators),
-        NumberRow({kNoiseFloor, "noise_floor_dbuv", kdBuV}, Member(floor, &TNoiseFloor::dBuV), separators),
-        NumberRow({kCarrierToNoise, "cn_db", kCarrierToNoiseUnit}, analysis.carrierToNoisedB, separators),
+        NumberRow({kNoiseFloor, "noise_floor_dbm", kdBm}, Member(floor, &TNoiseFloor::dBm), analysis.floorLeftOut,
+            separators),
+        NumberRow({kNoiseFloor, "noise_floor_dbmv", kdBmV}, Member(floor, &TNoiseFloor::dBmV), analysis.floorLeftOut,
+            separators),
+        NumberRow({kNoiseFloor, "noise_floor_dbuv", kdBuV}, Member(floor, &TNoiseFloor::dBuV), analysis.floorLeftOut,
+            separators),
+        NumberRow({kCarrierToNoise, "cn_db", kCarrierToNoiseUnit}, analysis.carrierToNoisedB,
+            analysis.carrierToNoiseLeftOut, separators),
     };
 }
 
 TResultRows CascadeRows(const TNoiseAnalysis& analysis, const TNumberSeparators& separators)
 {
-    return {NumberRow({kCascade, "cascade_cn_db", kCascadeUnit}, analysis.cascadedB, separators)};
+    return {
+        NumberRow({kCascade, "cascade_cn_db", kCascadeUnit}, analysis.cascadedB, analysis.cascadeLeftOut, separators)};
 }
 
 TResultRows NoiseRows(const TNoiseAnalysis& analysis, const TNumberSeparators& separators)

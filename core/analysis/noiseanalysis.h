@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/analysis/inputnumber.h"
 #include "core/analysis/resultrow.h"
 #include "core/catv/thermalnoise.h"
 #include "core/numbers/numbertext.h"
@@ -9,25 +10,31 @@
 
 namespace kavlo {
 
-// What the noise calculator is asked. A number is empty where its text is
-// not one its input admits.
+// What the noise calculator is asked.
 struct TNoiseQuestion {
-    std::optional<double> bandwidth = kDefaultNoiseBandwidth;
-    std::optional<double> temperature = kNoiseReferenceTemperature;
-    std::optional<double> impedance = kDefaultImpedance;
+    TInputNumber bandwidth = kDefaultNoiseBandwidth;
+    TInputNumber temperature = kNoiseReferenceTemperature;
+    TInputNumber impedance = kDefaultImpedance;
     // The level into an amplifier and its noise figure.
-    std::optional<double> level{};
-    std::optional<double> noiseFigure{};
-    // The C/N of each stage of a cascade, and how often the list repeats.
+    TInputNumber level{};
+    TInputNumber noiseFigure{};
+    // The C/N of each stage of a cascade, empty for a list that is not one,
+    // and how often the list repeats.
     std::optional<std::vector<double>> stages{};
-    std::optional<double> repeats = 1;
+    // No list at all: no stages, and no fault either.
+    bool stagesLeftOut = false;
+    TInputNumber repeats = 1;
 };
 
-// Each result is empty where the numbers it needs are missing or give none.
+// Each result is empty where the numbers it needs are missing or give none;
+// left out where it needs an input that is left out.
 struct TNoiseAnalysis {
     std::optional<TNoiseFloor> floor;
     std::optional<double> carrierToNoisedB;
     std::optional<double> cascadedB;
+    bool floorLeftOut = false;
+    bool carrierToNoiseLeftOut = false;
+    bool cascadeLeftOut = false;
 };
 
 TNoiseAnalysis AnalyzeNoise(const TNoiseQuestion& question);

@@ -21,4 +21,13 @@ TResultRow NumberRow(
     return row;
 }
 
+TResultRow NumberRow(
+    const TNumberRowName& name, const std::optional<double>& value, bool leftOut, const TNumberSeparators& separators)
+{
+    TResultRow row = NumberRow(name, value, separators);
+    if (!value && leftOut)
+        row.text.clear();
+    return row;
+}
+
 } // namespace kavlo

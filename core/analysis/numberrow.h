@@ -22,4 +22,9 @@ struct TNumberRowName {
 TResultRow NumberRow(
     const TNumberRowName& name, const std::optional<double>& value, const TNumberSeparators& separators);
 
+// The same, with no text at all where there is no value because an input
+// it needs is left out.
+TResultRow NumberRow(
+    const TNumberRowName& name, const std::optional<double>& value, bool leftOut, const TNumberSeparators& separators);
+
 } // namespace kavlo

@@ -95,7 +95,7 @@ inline constexpr Message kFaultReasons[] = {
     {"kvquality.rs_fault_constellation", "no such constellation"},
     {"kvquality.rs_fault_mer", "the MER is a finite number of dB"},
     {"kvquality.rs_fault_channel_width", "the channel width is a positive number of MHz whose rates fit"},
-    {"kvquality.rs_fault_roll_off", "the roll-off lies from 0 to 1"},
+    kRollOffReason,
     {"kvquality.rs_fault_target_ber", "the target BER lies between 0 and 0.5, both excluded"},
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/analysis/captions.h"
 #include "core/analysis/resultrow.h"
 #include "core/numbers/levelnumber.h"
 
@@ -11,16 +12,27 @@ namespace kavlo {
 // answers them: the power group, then the voltage group.
 enum TLevelUnit { uMilliwatt, uWatt, udBm, udBW, uMicrovolt, uMillivolt, uVolt, udBuV, udBmV, udBV, uUnitCount };
 
-// One level in all ten units across an impedance, as the sheet converts it:
-// the entered group, then the other one through the impedance.
+// One level in all ten units across an impedance, as the sheet converts it
+// and shows it: the entered group, then the other one through the impedance
+// from the handed-over level as displayed; and the same from exact values,
+// for the numbers machines read.
 struct TSignalLevelAnalysis {
     TLevelNumber impedance;
     std::array<TLevelNumber, uUnitCount> levels;
+    std::array<TLevelNumber, uUnitCount> exactLevels;
+    // A power or voltage of zero: 0 in every linear unit, and no level in dB.
+    bool zero = false;
 };
 
 TSignalLevelAnalysis AnalyzeSignalLevel(TLevelNumber value, TLevelUnit unit, TLevelNumber impedance);
 
-// A level that is no number is null, the sheet's "< invalid input >" for people.
+// Whether the level is one in all ten units (or zero in the linear ones), so
+// that a command answers it.
+bool IsAnsweredLevel(const TSignalLevelAnalysis& analysis);
+
+// Each level's exact value, its text as the sheet shows it. A level that is
+// no number is null, the sheet's "< invalid input >" for people; a zero's
+// levels in dB are null, captions::kZeroHasNoDecibels for people.
 TResultRows SignalLevelRows(const TSignalLevelAnalysis& analysis);
 
 } // namespace kavlo

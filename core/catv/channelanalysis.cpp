@@ -5,10 +5,11 @@
 namespace kavlo {
 
 std::optional<TChannelRates> AnalyzeChannel(
-    TRateDirection direction, TLevelNumber entered, int constellationIndex, double rollOff)
+    TRateDirection direction, TLevelNumber entered, int constellationIndex, std::optional<double> rollOffRead)
 {
-    if (!entered.IsFinite())
+    if (!entered.IsFinite() || !rollOffRead)
         return std::nullopt;
+    const double rollOff = *rollOffRead;
     const int bitsPerSymbol = BitsPerSymbol(constellationIndex);
     switch (direction) {
     case rdFromInfoRate:
@@ -21,6 +22,14 @@ std::optional<TChannelRates> AnalyzeChannel(
         break;
     }
     return RatesFromChannelWidth(entered.value, bitsPerSymbol, rollOff);
+}
+
+std::optional<double> RollOffOf(TLevelNumber entered)
+{
+    if (!entered.IsFinite() || !IsRollOff(entered.value))
+        return std::nullopt;
+    // "-0" is zero, without the sign.
+    return entered.value + 0.0;
 }
 
 } // namespace kavlo

@@ -146,17 +146,31 @@ TLevelNumber HandedToPower(TLevelNumber shownDBuV, TLevelNumber impedance)
     return HandOver(dBuVTodBm, shownDBuV, impedance);
 }
 
-TVoltageLevels VoltageLevelsAtImpedance(TLevelNumber shownDBm, TLevelNumber impedance)
+namespace {
+
+TLevelNumber Shown(TLevelNumber level, THandOver handOver)
+{
+    return handOver == hoExact ? level : AsDisplayed(level);
+}
+
+TVoltageLevels VoltageLevelsHandedOver(TLevelNumber shownDBm, TLevelNumber impedance, THandOver handOver)
 {
     // The other group reads the handed level back from its dBuV field.
     const TLevelNumber handed = HandedToVoltage(shownDBm, impedance);
-    TVoltageLevels voltage = VoltageLevels(vudBuV, AsDisplayed(handed));
+    TVoltageLevels voltage = VoltageLevels(vudBuV, Shown(handed, handOver));
     if (voltage[vudBuV].IsNumber())
         voltage[vudBuV] = handed;
     return voltage;
 }
 
-TLevelAnalysis AnalyzePowerLevel(TPowerUnit unit, TLevelNumber entered, TLevelNumber impedance)
+} // namespace
+
+TVoltageLevels VoltageLevelsAtImpedance(TLevelNumber shownDBm, TLevelNumber impedance)
+{
+    return VoltageLevelsHandedOver(shownDBm, impedance, hoAsDisplayed);
+}
+
+TLevelAnalysis AnalyzePowerLevel(TPowerUnit unit, TLevelNumber entered, TLevelNumber impedance, THandOver handOver)
 {
     TLevelAnalysis analysis;
     analysis.power = PowerLevels(unit, entered);
@@ -164,8 +178,8 @@ TLevelAnalysis AnalyzePowerLevel(TPowerUnit unit, TLevelNumber entered, TLevelNu
         analysis.voltage = NoNumbers<TVoltageLevels>();
         return analysis;
     }
-    const TLevelNumber shownDBm = unit == pudBm ? entered : AsDisplayed(analysis.power[pudBm]);
-    analysis.voltage = VoltageLevelsAtImpedance(shownDBm, impedance);
+    const TLevelNumber shownDBm = unit == pudBm ? entered : Shown(analysis.power[pudBm], handOver);
+    analysis.voltage = VoltageLevelsHandedOver(shownDBm, impedance, handOver);
     // A level the other group cannot show through a good impedance is none.
     if (const TLevelNumber* failure = FirstFailure(analysis.voltage); failure && IsUsableImpedance(impedance)) {
         analysis.power = NoNumbersBut<TPowerLevels>(unit, failure->IsNumber() ? kNoNumber : *failure);
@@ -174,7 +188,7 @@ TLevelAnalysis AnalyzePowerLevel(TPowerUnit unit, TLevelNumber entered, TLevelNu
     return analysis;
 }
 
-TLevelAnalysis AnalyzeVoltageLevel(TVoltageUnit unit, TLevelNumber entered, TLevelNumber impedance)
+TLevelAnalysis AnalyzeVoltageLevel(TVoltageUnit unit, TLevelNumber entered, TLevelNumber impedance, THandOver handOver)
 {
     TLevelAnalysis analysis;
     analysis.voltage = VoltageLevels(unit, entered);
@@ -182,9 +196,9 @@ TLevelAnalysis AnalyzeVoltageLevel(TVoltageUnit unit, TLevelNumber entered, TLev
         analysis.power = NoNumbers<TPowerLevels>();
         return analysis;
     }
-    const TLevelNumber shownDBuV = unit == vudBuV ? entered : AsDisplayed(analysis.voltage[vudBuV]);
+    const TLevelNumber shownDBuV = unit == vudBuV ? entered : Shown(analysis.voltage[vudBuV], handOver);
     const TLevelNumber handed = HandedToPower(shownDBuV, impedance);
-    analysis.power = PowerLevels(pudBm, AsDisplayed(handed));
+    analysis.power = PowerLevels(pudBm, Shown(handed, handOver));
     if (analysis.power[pudBm].IsNumber())
         analysis.power[pudBm] = handed;
     if (const TLevelNumber* failure = FirstFailure(analysis.power); failure && IsUsableImpedance(impedance)) {

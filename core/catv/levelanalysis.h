@@ -40,6 +40,11 @@ TLevelNumber HandedToPower(TLevelNumber shownDBuV, TLevelNumber impedance);
 // An impedance the levels can be handed over through: a finite number above 0.
 bool IsUsableImpedance(TLevelNumber impedance);
 
+// Where the other group starts: from the handed-over level as the sheet
+// displays it (its six decimals, as the sheet has always done), or from
+// its exact value, as machine-readable answers need.
+enum THandOver { hoAsDisplayed, hoExact };
+
 // All ten levels of the signal power sheet.
 struct TLevelAnalysis {
     TPowerLevels power;
@@ -51,8 +56,10 @@ struct TLevelAnalysis {
 // the level must reach every unit of the other group as well; where it does
 // not, the entry is refused as above and no field holds a number. The
 // entered field holds a number exactly when the level was taken.
-TLevelAnalysis AnalyzePowerLevel(TPowerUnit unit, TLevelNumber entered, TLevelNumber impedance);
-TLevelAnalysis AnalyzeVoltageLevel(TVoltageUnit unit, TLevelNumber entered, TLevelNumber impedance);
+TLevelAnalysis AnalyzePowerLevel(
+    TPowerUnit unit, TLevelNumber entered, TLevelNumber impedance, THandOver handOver = hoAsDisplayed);
+TLevelAnalysis AnalyzeVoltageLevel(
+    TVoltageUnit unit, TLevelNumber entered, TLevelNumber impedance, THandOver handOver = hoAsDisplayed);
 
 // A new impedance keeps the power group and recomputes the voltage group
 // from the dBm level as shown.

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <functional>
 #include <numeric>
-#include <set>
 
 namespace kavlo {
 namespace {
@@ -17,7 +18,7 @@ public:
     TFreeBlocks(int width, TPlanBlock parent)
         : width_(width)
     {
-        free_[parent.length].insert(parent.start);
+        Free(parent.length, parent.start);
     }
 
     // The lowest free aligned block of `length`, taken; none without room.
@@ -25,19 +26,36 @@ public:
     {
         if (length < parentLength || length > width_)
             return std::nullopt;
+        // The lowest start among the lengths that have free blocks, without
+        // a branch a length: which one wins is as good as random.
         int found = -1;
-        for (int l = parentLength; l <= length; ++l) {
-            const auto& starts = free_[static_cast<std::size_t>(l)];
-            if (!starts.empty() && (found < 0 || *starts.begin() < *free_[static_cast<std::size_t>(found)].begin()))
-                found = l;
+        TUInt128 best = 0;
+        for (std::size_t word = parentLength / 64u; word <= length / 64u; ++word) {
+            std::uint64_t bits = nonEmpty_[word];
+            if (word == parentLength / 64u)
+                bits &= ~std::uint64_t{0} << (parentLength % 64);
+            if (word == length / 64u && length % 64 != 63)
+                bits &= (std::uint64_t{1} << (length % 64 + 1)) - 1;
+            for (; bits != 0; bits &= bits - 1) {
+                const int l = static_cast<int>(word * 64) + std::countr_zero(bits);
+                const TUInt128 start = lowest_[static_cast<std::size_t>(l)];
+                const bool lower = (found < 0) | (start < best);
+                best = lower ? start : best;
+                found = lower ? l : found;
+            }
         }
         if (found < 0)
             return std::nullopt;
         auto& starts = free_[static_cast<std::size_t>(found)];
-        const TUInt128 start = *starts.begin();
-        starts.erase(starts.begin());
+        const TUInt128 start = starts.front();
+        std::pop_heap(starts.begin(), starts.end(), std::greater<>());
+        starts.pop_back();
+        if (starts.empty())
+            nonEmpty_[static_cast<std::size_t>(found) / 64] &= ~(std::uint64_t{1} << (found % 64));
+        else
+            lowest_[static_cast<std::size_t>(found)] = starts.front();
         for (int l = found + 1; l <= length; ++l)
-            free_[static_cast<std::size_t>(l)].insert(start + (TUInt128{1} << (width_ - l)));
+            Free(l, start + (TUInt128{1} << (width_ - l)));
         return TPlanBlock{start, length};
     }
 
@@ -52,9 +70,66 @@ public:
     }
 
 private:
+    void Free(int length, TUInt128 start)
+    {
+        auto& starts = free_[static_cast<std::size_t>(length)];
+        starts.push_back(start);
+        std::push_heap(starts.begin(), starts.end(), std::greater<>());
+        lowest_[static_cast<std::size_t>(length)] = starts.front();
+        nonEmpty_[static_cast<std::size_t>(length) / 64] |= std::uint64_t{1} << (length % 64);
+    }
+
     int width_;
-    std::array<std::set<TUInt128>, 129> free_;
+    // The free starts of each length, as heaps of the lowest first: a plan
+    // of thousands of needs takes and frees blocks thousands of times.
+    std::array<std::vector<TUInt128>, 129> free_;
+    // Each heap's lowest start beside the others, for the search across lengths.
+    std::array<TUInt128, 129> lowest_{};
+    // Which lengths have free blocks, a bit each: a plan has few at a time,
+    // and the search skips the others.
+    std::array<std::uint64_t, 3> nonEmpty_{};
 };
+
+// Places needs that come largest first. Each block's size divides the sizes
+// of those before it, so they pack from the parent's start with no gap: the
+// lowest free aligned address is always the end of the last one, and what is
+// left is the one range after it. A linear pass, where the buddy system
+// would search its free lengths for every need.
+void PackInOrder(int width, const std::vector<std::uint8_t>& needLengths, const std::vector<std::size_t>& turn,
+    TAddressPlan& plan, TAddressCount& needed)
+{
+    TUInt128 next = plan.parent.start;
+    TAddressCount room = plan.parentSize;
+    for (const std::size_t need : turn) {
+        const std::uint8_t length = needLengths[need];
+        if (length > width) {
+            plan.unplaced.push_back(need);
+            continue;
+        }
+        const TAddressCount size = BlockSize(width, length);
+        needed = needed + size;
+        if (length < plan.parent.length || room < size) {
+            plan.unplaced.push_back(need);
+            continue;
+        }
+        plan.placed.push_back({need, {next, length}});
+        plan.used = plan.used + size;
+        room = SaturatingDifference(room, size);
+        // Wraps to 0 only once ::/0 is full, when nothing follows.
+        next += size.low;
+    }
+    std::sort(plan.unplaced.begin(), plan.unplaced.end());
+    // The rest of the parent as the fewest CIDR blocks: at each address the
+    // largest block aligned there that still fits.
+    while (room != TAddressCount{}) {
+        const int aligned = next == 0 ? width : std::min(width, CountTrailingZeros(next));
+        const int fits = room.high != 0 ? 128 : 127 - CountLeadingZeros(room.low);
+        const int bits = std::min(aligned, fits);
+        plan.left.push_back({next, static_cast<std::uint8_t>(width - bits)});
+        room = SaturatingDifference(room, PowerOfTwoCount(bits));
+        next += bits == 128 ? TUInt128{0} : TUInt128{1} << bits;
+    }
+}
 
 } // namespace
 
@@ -66,13 +141,27 @@ TAddressPlan PlanAddresses(int width, TPlanBlock parent, const std::vector<std::
     plan.parentSize = BlockSize(width, parent.length);
 
     std::vector<std::size_t> turn(needLengths.size());
-    std::iota(turn.begin(), turn.end(), std::size_t{0});
-    if (order == poLargestFirst)
-        std::stable_sort(
-            turn.begin(), turn.end(), [&](std::size_t a, std::size_t b) { return needLengths[a] < needLengths[b]; });
+    if (order == poLargestFirst) {
+        // By length, equal lengths in the order given: a counting sort, as
+        // there are only 129 lengths.
+        std::array<std::size_t, 257> starts{};
+        for (const std::uint8_t length : needLengths)
+            ++starts[length + 1u];
+        std::partial_sum(starts.begin(), starts.end(), starts.begin());
+        for (std::size_t need = 0; need < needLengths.size(); ++need)
+            turn[starts[needLengths[need]]++] = need;
+    } else {
+        std::iota(turn.begin(), turn.end(), std::size_t{0});
+    }
+    plan.placed.reserve(needLengths.size());
 
-    TFreeBlocks free(width, parent);
     TAddressCount needed;
+    if (order == poLargestFirst) {
+        PackInOrder(width, needLengths, turn, plan, needed);
+        plan.shortBy = SaturatingDifference(needed, plan.parentSize);
+        return plan;
+    }
+    TFreeBlocks free(width, parent);
     for (const std::size_t need : turn) {
         const std::uint8_t length = needLengths[need];
         if (length <= width)
@@ -96,10 +185,11 @@ std::optional<std::uint8_t> IPv4NeedLength(std::uint64_t hosts, bool pointToPoin
         return std::nullopt;
     if (pointToPoint && hosts <= 2)
         return static_cast<std::uint8_t>(hosts == 1 ? 32 : 31);
-    for (int length = 30; length >= 0; --length)
-        if ((std::uint64_t{1} << (32 - length)) - 2 >= hosts)
-            return static_cast<std::uint8_t>(length);
-    return std::nullopt;
+    // 2^n - 2 >= hosts: n bits hold hosts + 1, and a block has at least 2.
+    const int bits = std::max(2, static_cast<int>(std::bit_width(hosts + 1)));
+    if (hosts == ~std::uint64_t{0} || bits > 32)
+        return std::nullopt;
+    return static_cast<std::uint8_t>(32 - bits);
 }
 
 std::optional<std::uint8_t> IPv6NeedLengthFor64s(TUInt128 networks)

@@ -29,6 +29,8 @@ enum TPlanOrder {
 struct TPlacedNeed {
     std::size_t need = 0; // index into the needs as given
     TPlanBlock block;
+
+    friend bool operator==(const TPlacedNeed&, const TPlacedNeed&) = default;
 };
 
 // Where each need went inside the parent block, and what is left.

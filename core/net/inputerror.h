@@ -42,6 +42,11 @@ enum class TInputReason : std::uint8_t {
     ChannelWidthUnfit,
     RollOffOutside,
     TargetBerOutside,
+    PlanNeedNoName, // the plan command's needs, in the Plan sheet's words
+    PlanNeedNotASize,
+    PlanNeedTooLarge,
+    NotANeedWord,
+    NotANeedLine,
     NotValid, // the command's own checks refused it; no finer reason
 };
 

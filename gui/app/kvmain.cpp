@@ -1,10 +1,11 @@
 #include "gui/app/kvmain.h"
 
 #include "gui/app/kavloapplication.h"
+#include "gui/app/sheetpages.h"
 #include "gui/kit/accessiblenames.h"
 #include "gui/kit/captions.h"
 #include "gui/kit/fieldwidth.h"
-#include "gui/kit/groupframes.h"
+#include "gui/kit/paintedframes.h"
 #include "gui/pages/kvaddressplan.h"
 #include "gui/pages/kvcatvbandwidth.h"
 #include "gui/pages/kvcatvcable.h"
@@ -24,7 +25,6 @@
 #include <QShortcut>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QVBoxLayout>
 
 #include <algorithm>
 #include <vector>
@@ -32,54 +32,6 @@
 namespace {
 
 constexpr QSize kClientSize{453, 446};
-
-// Posted when the first frame is painted: the queue delivers it before the
-// input that follows.
-const QEvent::Type kCreateHiddenPages = static_cast<QEvent::Type>(QEvent::registerEventType());
-
-bool IsUserInput(const QEvent* event)
-{
-    switch (event->type()) {
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::ShortcutOverride:
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::Wheel:
-    case QEvent::TouchBegin:
-    case QEvent::TabletPress:
-    case QEvent::ContextMenu:
-    case QEvent::Drop:
-        return true;
-    default:
-        return false;
-    }
-}
-
-// Builds a page with no owner, makes it fill the sheet, then puts it there.
-template <typename Page, typename... Arguments>
-Page* CreatePageFrame(QWidget* sheet, Arguments... arguments)
-{
-    auto* page = new Page(arguments..., nullptr);
-    PaintGroupFrames(page);
-    NameFieldsAfterCaptions(page);
-    auto* layout = qobject_cast<QVBoxLayout*>(sheet->layout());
-    if (!layout) {
-        layout = new QVBoxLayout(sheet);
-        layout->setContentsMargins(0, 0, 0, 0);
-    }
-    page->setParent(sheet);
-    layout->addWidget(page);
-    return page;
-}
-
-template <typename Page>
-void Release(Page*& page)
-{
-    delete page;
-    page = nullptr;
-}
 
 } // namespace
 
@@ -135,6 +87,8 @@ void TfkvMain::StepSheet(int step)
         if (auto* tabs =
                 qobject_cast<QTabWidget*>(child->parentWidget() ? child->parentWidget()->parentWidget() : nullptr))
             tabs->setCurrentWidget(child);
+    // Shown, the sheet has its page; a window not shown yet builds it here.
+    FPages->Page(sheet);
     FocusFirstInput(sheet);
 }
 
@@ -173,51 +127,64 @@ void TfkvMain::FormCreate(TPageBuild build)
     for (QTabWidget* pages : {ui->PageControl1, ui->PageControl2, ui->PageControl3, ui->PageControl4}) {
         pages->tabBar()->setUsesScrollButtons(false);
         pages->tabBar()->setElideMode(Qt::ElideNone);
+        PaintTabFrames(pages);
     }
     // The signal power fields belong to the window and exist already.
     KeepRoomForNumbers(ui->TabSheet2);
     NameFieldsAfterCaptions(ui->TabSheet2);
+    PaintFieldFrames(ui->TabSheet2);
 
-    FIPv4Analyzer = CreatePageFrame<TfkvIPv4Analyzer>(ui->tsIPv4Analyze);
-    connect(FIPv4Analyzer, &TfkvIPv4Analyzer::OnShowSubnets, this, &TfkvMain::ShowSubnets);
-    if (build == TPageBuild::WithWindow) {
-        CreateHiddenPages();
-        return;
-    }
-    // Whatever comes first: the posted event after the first frame, or
-    // the first input anywhere in the program.
-    qApp->installEventFilter(this);
+    FPages = new TSheetPages(this, [this] { FitToPages(); });
+    AddPages();
+    // The page in front is part of the size the window takes.
+    FPages->Page(ui->tsIPv4Analyze);
+    if (build == TPageBuild::WithWindow)
+        FPages->BuildAll();
 }
 
-// The pages that do not show at start, in their order after the analyzer.
-void TfkvMain::CreateHiddenPages()
+void TfkvMain::AddPages()
 {
-    if (HasAllPages())
-        return;
-    qApp->removeEventFilter(this);
-    FIPv4Subnets = CreatePageFrame<TfkvIPv4Subnets>(ui->tsIPv4Subnets);
-    FIPv4toIPv6Converter = CreatePageFrame<TfkvIPv4toIPv6Converter>(ui->tsIPv4toIPv6);
-    FIPv4Plan = CreatePageFrame<TfkvAddressPlan>(ui->tsIPv4Plan, pfIPv4);
-    FIPv6Analyzer = CreatePageFrame<TfkvIPv6Analyzer>(ui->tsIPv6Analyze);
-    FIPv6Plan = CreatePageFrame<TfkvAddressPlan>(ui->tsIPv6Plan, pfIPv6);
-    FCATVBandwidth = CreatePageFrame<TfkvCATVBandwidth>(ui->tsCATVBandwidth);
-    FCATVCable = CreatePageFrame<TfkvCATVCable>(ui->tsCATVCable);
-    FCATVNoise = CreatePageFrame<TfkvCATVNoise>(ui->tsCATVNoise);
-    FCATVLoad = CreatePageFrame<TfkvCATVLoad>(ui->tsCATVLoad);
-    FSignalPower = std::make_unique<TkvSignalPowerSheet>(TkvSignalPowerFields{
-        .sheet = ui->TabSheet2,
-        .edmW = ui->edmW,
-        .edW = ui->edW,
-        .eddBm = ui->eddBm,
-        .eddBW = ui->eddBW,
-        .eddBuV = ui->eddBuV,
-        .eddBmV = ui->eddBmV,
-        .eddBV = ui->eddBV,
-        .eduV = ui->eduV,
-        .edmV = ui->edmV,
-        .edV = ui->edV,
-        .edZc = ui->edZc,
+    FPages->Add(ui->tsIPv4Analyze, [this] {
+        auto* page = new TfkvIPv4Analyzer;
+        connect(page, &TfkvIPv4Analyzer::OnShowSubnets, this, &TfkvMain::ShowSubnets);
+        return page;
     });
+    FPages->Add(ui->tsIPv4Subnets, [] { return new TfkvIPv4Subnets; });
+    FPages->Add(ui->tsIPv4toIPv6, [] { return new TfkvIPv4toIPv6Converter; });
+    FPages->Add(ui->tsIPv4Plan, [] { return new TfkvAddressPlan(pfIPv4); });
+    FPages->Add(ui->tsIPv6Analyze, [] { return new TfkvIPv6Analyzer; });
+    FPages->Add(ui->tsIPv6Plan, [] { return new TfkvAddressPlan(pfIPv6); });
+    FPages->Add(ui->tsCATVBandwidth, [] { return new TfkvCATVBandwidth; });
+    FPages->Add(ui->TabSheet2, [this]() -> QWidget* {
+        FSignalPower = std::make_unique<TkvSignalPowerSheet>(TkvSignalPowerFields{
+            .sheet = ui->TabSheet2,
+            .edmW = ui->edmW,
+            .edW = ui->edW,
+            .eddBm = ui->eddBm,
+            .eddBW = ui->eddBW,
+            .eddBuV = ui->eddBuV,
+            .eddBmV = ui->eddBmV,
+            .eddBV = ui->eddBV,
+            .eduV = ui->eduV,
+            .edmV = ui->edmV,
+            .edV = ui->edV,
+            .edZc = ui->edZc,
+        });
+        return nullptr;
+    });
+    FPages->Add(ui->tsCATVCable, [] { return new TfkvCATVCable; });
+    FPages->Add(ui->tsCATVNoise, [] { return new TfkvCATVNoise; });
+    FPages->Add(ui->tsCATVLoad, [] { return new TfkvCATVLoad; });
+}
+
+bool TfkvMain::HasAllPages() const
+{
+    return FPages->HasAll();
+}
+
+void TfkvMain::BuildAllPages()
+{
+    FPages->BuildAll();
 }
 
 void TfkvMain::FitToPages()
@@ -234,47 +201,16 @@ void TfkvMain::FitToPages()
         if (const QScreen* screen = QGuiApplication::primaryScreen())
             move(screen->availableGeometry().center() - rect().center());
     } else if (size() != before) {
-        // Pages built after the first frame may need more room; the window
-        // grows about its centre.
+        // A page built when its sheet is first shown is meant to fit the
+        // room there is (see TSheetPages); should one not, the window grows
+        // about its centre rather than cut it.
         move(pos() - QPoint((width() - before.width()) / 2, (height() - before.height()) / 2));
     }
 }
 
-bool TfkvMain::event(QEvent* event)
-{
-    if (event->type() == QEvent::Paint && !HasAllPages())
-        QCoreApplication::postEvent(this, new QEvent(kCreateHiddenPages));
-    if (event->type() == kCreateHiddenPages) {
-        if (!HasAllPages() && isVisible()) {
-            CreateHiddenPages();
-            FitToPages();
-        }
-        return true;
-    }
-    return QMainWindow::event(event);
-}
-
-bool TfkvMain::eventFilter(QObject* watched, QEvent* event)
-{
-    if (IsUserInput(event) && !HasAllPages()) {
-        CreateHiddenPages();
-        FitToPages();
-    }
-    return QMainWindow::eventFilter(watched, event);
-}
-
 void TfkvMain::FormClose()
 {
-    Release(FIPv6Analyzer);
-    Release(FIPv4toIPv6Converter);
-    Release(FIPv4Analyzer);
-    Release(FIPv4Subnets);
-    Release(FIPv4Plan);
-    Release(FIPv6Plan);
-    Release(FCATVBandwidth);
-    Release(FCATVCable);
-    Release(FCATVNoise);
-    Release(FCATVLoad);
+    FPages->Release();
 }
 
 bool TfkvMain::IsSignalPowerUpdating() const

@@ -9,21 +9,13 @@
 namespace Ui {
 class TfkvMain;
 }
-class TfkvIPv4Analyzer;
-class TfkvIPv4Subnets;
-class TfkvIPv4toIPv6Converter;
-class TfkvIPv6Analyzer;
-class TfkvAddressPlan;
-class TfkvCATVBandwidth;
-class TfkvCATVCable;
-class TfkvCATVNoise;
-class TfkvCATVLoad;
+class TSheetPages;
 class TkvSignalPowerSheet;
 
-// When the pages out of sight are built: with the window, or once its first
-// frame is painted (and in any case before the first user event), so that the
-// program shows its first page sooner.
-enum class TPageBuild { WithWindow, AfterFirstFrame };
+// When the pages are built: all with the window, or each when its sheet is
+// first shown (see TSheetPages), so that the program starts as soon with
+// many sheets as with one.
+enum class TPageBuild { WithWindow, WhenShown };
 
 class TfkvMain : public QMainWindow {
     Q_OBJECT
@@ -41,16 +33,17 @@ public:
     bool IsSignalPowerUpdating() const;
 
     // Whether every page exists; see TPageBuild.
-    bool HasAllPages() const { return FSignalPower != nullptr; }
+    bool HasAllPages() const;
+    // Builds the pages not shown yet, for whatever looks through the whole window.
+    void BuildAllPages();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    bool event(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void FormCreate(TPageBuild build);
-    void CreateHiddenPages();
+    // The pages of every sheet, in the order of their tabs.
+    void AddPages();
     void FormClose();
     void ShowSubnets(QWidget* Sender);
     // The sheets that show one calculator each, in the order of their tabs.
@@ -63,17 +56,7 @@ private:
     void FitToPages();
 
     std::unique_ptr<Ui::TfkvMain> ui;
-    TfkvIPv4Analyzer* FIPv4Analyzer = nullptr;
-    TfkvIPv4Subnets* FIPv4Subnets = nullptr;
-    TfkvIPv4toIPv6Converter* FIPv4toIPv6Converter = nullptr;
-    TfkvIPv6Analyzer* FIPv6Analyzer = nullptr;
-    // One class for both families' plan sheets.
-    TfkvAddressPlan* FIPv4Plan = nullptr;
-    TfkvAddressPlan* FIPv6Plan = nullptr;
-    TfkvCATVBandwidth* FCATVBandwidth = nullptr;
-    TfkvCATVCable* FCATVCable = nullptr;
-    TfkvCATVNoise* FCATVNoise = nullptr;
-    TfkvCATVLoad* FCATVLoad = nullptr;
+    TSheetPages* FPages = nullptr;
     // The signal power sheet lives on this window; its handlers are in catv/.
     // A member, so it is gone before the window deletes the fields.
     std::unique_ptr<TkvSignalPowerSheet> FSignalPower;

@@ -1,4 +1,5 @@
 #include "gui/app/kvmain.h"
+#include "gui/app/sheetpages.h"
 
 #include "core/i18n/kvlang.h"
 #include "gui/kit/utf8text.h"
@@ -14,7 +15,8 @@ void TfkvMain::ShowSubnets(QWidget* Sender)
 {
     // The range comes from the inputs: the outputs may be shown in a notation
     // that is not dotted, and a /32 is no range to divide.
-    const std::optional<TIPv4Analysis> analysis = FIPv4Analyzer->Analysis();
+    auto* analyzer = FPages->Page<TfkvIPv4Analyzer>(ui->tsIPv4Analyze);
+    const std::optional<TIPv4Analysis> analysis = analyzer->Analysis();
     if (!analysis || analysis->prefixLength > 31) {
         QMessageBox box(
             QMessageBox::Information, windowTitle(), ToQString(Text(kvlang::rs_incorrect_data)), QMessageBox::Ok, this);
@@ -25,6 +27,6 @@ void TfkvMain::ShowSubnets(QWidget* Sender)
 
     ui->PageControl2->setCurrentWidget(ui->tsIPv4Subnets);
     // The subnet count asks for the finest division, the host count for the block itself.
-    FIPv4Subnets->ShowRange(
-        analysis->network, analysis->broadcast, FIPv4Analyzer->IsSubnetCount(Sender) ? sdFinest : sdBlock);
+    FPages->Page<TfkvIPv4Subnets>(ui->tsIPv4Subnets)
+        ->ShowRange(analysis->network, analysis->broadcast, analyzer->IsSubnetCount(Sender) ? sdFinest : sdBlock);
 }

@@ -82,7 +82,7 @@ int main(int argc, char** argv)
     QGuiApplication::setDesktopFileName(QStringLiteral("org.kavlo.kavlo"));
     LoadStartupTranslation(argc, argv);
     application->setWindowIcon(WindowIcon());
-    TfkvMain fkvMain(nullptr, TPageBuild::AfterFirstFrame);
+    TfkvMain fkvMain(nullptr, TPageBuild::WhenShown);
     fkvMain.show();
     return application->exec();
 }

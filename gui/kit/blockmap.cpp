@@ -1,12 +1,10 @@
 #include "gui/kit/blockmap.h"
 
-#include <QBuffer>
+#include "gui/kit/picturefile.h"
+
 #include <QHelpEvent>
-#include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QSaveFile>
-#include <QSvgGenerator>
 #include <QToolTip>
 
 #include <algorithm>
@@ -181,38 +179,8 @@ void TBlockMap::paintEvent(QPaintEvent*)
 
 bool TBlockMap::SavePicture(const QString& path) const
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
-        QBuffer buffer;
-        QSvgGenerator svg;
-        svg.setOutputDevice(&buffer);
-        svg.setSize(size());
-        svg.setViewBox(rect());
-        // Its font sizes in points, as on screen.
-        svg.setResolution(logicalDpiX());
-        {
-            QPainter painter(&svg);
-            painter.setFont(font());
-            Paint(painter, size());
-        }
-        if (file.write(buffer.data()) != buffer.data().size())
-            return false;
-    } else {
-        const qreal ratio = devicePixelRatioF();
-        QImage image(size() * ratio, QImage::Format_ARGB32_Premultiplied);
-        image.setDevicePixelRatio(ratio);
-        image.fill(palette().color(QPalette::Window));
-        {
-            QPainter painter(&image);
-            painter.setFont(font());
-            Paint(painter, size());
-        }
-        if (!image.save(&file, "PNG"))
-            return false;
-    }
-    return file.commit();
+    return SaveWidgetPicture(
+        *this, [this](QPainter& painter, const QSize& size) { Paint(painter, size); }, path);
 }
 
 bool TBlockMap::event(QEvent* event)

@@ -14,7 +14,6 @@ bool Admits(TFieldRule rule, double x)
     case TFieldRule::number:
         return true;
     case TFieldRule::positive:
-    case TFieldRule::positiveOrEmpty:
         return x > 0;
     case TFieldRule::notNegative:
         return x >= 0;
@@ -28,17 +27,17 @@ bool Admits(TFieldRule rule, double x)
 
 } // namespace
 
-std::optional<double> ReadField(const TRegionalNumbers& numbers, const QLineEdit* field, TFieldRule rule)
+kavlo::TInputNumber ReadField(const TRegionalNumbers& numbers, const QLineEdit* field, TFieldRule rule)
 {
+    if (field->text().isEmpty())
+        return {};
     const kavlo::TLevelNumber number = numbers.Number(field);
     if (!number.IsFinite() || !std::isfinite(number.value) || !Admits(rule, number.value))
-        return std::nullopt;
+        return std::optional<double>();
     return number.value;
 }
 
 bool IsFieldValid(const TRegionalNumbers& numbers, const QLineEdit* field, TFieldRule rule)
 {
-    if (rule == TFieldRule::positiveOrEmpty && field->text().isEmpty())
-        return true;
-    return ReadField(numbers, field, rule).has_value();
+    return !ReadField(numbers, field, rule).IsRefused();
 }

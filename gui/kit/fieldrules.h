@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/analysis/inputnumber.h"
 #include "gui/kit/regionalnumbers.h"
 #include "gui/kit/validitycolour.h"
 
@@ -17,15 +18,14 @@ enum class TFieldRule {
     wholeCount,
     // A temperature in degrees Celsius above absolute zero.
     celsius,
-    // A positive number, or nothing for an input the user may leave out.
-    positiveOrEmpty,
 };
 
-// The field's number when its text is one the rule admits; empty otherwise,
-// and for an empty text under positiveOrEmpty.
-std::optional<double> ReadField(const TRegionalNumbers& numbers, const QLineEdit* field, TFieldRule rule);
+// The field's number when its text is one the rule admits; left out for a
+// field with nothing typed, refused for any other text.
+kavlo::TInputNumber ReadField(const TRegionalNumbers& numbers, const QLineEdit* field, TFieldRule rule);
 
-// Whether the field's text is one the rule admits.
+// Whether the field's text is one the rule admits, or nothing: red is for a
+// text that is not a valid input.
 bool IsFieldValid(const TRegionalNumbers& numbers, const QLineEdit* field, TFieldRule rule);
 
 // One page's inputs read and recoloured through a table of its design's
@@ -46,14 +46,13 @@ public:
     {
     }
 
-    // The number of an input of the table; empty when its text is not one
-    // that its rule admits.
-    std::optional<double> Read(Field field) const
+    // The number of an input of the table, left out or refused as ReadField says.
+    kavlo::TInputNumber Read(Field field) const
     {
         for (const Input& input : FInputs)
             if (input.field == field)
                 return ReadField(FNumbers, FControls.*field, input.rule);
-        return std::nullopt;
+        return std::optional<double>();
     }
 
     // Turns `sender` red or black when it is an input of the table.

@@ -12,6 +12,7 @@
 #include "gui/kit/fieldwidth.h"
 #include "gui/kit/guardedhandler.h"
 #include "gui/kit/outputstart.h"
+#include "gui/kit/picturefile.h"
 #include "gui/kit/scrollacross.h"
 #include "gui/kit/updatebracket.h"
 #include "gui/kit/utf8text.h"
@@ -20,16 +21,17 @@
 #include "ui_kvaddressplan.h"
 
 #include <QClipboard>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QStringBuilder>
 #include <QStyledItemDelegate>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
+#include <optional>
 #include <set>
 
 using namespace kavlo;
@@ -111,6 +113,13 @@ void MarkCell(QTableWidgetItem* item, const Message* reason, const QPalette& pal
     item->setToolTip(Tr(*reason));
 }
 
+// A line edit lays its text out again on every setText, even the same text.
+void SetTextIfChanged(QLineEdit* edit, const QString& text)
+{
+    if (edit->text() != text)
+        edit->setText(text);
+}
+
 QString CountText(TAddressCount count)
 {
     return ToQString(AddressCountToDecimal(count));
@@ -134,6 +143,14 @@ TAddressCount Count64s(TAddressCount addresses)
     return {0, TUInt128{addresses.high} << 64 | addresses.low >> 64};
 }
 
+// Addresses and prefixes are ASCII: no UTF-8 decoding needed, and a plan
+// writes hundreds of them a keystroke.
+QString AsciiText(const TShortText& text)
+{
+    const std::string_view view = text.View();
+    return QString::fromLatin1(view.data(), static_cast<qsizetype>(view.size()));
+}
+
 TIPv4Prefix IPv4Block(const TPlanBlock& block)
 {
     return {TIPv4Address{static_cast<std::uint32_t>(block.start)}, block.length};
@@ -146,36 +163,68 @@ TIPv6Prefix IPv6Block(const TPlanBlock& block)
 
 QString BlockText(bool ipv6, const TPlanBlock& block)
 {
-    return ToQString(ipv6 ? IPv6PrefixToText(IPv6Block(block)).View() : IPv4PrefixToText(IPv4Block(block)).View());
+    return AsciiText(ipv6 ? IPv6PrefixToText(IPv6Block(block)) : IPv4PrefixToText(IPv4Block(block)));
+}
+
+// The texts of a block length, the same for every block of it: made once.
+struct TLengthTexts {
+    QString prefix; // "/nn"
+    QString hosts; // usable hosts of an IPv4 block
+    QString addresses; // addresses of an IPv6 block
+};
+
+const TLengthTexts& LengthTexts(bool ipv6, std::uint8_t length)
+{
+    static std::array<std::optional<TLengthTexts>, 129> ipv4Texts;
+    static std::array<std::optional<TLengthTexts>, 129> ipv6Texts;
+    std::optional<TLengthTexts>& texts = (ipv6 ? ipv6Texts : ipv4Texts)[std::min<std::size_t>(length, 128)];
+    if (!texts)
+        texts = TLengthTexts{QLatin1Char('/') + QString::number(length),
+            ipv6 || length > 32 ? QString() : QString::number(IPv4HostCount(length)),
+            ipv6 ? CountText(BlockSize(128, length)) : QString()};
+    return *texts;
 }
 
 // The cells of a placed need, as the columns are.
-QStringList PlacedCells(bool ipv6, const TPlanNeed& need, const TPlanBlock& block)
+QStringList PlacedCells(bool ipv6, const QString& name, const QString& size, const TPlanBlock& block)
 {
-    const QString prefix = QLatin1Char('/') + QString::number(block.length);
+    const TLengthTexts& lengthTexts = LengthTexts(ipv6, block.length);
     if (ipv6) {
-        const QString addresses = CountText(BlockSize(128, block.length));
         const TIPv6Prefix network = IPv6Block(block);
-        return {ToQString(need.name), ToQString(need.size), prefix,
-            ToQString(IPv6ToRfc5952Text(network.address).View()), ToQString(IPv6ToRfc5952Text(network.address).View()),
-            ToQString(IPv6ToRfc5952Text(LastAddress(network)).View()), QString(), QString(), addresses};
+        const QString start = AsciiText(IPv6ToRfc5952Text(network.address));
+        return {name, size, lengthTexts.prefix, start, start, AsciiText(IPv6ToRfc5952Text(LastAddress(network))),
+            QString(), QString(), lengthTexts.addresses};
     }
     const TIPv4Prefix network = IPv4Block(block);
     // A /31 of two hosts and a /32 of one have no broadcast address.
-    const QString broadcast = block.length >= 31 ? QString() : ToQString(IPv4ToShortText(LastAddress(network)).View());
-    return {ToQString(need.name), ToQString(need.size), prefix, ToQString(IPv4ToShortText(network.address).View()),
-        ToQString(IPv4ToShortText(IPv4FirstHost(network)).View()),
-        ToQString(IPv4ToShortText(IPv4LastHost(network)).View()), broadcast,
-        QString::number(IPv4HostCount(block.length)), QString()};
+    const QString broadcast = block.length >= 31 ? QString() : AsciiText(IPv4ToShortText(LastAddress(network)));
+    return {name, size, lengthTexts.prefix, AsciiText(IPv4ToShortText(network.address)),
+        AsciiText(IPv4ToShortText(IPv4FirstHost(network))), AsciiText(IPv4ToShortText(IPv4LastHost(network))),
+        broadcast, lengthTexts.hosts, QString()};
 }
 
 // Where a block lies in the parent, as fractions of it: exact enough for a
 // /128 in a /0, which a double of the address would lose.
-std::pair<long double, long double> Fractions(const TAddressPlan& plan, const TPlanBlock& block)
+std::pair<long double, long double> Fractions(const TAddressPlan& plan, long double whole, const TPlanBlock& block)
 {
-    const long double whole = AddressCountToReal(plan.parentSize);
     const auto offset = static_cast<long double>(block.start - plan.parent.start);
     return {offset / whole, AddressCountToReal(BlockSize(plan.width, block.length)) / whole};
+}
+
+// The rows into the list, the first `placed` of them placed blocks. New
+// items, not texts set into the old ones: each text set would make the
+// columns sized to their contents measure every row again.
+void WriteRows(QTreeWidget* list, const std::vector<QStringList>& rows, std::size_t placed)
+{
+    list->clear();
+    QList<QTreeWidgetItem*> items;
+    items.reserve(static_cast<qsizetype>(rows.size()));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        auto* item = new QTreeWidgetItem(rows[i]);
+        item->setData(pcName, kPlacedRole, i < placed ? static_cast<int>(i) : -1);
+        items.append(item);
+    }
+    list->addTopLevelItems(items);
 }
 
 // What "Copy results" writes: the block and its summary, then the plan and
@@ -232,6 +281,17 @@ TfkvAddressPlan::TfkvAddressPlan(TPlanFamily family, QWidget* parent)
     for (QCheckBox* option : {ui->cbIKeepOrder, ui->cbIPointToPoint})
         if (option)
             connect(option, &QCheckBox::toggled, this, [this, option] { Guarded(option, [&] { edIParentChange(); }); });
+    // Only a change of a cell's text, or of the rows, changes the needs: the
+    // marks of wrong cells are the page's own.
+    QAbstractItemModel* needsModel = needs->model();
+    connect(needsModel, &QAbstractItemModel::dataChanged, this,
+        [this](const QModelIndex&, const QModelIndex&, const QList<int>& roles) {
+            if (roles.isEmpty() || roles.contains(Qt::DisplayRole) || roles.contains(Qt::EditRole))
+                FNeedsRead = false;
+        });
+    for (const auto rowsChanged : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        connect(needsModel, rowsChanged, this, [this] { FNeedsRead = false; });
+    connect(needsModel, &QAbstractItemModel::modelReset, this, [this] { FNeedsRead = false; });
     connect(needs, &QTableWidget::itemChanged, this, [this, needs] {
         if (!FUpdating)
             Guarded(needs, [&] { edIParentChange(); });
@@ -286,18 +346,24 @@ void TfkvAddressPlan::edIParentChange()
         SetValidityColour(ui->edIParent,
             ipv6 ? InputError(TInputReason::NotIPv6Address, TrimPastedText(parentText)) : IPv4AddressError(parentText));
 
-    // A row left blank is no need.
-    std::vector<TPlanNeedText> needs;
-    std::vector<int> needRows;
+    // A row left blank is no need. The table is read again only after its
+    // texts changed: a keystroke in the parent leaves the needs as they were.
     QTableWidget* table = ui->tbINeeds;
-    for (int row = 0; row < table->rowCount(); ++row) {
-        const QString name = table->item(row, ncName)->text();
-        const QString size = table->item(row, ncSize)->text();
-        if (name.trimmed().isEmpty() && size.trimmed().isEmpty())
-            continue;
-        needs.push_back({ToUtf8(name), ToUtf8(size)});
-        needRows.push_back(row);
+    if (!FNeedsRead) {
+        FNeeds.clear();
+        FNeedRows.clear();
+        for (int row = 0; row < table->rowCount(); ++row) {
+            const QString name = table->item(row, ncName)->text();
+            const QString size = table->item(row, ncSize)->text();
+            if (name.trimmed().isEmpty() && size.trimmed().isEmpty())
+                continue;
+            FNeeds.push_back({ToUtf8(name), ToUtf8(size)});
+            FNeedRows.push_back(row);
+        }
+        FNeedsRead = true;
     }
+    const std::vector<TPlanNeedText>& needs = FNeeds;
+    const std::vector<int>& needRows = FNeedRows;
 
     // The plan when all is well; else every wrong need is marked, not only
     // the first, by judging those after it again inside the whole family.
@@ -316,12 +382,13 @@ void TfkvAddressPlan::edIParentChange()
 
     FUpdating = true;
     std::size_t need = 0;
+    const QPalette& palette = table->palette();
     for (int row = 0; row < table->rowCount(); ++row) {
         const bool isNeed = need < needRows.size() && needRows[need] == row;
         const TPlanNeedError error = isNeed ? errors[need++] : TPlanNeedError::None;
         const Message* reason = NeedErrorText(error);
-        MarkCell(table->item(row, ncName), error == TPlanNeedError::NoName ? reason : nullptr, table->palette());
-        MarkCell(table->item(row, ncSize), error == TPlanNeedError::NoName ? nullptr : reason, table->palette());
+        MarkCell(table->item(row, ncName), error == TPlanNeedError::NoName ? reason : nullptr, palette);
+        MarkCell(table->item(row, ncSize), error == TPlanNeedError::NoName ? nullptr : reason, palette);
     }
     FUpdating = false;
 
@@ -334,6 +401,7 @@ void TfkvAddressPlan::edIParentChange()
 
 void TfkvAddressPlan::ClearOutputs()
 {
+    FShown.reset();
     const TUpdateBracket planBracket(ui->lvOPlan);
     const TUpdateBracket leftBracket(ui->lvOLeft);
     ui->lvOPlan->clear();
@@ -349,28 +417,36 @@ void TfkvAddressPlan::WriteOutputs(const TAddressPlanAnalysis& analysis)
 {
     const TAddressPlan& plan = analysis.plan;
     const bool ipv6 = analysis.ipv6;
-    {
+    // Most keystrokes change little: the lists are built again only when
+    // what they show changed. Building a hundred items is most of the cost.
+    const bool sameFamily = FShown && FShown->ipv6 == ipv6;
+    const bool samePlanRows = sameFamily && FShown->needs == analysis.needs && FShown->plan.placed == plan.placed
+                              && FShown->plan.unplaced == plan.unplaced;
+    const bool sameLeft = sameFamily && FShown->plan.left == plan.left;
+    const bool sameMap = samePlanRows && sameLeft && FShown->plan.parent == plan.parent;
+    if (!FShown || FShown->needs != analysis.needs) {
+        FNeedTexts.clear();
+        FNeedTexts.reserve(analysis.needs.size());
+        for (const TPlanNeed& need : analysis.needs)
+            FNeedTexts.emplace_back(ToQString(need.name), ToQString(need.size));
+    }
+    if (!samePlanRows) {
         const TUpdateBracket planBracket(ui->lvOPlan);
-        const TUpdateBracket leftBracket(ui->lvOLeft);
-        ui->lvOPlan->clear();
-        ui->lvOLeft->clear();
-        QList<QTreeWidgetItem*> rows;
-        rows.reserve(static_cast<qsizetype>(plan.placed.size() + plan.unplaced.size()));
-        for (std::size_t i = 0; i < plan.placed.size(); ++i) {
-            const TPlacedNeed& placed = plan.placed[i];
-            auto* item = new QTreeWidgetItem(PlacedCells(ipv6, analysis.needs[placed.need], placed.block));
-            item->setData(pcName, kPlacedRole, static_cast<int>(i));
-            rows.append(item);
-        }
+        std::vector<QStringList> rows;
+        rows.reserve(plan.placed.size() + plan.unplaced.size());
+        for (const TPlacedNeed& placed : plan.placed)
+            rows.push_back(
+                PlacedCells(ipv6, FNeedTexts[placed.need].first, FNeedTexts[placed.need].second, placed.block));
         for (const std::size_t index : plan.unplaced) {
             const TPlanNeed& need = analysis.needs[index];
-            auto* item = new QTreeWidgetItem(QStringList{ToQString(need.name), ToQString(need.size),
-                QLatin1Char('/') + QString::number(need.length), Tr(kvaddressplan::rs_no_room_cell)});
-            item->setData(pcName, kPlacedRole, -1);
-            rows.append(item);
+            rows.push_back({ToQString(need.name), ToQString(need.size), QLatin1Char('/') + QString::number(need.length),
+                Tr(kvaddressplan::rs_no_room_cell)});
         }
-        ui->lvOPlan->addTopLevelItems(rows);
-
+        WriteRows(ui->lvOPlan, rows, plan.placed.size());
+    }
+    if (!sameLeft) {
+        const TUpdateBracket leftBracket(ui->lvOLeft);
+        ui->lvOLeft->clear();
         QList<QTreeWidgetItem*> left;
         left.reserve(static_cast<qsizetype>(plan.left.size()));
         for (const TPlanBlock& block : plan.left)
@@ -386,43 +462,48 @@ void TfkvAddressPlan::WriteOutputs(const TAddressPlanAnalysis& analysis)
     const auto count = [in64s](TAddressCount addresses) {
         return AddressCountToDecimal(in64s ? Count64s(addresses) : addresses);
     };
-    ui->edOUsed->setText(
-        ToQString(WithArguments(used, {count(plan.used), count(plan.parentSize), PercentText(share)})));
+    SetTextIfChanged(
+        ui->edOUsed, ToQString(WithArguments(used, {count(plan.used), count(plan.parentSize), PercentText(share)})));
 
     if (plan.unplaced.empty()) {
-        ui->edORoom->setText(Tr(kvaddressplan::rs_every_need_fits));
+        SetTextIfChanged(ui->edORoom, Tr(kvaddressplan::rs_every_need_fits));
     } else {
         std::string names;
         for (const std::size_t index : plan.unplaced)
             names += (names.empty() ? "" : ", ") + analysis.needs[index].name;
         const TAddressCount zero;
-        ui->edORoom->setText(
+        SetTextIfChanged(ui->edORoom,
             ToQString(plan.shortBy != zero
                           ? WithArguments(kvaddressplan::rs_no_room_short, {names, AddressCountToDecimal(plan.shortBy)})
                           : WithArguments(kvaddressplan::rs_no_room_cut_up, {names})));
     }
-    WriteMap(analysis);
+    if (!sameMap)
+        WriteMap(analysis);
+    FShown = analysis;
 }
 
 void TfkvAddressPlan::WriteMap(const TAddressPlanAnalysis& analysis)
 {
     const TAddressPlan& plan = analysis.plan;
+    const long double whole = AddressCountToReal(plan.parentSize);
     std::vector<TBlockMapSegment> segments;
     segments.reserve(plan.placed.size() + plan.left.size());
     for (std::size_t i = 0; i < plan.placed.size(); ++i) {
         const TPlacedNeed& placed = plan.placed[i];
-        const auto [start, size] = Fractions(plan, placed.block);
-        const QString name = ToQString(analysis.needs[placed.need].name);
-        segments.push_back({start, size, name + QStringLiteral(" /") + QString::number(placed.block.length),
-            name + QStringLiteral("  ") + BlockText(analysis.ipv6, placed.block), false, static_cast<int>(i)});
+        const auto [start, size] = Fractions(plan, whole, placed.block);
+        const QString& name = FNeedTexts[placed.need].first;
+        segments.push_back({start, size, name % u' ' % LengthTexts(analysis.ipv6, placed.block.length).prefix,
+            name % u"  " % BlockText(analysis.ipv6, placed.block), false, static_cast<int>(i)});
     }
     const QString free = Tr(kvaddressplan::rs_free) + QStringLiteral("  ");
     for (const TPlanBlock& block : plan.left) {
-        const auto [start, size] = Fractions(plan, block);
-        segments.push_back({start, size, QString(), free + BlockText(analysis.ipv6, block), true, -1});
+        const auto [start, size] = Fractions(plan, whole, block);
+        segments.push_back({start, size, QString(), free % BlockText(analysis.ipv6, block), true, -1});
     }
-    std::sort(segments.begin(), segments.end(),
-        [](const TBlockMapSegment& a, const TBlockMapSegment& b) { return a.start < b.start; });
+    // Placed largest first, the blocks already lie in address order.
+    const auto byStart = [](const TBlockMapSegment& a, const TBlockMapSegment& b) { return a.start < b.start; };
+    if (!std::is_sorted(segments.begin(), segments.end(), byStart))
+        std::sort(segments.begin(), segments.end(), byStart);
     ui->wgOMap->SetSegments(std::move(segments));
     QTreeWidgetItem* current = ui->lvOPlan->currentItem();
     ui->wgOMap->SetHighlightedRow(current ? ui->lvOPlan->indexOfTopLevelItem(current) : -1);
@@ -566,14 +647,10 @@ bool TfkvAddressPlan::SavePicture(const QString& path) const
 
 void TfkvAddressPlan::btSavePictureClick()
 {
-    QString type;
-    QString path = QFileDialog::getSaveFileName(
-        this, Tr(kvaddressplan::rs_save_picture), {}, Tr(kvaddressplan::rs_picture_types), &type);
+    const QString path =
+        ChoosePicturePath(this, Tr(kvaddressplan::rs_save_picture), Tr(kvaddressplan::rs_picture_types));
     if (path.isEmpty())
         return;
-    // A name without its ending takes the one of the type chosen.
-    if (QFileInfo(path).suffix().isEmpty())
-        path += type.contains(QStringLiteral("*.svg")) ? QStringLiteral(".svg") : QStringLiteral(".png");
     if (!SavePicture(path))
         QMessageBox::warning(this, Tr(kvaddressplan::rs_save_picture),
             ToQString(WithArguments(kvaddressplan::rs_picture_not_written, {ToUtf8(path)})));

@@ -5,9 +5,13 @@
 #include "core/analysis/addressplananalysis.h"
 #endif
 
+#include <QString>
 #include <QWidget>
 
 #include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace Ui {
 class TfkvAddressPlan;
@@ -56,4 +60,14 @@ private:
     // True while the page writes into the needs table, whose changes it
     // would otherwise take for the user's.
     bool FUpdating = false;
+    // The plan the outputs show; a keystroke that leaves a list as it was
+    // (the parent's length typed over) does not build its items again.
+    std::optional<kavlo::TAddressPlanAnalysis> FShown;
+    // The needs as the table holds them, and the rows they are in; read
+    // again only once FNeedsRead is cleared by a change of the table.
+    std::vector<kavlo::TPlanNeedText> FNeeds;
+    std::vector<int> FNeedRows;
+    bool FNeedsRead = false;
+    // The name and size of each need of FShown as the lists show them.
+    std::vector<std::pair<QString, QString>> FNeedTexts;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/catv/channelanalysis.h"
+
 #include <QWidget>
 
 #include <memory>
@@ -8,8 +10,10 @@ namespace Ui {
 class TfkvCATVBandwidth;
 }
 
-// Channel width, constellation and information rate, tied to symbol rate
-// and data rate in both directions.
+class QLineEdit;
+
+// Channel width, constellation, roll-off, symbol rate and information rate,
+// each giving the others and the data rate.
 class TfkvCATVBandwidth : public QWidget {
     Q_OBJECT
 
@@ -17,16 +21,20 @@ public:
     explicit TfkvCATVBandwidth(QWidget* parent = nullptr);
     ~TfkvCATVBandwidth() override;
 
-    // The change handler of the channel width, the constellation and the
-    // information rate; Sender is the control that changed.
+    // The change handler of every input; Sender is the control that changed.
     void edChannelWidthChange(QObject* Sender);
 
     // Whether the handler is writing into the page's own inputs right now.
     bool IsUpdating() const { return FUpdating; }
 
 private:
+    // The field a rate direction starts from.
+    QLineEdit* SourceField(kavlo::TRateDirection direction) const;
+
     std::unique_ptr<Ui::TfkvCATVBandwidth> ui;
     // Set while the handler writes into its own inputs, whose change events
     // would otherwise run it again.
     bool FUpdating = false;
+    // The rate typed last, which a roll-off change keeps.
+    kavlo::TRateDirection FTyped = kavlo::rdFromChannelWidth;
 };

@@ -63,6 +63,7 @@ TfkvCATVLoad::TfkvCATVLoad(QWidget* parent)
         connect(input, &QLineEdit::textChanged, this, [this, input] { Guarded(input, [&] { edLoadChange(input); }); });
     }
     InstallPageClipboard(this, [this] { return CopiedText(this, kCopied, FRows); });
+    edLoadChange(nullptr);
 }
 
 TfkvCATVLoad::~TfkvCATVLoad() = default;

@@ -1,5 +1,6 @@
 #include "gui/pages/kvcatvnoise.h"
 
+#include "core/analysis/linkplots.h"
 #include "core/analysis/noiseanalysis.h"
 #include "core/numbers/numberlist.h"
 #include "gui/kit/captions.h"
@@ -9,11 +10,16 @@
 #include "gui/kit/fieldwidth.h"
 #include "gui/kit/guardedhandler.h"
 #include "gui/kit/outputstart.h"
+#include "gui/kit/plotview.h"
 #include "gui/kit/regionalnumbers.h"
 #include "gui/kit/rowfields.h"
 #include "gui/kit/utf8text.h"
 #include "gui/kit/validitycolour.h"
+#include "gui/pages/linkplottexts.h"
+#include "gui/pages/sheetplot.h"
 #include "ui_kvcatvnoise.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -74,6 +80,9 @@ TfkvCATVNoise::TfkvCATVNoise(QWidget* parent)
     connect(ui->edStages, &QPlainTextEdit::textChanged, this,
         [this] { Guarded(ui->edStages, [&] { edNoiseChange(ui->edStages); }); });
     InstallPageClipboard(this, [this] { return CopiedText(this, kCopied, FRows); });
+    FPlot = AddPlotWindow(ui->layoutPage, ui->lbCascadeUnit, ToQString(kavlo::Text(kvlinkplot::rs_cascade_plot)));
+    // The floor of the defaults shows from the start.
+    edNoiseChange(nullptr);
 }
 
 TfkvCATVNoise::~TfkvCATVNoise() = default;
@@ -89,12 +98,36 @@ void TfkvCATVNoise::edNoiseChange(QWidget* Sender)
     question.level = fields.Read(&Ui::TfkvCATVNoise::edLevel);
     question.noiseFigure = fields.Read(&Ui::TfkvCATVNoise::edNoiseFigure);
     question.stages = kavlo::ReadNumberList(ToUtf8(ui->edStages->toPlainText()), separators);
+    question.stagesLeftOut = ui->edStages->toPlainText().trimmed().isEmpty();
     question.repeats = fields.Read(&Ui::TfkvCATVNoise::edRepeats);
 
     fields.Recolour(Sender);
     if (Sender == ui->edStages)
-        SetValidityColour(ui->edStages, question.stages.has_value());
+        SetValidityColour(ui->edStages, question.stages.has_value() || question.stagesLeftOut);
 
-    FRows = kavlo::NoiseRows(kavlo::AnalyzeNoise(question), separators);
+    const kavlo::TNoiseAnalysis analysis = kavlo::AnalyzeNoise(question);
+    FRows = kavlo::NoiseRows(analysis, separators);
     ShowRows(*ui, kOutputs, FRows);
+    ShowPlot(question, analysis);
+}
+
+void TfkvCATVNoise::ShowPlot(const kavlo::TNoiseQuestion& question, const kavlo::TNoiseAnalysis& analysis)
+{
+    const std::optional<kavlo::TCascadePlot> plot = kavlo::CascadePlot(question, analysis);
+    if (!plot) {
+        FPlot->SetSeries({});
+        FPlot->SetMarkers({});
+        return;
+    }
+    // Room above the best stage and below the cascade, at least a dB either side.
+    const double margin = std::max(1.0, (plot->maxDb - plot->minDb) * 0.1);
+    const double stages = plot->stages.back().x;
+    FPlot->SetAxes({ToQString(kavlo::Text(kvlinkplot::rs_stage)), QString(), TPlotScale::linear, 0.5, stages + 0.5},
+        {PlainCaption(ui->lbCN->text()), PlainCaption(ui->lbCNUnit->text()), TPlotScale::linear, plot->minDb - margin,
+            plot->maxDb + margin});
+    FPlot->SetSeries(
+        {{PlainCaption(ui->lbStages->text()), plot->stages}, {PlainCaption(ui->lbCascade->text()), plot->cascade}});
+    // The whole cascade's C/N, the repeats past the plotted stages included.
+    FPlot->SetMarkers({{TPlotMarkerKind::horizontalLine, 0, *analysis.cascadedB,
+        PlainCaption(ui->lbCascade->text()) + QStringLiteral(" ") + ui->edOCascade->text()}});
 }

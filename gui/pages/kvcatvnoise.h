@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/analysis/noiseanalysis.h"
 #include "core/analysis/resultrow.h"
 
 #include <QWidget>
@@ -9,6 +10,7 @@
 namespace Ui {
 class TfkvCATVNoise;
 }
+class TPlotView;
 
 // The thermal noise floor of a bandwidth, the C/N of a level into an
 // amplifier, and the C/N of stages in cascade.
@@ -24,8 +26,14 @@ public:
     // The change handler of every input; Sender is the input that changed.
     void edNoiseChange(QWidget* Sender);
 
+    // Each stage's C/N and the cascade's up to it.
+    TPlotView* Plot() const { return FPlot; }
+
 private:
+    void ShowPlot(const kavlo::TNoiseQuestion& question, const kavlo::TNoiseAnalysis& analysis);
+
     std::unique_ptr<Ui::TfkvCATVNoise> ui;
     // What the outputs show now.
     kavlo::TResultRows FRows;
+    TPlotView* FPlot = nullptr;
 };

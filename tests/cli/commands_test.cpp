@@ -244,16 +244,14 @@ TEST(LevelCommand, ConvertsIntoAllTenUnits)
 
 TEST(LevelCommand, RefusesALevelThatIsNotOneInEveryUnit)
 {
-    // Negative power or voltage, no power at all, and overflow in any unit:
-    // no "Nan", no partial answer, exit 1 as for any invalid input.
+    // Negative power or voltage, and overflow in any unit: no "Nan", no
+    // partial answer, exit 1 as for any invalid input.
     const std::vector<std::vector<std::string>> refused = {
         {"level", "1e307", "W"},
         {"level", "1e308", "dBmV"},
         {"level", "--", "-5", "mW"},
         {"level", "-1", "mW"},
         {"level", "-2", "uV"},
-        {"level", "0", "mW"},
-        {"level", "0", "V"},
         {"level", "5000", "dBm"},
         {"level", "6200", "dBuV"},
         {"level", "3300", "dBuV"},
@@ -274,6 +272,33 @@ TEST(LevelCommand, RefusesALevelThatIsNotOneInEveryUnit)
     const CliRun zero = RunCli({"level", "--", "-0", "dBm"});
     EXPECT_NE(zero.out.find("dBm:   0.000000\n"), std::string::npos) << zero.out;
     EXPECT_FALSE(std::signbit(OnlyAnswer({"--json", "level", "--", "-0", "dBm"})["level_dbm"].get<double>()));
+}
+
+TEST(LevelCommand, ZeroIsZeroInTheLinearUnitsAndNoneInDecibels)
+{
+    const std::vector<std::string> linear{"power_mw", "power_w", "voltage_uv", "voltage_mv", "voltage_v"};
+    const std::vector<std::string> decibels{"level_dbm", "level_dbw", "level_dbuv", "level_dbmv", "level_dbv"};
+    for (const char* unit : {"mW", "W", "uV", "mV", "V"}) {
+        for (const char* zero : {"0", "-0", "0.0e5"}) {
+            SCOPED_TRACE(std::string(zero) + " " + unit);
+            const ordered_json answer = OnlyAnswer({"--json", "level", "--", zero, unit});
+            for (const std::string& key : linear) {
+                ASSERT_TRUE(answer[key].is_number()) << key;
+                EXPECT_EQ(answer[key].get<double>(), 0) << key;
+                EXPECT_FALSE(std::signbit(answer[key].get<double>())) << key;
+            }
+            for (const std::string& key : decibels)
+                EXPECT_TRUE(answer[key].is_null()) << key;
+            const CliRun text = RunCli({"level", "--", zero, unit});
+            EXPECT_EQ(text.status, 0) << text.err;
+            EXPECT_NE(text.out.find("V:     0.000000\n"), std::string::npos) << text.out;
+            EXPECT_NE(text.out.find("dBm:   none: zero has no level in dB\n"), std::string::npos) << text.out;
+        }
+    }
+    // A zero in decibels is a level like any other, and a zero through no
+    // impedance is refused as every level is.
+    EXPECT_EQ(OnlyAnswer({"--json", "level", "0", "dBm"})["power_mw"].get<double>(), 1);
+    EXPECT_EQ(RunCli({"level", "--impedance", "0", "0", "mW"}).status, 2);
 }
 
 TEST(BandwidthCommand, WorksFromAnyOneRate)

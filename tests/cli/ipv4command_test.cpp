@@ -139,3 +139,26 @@ TEST(IPv4Text, NamesTheTwoNetworksWithoutBroadcast)
 }
 
 } // namespace
+
+// The address count of a /0, 2^32, in every notation: BIN needs a 33rd bit.
+TEST(IPv4Text, AddressCountOfEveryLengthInEveryNotation)
+{
+    const struct {
+        const char* notation;
+        const char* prefix;
+        const char* count;
+    } cases[] = {
+        {"bin", "0.0.0.0/0", "1 00000000 00000000 00000000 00000000"},
+        {"hex", "0.0.0.0/0", "100000000"},
+        {"dec", "0.0.0.0/0", "4294967296"},
+        {"bin", "0.0.0.0/1", "10000000 00000000 00000000 00000000"},
+        {"bin", "10.0.0.0/8", "00000001 00000000 00000000 00000000"},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = RunCli({"ipv4", "--notation", c.notation, c.prefix});
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_NE(run.out.find(std::string("Addresses:        ") + c.count + "\n"), std::string::npos)
+            << c.notation << " " << c.prefix << "\n"
+            << run.out;
+    }
+}

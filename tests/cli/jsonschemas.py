@@ -50,6 +50,14 @@ CASES = {
     "cascade": [(["60", "60", "54"], None), (["60", "x"], None)],
     "load": [(["--channels", "80", "--level", "10", "--tilt", "8"], None), (["--channels", "80", "--total", "30"], None),
              (["--channels", "0", "--level", "10"], None)],
+    "plan": [(["192.168.1.0/24", "sales=100", "ops=50", "lab=20", "link=2", "c=/24"], None),
+             (["2001:db8::/48", "--keep-order", "-"], "A,256\nB\t1000\n# comment\nC,/64\n"),
+             (["10.0.0.0/29", "--point-to-point", "a=2", "b=1"], None), (["10.0.0.0/24", "x=0"], None),
+             (["10.0.0.0/33"], None)],
+    "quality": [(["--constellation", "256-QAM", "--mer", "30", "--width", "6", "--target", "1e-5"], None),
+                (["--constellation", "qpsk", "--mer", "-20"], None),
+                (["--constellation", "64-QAM", "--mer", "x"], None),
+                (["--constellation", "64-QAM", "--mer", "30", "--roll-off", "3"], None)],
 }
 
 

@@ -190,5 +190,7 @@ TEST(BandwidthCommand, RollOffSetsTheWidth)
             RunCli({"bandwidth", "--constellation", "16-QAM", "--width", "8", "--roll-off", rollOff});
         EXPECT_EQ(refused.status, 1) << rollOff;
         EXPECT_NE(refused.err.find(std::string("--roll-off ") + rollOff), std::string::npos) << refused.err;
+        // The same reason as quality's, from the one reader both share.
+        EXPECT_NE(refused.err.find("the roll-off lies from 0 to 1"), std::string::npos) << refused.err;
     }
 }

@@ -1,4 +1,5 @@
 #include "core/analysis/cableanalysis.h"
+#include "core/analysis/linkplots.h"
 #include "core/analysis/loadanalysis.h"
 #include "core/analysis/noiseanalysis.h"
 
@@ -23,14 +24,15 @@ std::vector<std::string> Keys(const TResultRows& rows)
     return keys;
 }
 
-// The keys of the rows that have no value, each shown as the invalid-input message.
-std::set<std::string> KeysWithout(const TResultRows& rows)
+// The keys of the rows that have no value, each shown as `shown`: the
+// invalid-input message, or nothing where an input is left out.
+std::set<std::string> KeysWithout(const TResultRows& rows, const std::string& shown = "< invalid input >")
 {
     std::set<std::string> keys;
     for (const TResultRow& row : rows) {
         if (std::holds_alternative<std::monostate>(row.value)) {
             keys.emplace(row.key);
-            EXPECT_EQ(row.text, "< invalid input >") << row.key;
+            EXPECT_EQ(row.text, shown) << row.key;
         } else {
             EXPECT_TRUE(std::holds_alternative<double>(row.value)) << row.key;
         }
@@ -46,6 +48,17 @@ const TResultRow& Row(const TResultRows& rows, std::string_view key)
     ADD_FAILURE() << "no row " << key;
     return rows.front();
 }
+
+// How the cases of a calculator take an input away: refused (a text its
+// input does not admit), or left out (nothing typed). A case that gives an
+// input a wrong number instead is the same under both.
+struct TMissing {
+    const char* name;
+    TInputNumber input;
+    std::string shown;
+};
+
+const TMissing kMissing[] = {{"refused", std::nullopt, "< invalid input >"}, {"left out", TInputNumber(), ""}};
 
 TCableQuestion DataSheetCable()
 {
@@ -85,31 +98,39 @@ TEST(CableAnalysis, EachResultNeedsItsOwnNumbers)
         "low_loss_db_per_100m", "high_loss_db_per_100m", "low_loss_db", "high_loss_db", "tilt_db"};
     struct Case {
         const char* what;
-        std::function<void(TCableQuestion&)> change;
+        std::function<void(TCableQuestion&, TInputNumber missing)> change;
         std::set<std::string> without;
     };
     const Case cases[] = {
-        {"no first frequency", [](auto& q) { q.frequency1.reset(); }, all},
-        {"a second point half typed", [](auto& q) { q.attenuation2.reset(); }, all},
-        {"two points at one frequency", [](auto& q) { q.frequency2 = 55; }, all},
-        {"no length", [](auto& q) { q.length.reset(); }, losses},
-        {"no temperature", [](auto& q) { q.temperature.reset(); }, losses},
-        {"no coefficient", [](auto& q) { q.coefficient.reset(); }, losses},
-        {"no low frequency", [](auto& q) { q.low.reset(); }, {"low_loss_db_per_100m", "low_loss_db", "tilt_db"}},
-        {"no high frequency", [](auto& q) { q.high.reset(); }, {"high_loss_db_per_100m", "high_loss_db", "tilt_db"}},
+        {"no first frequency", [](auto& q, TInputNumber missing) { q.frequency1 = missing; }, all},
+        {"no second attenuation", [](auto& q, TInputNumber missing) { q.attenuation2 = missing; }, all},
+        {"two points at one frequency", [](auto& q, TInputNumber) { q.frequency2 = 55; }, all},
+        {"no length", [](auto& q, TInputNumber missing) { q.length = missing; }, losses},
+        {"no temperature", [](auto& q, TInputNumber missing) { q.temperature = missing; }, losses},
+        {"no coefficient", [](auto& q, TInputNumber missing) { q.coefficient = missing; }, losses},
+        {"no low frequency", [](auto& q, TInputNumber missing) { q.low = missing; },
+            {"low_loss_db_per_100m", "low_loss_db", "tilt_db"}},
+        {"no high frequency", [](auto& q, TInputNumber missing) { q.high = missing; },
+            {"high_loss_db_per_100m", "high_loss_db", "tilt_db"}},
         // Left out, the second point's numbers do not count: the first stands alone.
         {"the second point left out",
-            [](auto& q) {
+            [](auto& q, TInputNumber missing) {
                 q.withSecondPoint = false;
-                q.frequency2.reset();
+                q.frequency2 = missing;
             },
             {}},
     };
-    for (const auto& c : cases) {
-        TCableQuestion question = DataSheetCable();
-        c.change(question);
-        EXPECT_EQ(KeysWithout(CableRows(AnalyzeCable(question), kPoint)), c.without) << c.what;
-    }
+    for (const TMissing& missing : kMissing)
+        for (const auto& c : cases) {
+            TCableQuestion question = DataSheetCable();
+            c.change(question, missing.input);
+            // A wrong number is refused however the others stand.
+            const bool wrongNumber = !std::string_view(c.what).starts_with("no ");
+            EXPECT_EQ(
+                KeysWithout(CableRows(AnalyzeCable(question), kPoint), wrongNumber ? kMissing[0].shown : missing.shown),
+                c.without)
+                << c.what << ", " << missing.name;
+        }
     TCableQuestion single = DataSheetCable();
     single.withSecondPoint = false;
     EXPECT_EQ(Row(CableRows(AnalyzeCable(single), kPoint), "n").text, "0.500000");
@@ -132,22 +153,38 @@ TEST(NoiseAnalysis, EachResultNeedsItsOwnNumbers)
     const std::set<std::string> floorOn{"noise_floor_dbm", "noise_floor_dbmv", "noise_floor_dbuv", "cn_db"};
     struct Case {
         const char* what;
-        std::function<void(TNoiseQuestion&)> change;
+        std::function<void(TNoiseQuestion&, TInputNumber missing)> change;
         std::set<std::string> without;
     };
     const Case cases[] = {
-        {"no bandwidth", [](auto& q) { q.bandwidth.reset(); }, floorOn},
-        {"no impedance", [](auto& q) { q.impedance.reset(); }, floorOn},
-        {"no level", [](auto& q) { q.level.reset(); }, {"cn_db"}},
-        {"a negative noise figure", [](auto& q) { q.noiseFigure = -1; }, {"cn_db"}},
-        {"no stages", [](auto& q) { q.stages.reset(); }, {"cascade_cn_db"}},
-        {"no repeat count", [](auto& q) { q.repeats.reset(); }, {"cascade_cn_db"}},
+        {"no bandwidth", [](auto& q, TInputNumber missing) { q.bandwidth = missing; }, floorOn},
+        {"no impedance", [](auto& q, TInputNumber missing) { q.impedance = missing; }, floorOn},
+        {"no level", [](auto& q, TInputNumber missing) { q.level = missing; }, {"cn_db"}},
+        {"a negative noise figure", [](auto& q, TInputNumber) { q.noiseFigure = -1; }, {"cn_db"}},
+        {"no stages",
+            [](auto& q, TInputNumber missing) {
+                q.stages.reset();
+                q.stagesLeftOut = missing.IsLeftOut();
+            },
+            {"cascade_cn_db"}},
+        {"no repeat count", [](auto& q, TInputNumber missing) { q.repeats = missing; }, {"cascade_cn_db"}},
     };
-    for (const auto& c : cases) {
-        TNoiseQuestion question = full;
-        c.change(question);
-        EXPECT_EQ(KeysWithout(NoiseRows(AnalyzeNoise(question), kPoint)), c.without) << c.what;
-    }
+    for (const TMissing& missing : kMissing)
+        for (const auto& c : cases) {
+            TNoiseQuestion question = full;
+            c.change(question, missing.input);
+            // A wrong number is refused however the others stand.
+            const bool wrongNumber = !std::string_view(c.what).starts_with("no ");
+            EXPECT_EQ(
+                KeysWithout(NoiseRows(AnalyzeNoise(question), kPoint), wrongNumber ? kMissing[0].shown : missing.shown),
+                c.without)
+                << c.what << ", " << missing.name;
+        }
+    // A refused number shows as such beside one left out.
+    TNoiseQuestion mixed = full;
+    mixed.level = std::nullopt;
+    mixed.noiseFigure = TInputNumber();
+    EXPECT_EQ(Row(NoiseRows(AnalyzeNoise(mixed), kPoint), "cn_db").text, "< invalid input >");
 }
 
 TEST(LoadAnalysis, EachResultNeedsItsOwnNumbers)
@@ -162,21 +199,76 @@ TEST(LoadAnalysis, EachResultNeedsItsOwnNumbers)
     const std::set<std::string> power{"total_dbmv", "total_dbm", "highest_dbmv"};
     struct Case {
         const char* what;
-        std::function<void(TLoadQuestion&)> change;
+        std::function<void(TLoadQuestion&, TInputNumber missing)> change;
         std::set<std::string> without;
     };
     const Case cases[] = {
-        {"no channels", [](auto& q) { q.channels.reset(); },
+        {"no channels", [](auto& q, TInputNumber missing) { q.channels = missing; },
             {"total_dbmv", "total_dbm", "highest_dbmv", "per_channel_dbmv"}},
-        {"a fraction of a channel", [](auto& q) { q.channels = 2.5; },
+        {"a fraction of a channel", [](auto& q, TInputNumber) { q.channels = 2.5; },
             {"total_dbmv", "total_dbm", "highest_dbmv", "per_channel_dbmv"}},
-        {"no tilt", [](auto& q) { q.tiltdB.reset(); }, power},
-        {"no impedance", [](auto& q) { q.impedance.reset(); }, power},
-        {"no given total", [](auto& q) { q.givenTotaldBmV.reset(); }, {"per_channel_dbmv"}},
+        {"no tilt", [](auto& q, TInputNumber missing) { q.tiltdB = missing; }, power},
+        {"no impedance", [](auto& q, TInputNumber missing) { q.impedance = missing; }, power},
+        {"no given total", [](auto& q, TInputNumber missing) { q.givenTotaldBmV = missing; }, {"per_channel_dbmv"}},
     };
-    for (const auto& c : cases) {
-        TLoadQuestion question = full;
-        c.change(question);
-        EXPECT_EQ(KeysWithout(LoadRows(AnalyzeLoad(question), kPoint)), c.without) << c.what;
+    for (const TMissing& missing : kMissing)
+        for (const auto& c : cases) {
+            TLoadQuestion question = full;
+            c.change(question, missing.input);
+            // A wrong number is refused however the others stand.
+            const bool wrongNumber = !std::string_view(c.what).starts_with("no ");
+            EXPECT_EQ(
+                KeysWithout(LoadRows(AnalyzeLoad(question), kPoint), wrongNumber ? kMissing[0].shown : missing.shown),
+                c.without)
+                << c.what << ", " << missing.name;
+        }
+}
+
+TEST(LinkPlots, CableCurveGoesThroughTheDataSheetAndCascadeEndsAtTheSheetsValue)
+{
+    TCableQuestion cable = DataSheetCable();
+    cable.temperature = 35;
+    const TCableAnalysis analysis = AnalyzeCable(cable);
+    const auto plot = CablePlot(cable, analysis);
+    ASSERT_TRUE(plot.has_value());
+    ASSERT_EQ(plot->points.size(), 2u);
+    // The law at 20 degC meets each data-sheet point; the warmer run lies above it.
+    for (const TCurvePoint& point : plot->points) {
+        const auto at = CableLossAt(*analysis.law, {100, kReferenceTemperature}, point.x);
+        EXPECT_NEAR(at->dBPer100m, point.y, 1e-12 * point.y);
     }
+    ASSERT_EQ(plot->atReference.size(), plot->atTemperature.size());
+    for (std::size_t i = 0; i < plot->atReference.size(); ++i)
+        EXPECT_GT(plot->atTemperature[i].y, plot->atReference[i].y);
+    EXPECT_GE(plot->toMHz, 1000);
+    EXPECT_NEAR(plot->low->y, std::get<double>(Row(CableRows(analysis, kPoint), "low_loss_db_per_100m").value), 0);
+    cable.temperature = kReferenceTemperature;
+    EXPECT_TRUE(CablePlot(cable, AnalyzeCable(cable))->atTemperature.empty());
+    cable.frequency1 = std::nullopt;
+    EXPECT_FALSE(CablePlot(cable, AnalyzeCable(cable)).has_value());
+
+    struct Case {
+        std::vector<double> stages;
+        double repeats;
+        std::size_t plotted;
+    };
+    const Case cases[] = {{{60, 58, 56}, 2, 6}, {{54}, 1, 1}, {{60, 60}, 1000, std::size_t(kPlottedStages)}};
+    for (const Case& c : cases) {
+        TNoiseQuestion noise;
+        noise.stages = c.stages;
+        noise.repeats = c.repeats;
+        const TNoiseAnalysis result = AnalyzeNoise(noise);
+        const auto cascade = CascadePlot(noise, result);
+        ASSERT_TRUE(cascade.has_value());
+        ASSERT_EQ(cascade->cascade.size(), c.plotted);
+        EXPECT_EQ(cascade->stages.front().y, c.stages.front());
+        // Each stage takes from the cascade, never gives.
+        for (std::size_t i = 1; i < cascade->cascade.size(); ++i)
+            EXPECT_LT(cascade->cascade[i].y, cascade->cascade[i - 1].y);
+        if (c.plotted == c.stages.size() * std::size_t(c.repeats)) {
+            EXPECT_NEAR(cascade->cascade.back().y, *result.cascadedB, 1e-12);
+        }
+    }
+    TNoiseQuestion none;
+    EXPECT_FALSE(CascadePlot(none, AnalyzeNoise(none)).has_value());
 }

@@ -168,7 +168,7 @@ TEST(ChannelRates, DefaultRollOffKeepsTheFormerAnswersToTheBit)
         EXPECT_EQ(info->channelWidth, static_cast<double>(symbolRate * 1.15L));
     }
     for (const kavlo::TRollOff& common : kavlo::kCommonRollOffs)
-        EXPECT_NEAR(static_cast<double>(common.widthFactor), 1 + common.rollOff, 1e-15) << common.use;
+        EXPECT_NEAR(static_cast<double>(common.widthFactor), 1 + common.rollOff, 1e-15) << common.use.defaultText;
 }
 
 TEST(ChannelRates, RollOffOutsideZeroToOneGivesNoRates)

@@ -1,30 +1,14 @@
 #include "gui/kit/blockmap.h"
 
+#include "tests/gui/palettes.h"
+
 #include <QDir>
 #include <QImage>
-#include <QPalette>
 #include <gtest/gtest.h>
 
 #include <set>
 
 namespace {
-
-// The Fusion style's palettes, as a light and a dark desktop give them.
-QPalette LightPalette()
-{
-    return QPalette(QColor(0xef, 0xef, 0xef));
-}
-
-QPalette DarkPalette()
-{
-    QPalette dark(QColor(0x35, 0x35, 0x35), QColor(0x35, 0x35, 0x35));
-    dark.setColor(QPalette::Base, QColor(0x2a, 0x2a, 0x2a));
-    dark.setColor(QPalette::Text, QColor(0xf0, 0xf0, 0xf0));
-    dark.setColor(QPalette::WindowText, QColor(0xf0, 0xf0, 0xf0));
-    dark.setColor(QPalette::Highlight, QColor(0x2a, 0x82, 0xda));
-    dark.setColor(QPalette::HighlightedText, Qt::white);
-    return dark;
-}
 
 // The first check plan at scale, a tiny block among them, and a long name
 // that cannot fit its rectangle.

@@ -1,3 +1,4 @@
+#include "core/catv/rolloffs.h"
 #include "core/i18n/cataloguefile.h"
 #include "core/i18n/kvlang.h"
 #include "core/i18n/pocatalogue.h"
@@ -5,12 +6,15 @@
 #include "core/net/ipv6blocks.h"
 #include "gui/app/kvmain.h"
 #include "gui/kit/captions.h"
+#include "gui/kit/plottexts.h"
 #include "gui/pages/addressplantexts.h"
+#include "gui/pages/linkplottexts.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 #include <span>
+#include <vector>
 
 namespace {
 
@@ -35,11 +39,21 @@ void ExpectTranslated(
         EXPECT_EQ(found->second, english) << "msgid of " << key << " is not the current English text";
 }
 
-// Labels whose text the pages compute: they show results, not captions.
+// Labels whose text the pages compute: they show results, not captions; and
+// the roll-offs offered, numbers written under the regional settings.
 bool IsResultLabel(const std::string& key)
 {
-    return key == "tfkvipv4analyzer.edoprivate.caption" || key == "tfkvipv6analyzer.edoblocktype.caption";
+    return key == "tfkvipv4analyzer.edoprivate.caption" || key == "tfkvipv6analyzer.edoblocktype.caption"
+           || key == "tfkvcatvbandwidth.lbrolloffuse.caption" || key.starts_with("tfkvcatvbandwidth.edrolloff.item");
 }
+
+// The standards the roll-offs offered belong to.
+const std::vector<kavlo::Message> kRollOffUses = [] {
+    std::vector<kavlo::Message> uses;
+    for (const kavlo::TRollOff& common : kavlo::kCommonRollOffs)
+        uses.push_back(common.use);
+    return uses;
+}();
 
 } // namespace
 
@@ -67,7 +81,8 @@ TEST(GermanCatalogue, TranslatesEveryMessage)
     ASSERT_FALSE(german.empty());
     using Messages = std::span<const kavlo::Message>;
     for (const Messages messages : {Messages(kvlang::kAll), Messages(kavlo::kvstruct::kAllIPv4BlockNames),
-             Messages(kavlo::kvstruct::kAllIPv6BlockNames), Messages(kvaddressplan::kAll)})
+             Messages(kavlo::kvstruct::kAllIPv6BlockNames), Messages(kvaddressplan::kAll), Messages(kvplot::kAll),
+             Messages(kRollOffUses), Messages(kvlinkplot::kAll)})
         for (const kavlo::Message& message : messages)
             ExpectTranslated(german, std::string(message.id), message.defaultText);
 }

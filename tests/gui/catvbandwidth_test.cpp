@@ -13,6 +13,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <ostream>
 
 // Texts in failure messages, rather than their bytes.
@@ -29,11 +30,21 @@ const QString kInvalid = "< invalid input >";
 // holds whatever the machine's settings are.
 class CATVBandwidthPage : public testing::Test {
 protected:
-    void SetUp() override { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+    void SetUp() override { UnderSettings(QLocale(QLocale::English, QLocale::UnitedStates)); }
     void TearDown() override { QLocale::setDefault(savedLocale); }
 
-    QLineEdit* Edit(const char* name) { return page.findChild<QLineEdit*>(name); }
-    QComboBox* Constellation() { return page.findChild<QComboBox*>("edConstellation"); }
+    // A new page under other regional settings: the roll-offs it offers are
+    // written under the settings it starts with.
+    void UnderSettings(const QLocale& locale)
+    {
+        QLocale::setDefault(locale);
+        owned = std::make_unique<TfkvCATVBandwidth>();
+    }
+
+    QLineEdit* Edit(const char* name) { return page().findChild<QLineEdit*>(name); }
+    QComboBox* Constellation() { return page().findChild<QComboBox*>("edConstellation"); }
+    QComboBox* RollOff() { return page().findChild<QComboBox*>("edRollOff"); }
+    TfkvCATVBandwidth& page() { return *owned; }
 
     void Type(const char* name, const QString& text) { Retype(Edit(name), text); }
 
@@ -56,16 +67,23 @@ protected:
         return palette.color(QPalette::Text) == InvalidTextColour(palette.color(QPalette::Base));
     }
 
+    bool IsRollOffRed()
+    {
+        const QPalette palette = RollOff()->lineEdit()->palette();
+        return palette.color(QPalette::Text) == InvalidTextColour(palette.color(QPalette::Base));
+    }
+    QString RollOffUse() { return page().findChild<QLabel*>("lbRollOffUse")->text(); }
+
     QStringList Rates() { return {Text("edSymbolRate"), Text("edDataRate"), Text("edInfoRate")}; }
     QStringList Channel() { return {Text("edChannelWidth"), Text("edSymbolRate"), Text("edDataRate")}; }
 
     QLocale savedLocale;
-    TfkvCATVBandwidth page;
+    std::unique_ptr<TfkvCATVBandwidth> owned;
 };
 
 } // namespace
 
-TEST_F(CATVBandwidthPage, DesignStartsEmptyWithSixteenQam)
+TEST_F(CATVBandwidthPage, DesignStartsEmptyWithSixteenQamAndTheDefaultRollOff)
 {
     struct Control {
         const char* name;
@@ -75,6 +93,8 @@ TEST_F(CATVBandwidthPage, DesignStartsEmptyWithSixteenQam)
         {"Label1", "Channel width"},
         {"Label8", "MHz"},
         {"Label5", "Constellation"},
+        {"lbRollOff", "Roll-off"},
+        {"lbRollOffUse", "J.83 Annex A"},
         {"Label6", "Symbol rate"},
         {"Label9", "Mbaud"},
         {"Label7", "Data rate"},
@@ -84,13 +104,15 @@ TEST_F(CATVBandwidthPage, DesignStartsEmptyWithSixteenQam)
     };
     for (const auto& label : labels) {
         SCOPED_TRACE(label.name);
-        const auto* widget = page.findChild<QLabel*>(label.name);
+        const auto* widget = page().findChild<QLabel*>(label.name);
         ASSERT_NE(widget, nullptr);
         EXPECT_EQ(ShownCaption(widget->text()), label.caption);
     }
-    EXPECT_TRUE(page.findChild<QLabel*>("Label1")->font().bold());
-    EXPECT_TRUE(page.findChild<QLabel*>("Label5")->font().bold());
-    EXPECT_TRUE(page.findChild<QLabel*>("Label2")->font().bold());
+    EXPECT_TRUE(page().findChild<QLabel*>("Label1")->font().bold());
+    EXPECT_TRUE(page().findChild<QLabel*>("Label5")->font().bold());
+    EXPECT_TRUE(page().findChild<QLabel*>("Label2")->font().bold());
+    EXPECT_TRUE(page().findChild<QLabel*>("lbRollOff")->font().bold());
+    EXPECT_TRUE(page().findChild<QLabel*>("Label6")->font().bold());
 
     for (const char* name : {"edChannelWidth", "edSymbolRate", "edDataRate", "edInfoRate"}) {
         SCOPED_TRACE(name);
@@ -99,36 +121,48 @@ TEST_F(CATVBandwidthPage, DesignStartsEmptyWithSixteenQam)
         EXPECT_TRUE(edit->text().isEmpty());
         EXPECT_TRUE(edit->alignment() & Qt::AlignRight);
     }
-    EXPECT_TRUE(Edit("edSymbolRate")->isReadOnly());
     EXPECT_TRUE(Edit("edDataRate")->isReadOnly());
-    EXPECT_FALSE(Edit("edChannelWidth")->isReadOnly());
-    EXPECT_FALSE(Edit("edInfoRate")->isReadOnly());
+    for (const char* name : {"edChannelWidth", "edSymbolRate", "edInfoRate"})
+        EXPECT_FALSE(Edit(name)->isReadOnly()) << name;
 
     const QComboBox* box = Constellation();
     ASSERT_NE(box, nullptr);
     // Captions, fields and units in rows, the fields in one column.
-    page.resize(page.sizeHint());
-    page.layout()->activate();
-    const auto control = [this](const char* name) { return page.findChild<QWidget*>(name); };
+    page().resize(page().sizeHint());
+    page().layout()->activate();
+    const auto control = [this](const char* name) { return page().findChild<QWidget*>(name); };
     ExpectInOneRow({control("Label1"), control("edChannelWidth"), control("Label8")});
     ExpectInOneRow({control("Label5"), box});
+    ExpectInOneRow({control("lbRollOff"), RollOff(), control("lbRollOffUse")});
     ExpectInOneRow({control("Label6"), control("edSymbolRate"), control("Label9")});
     ExpectInOneRow({control("Label7"), control("edDataRate"), control("Label4")});
     ExpectInOneRow({control("Label2"), control("edInfoRate"), control("Label3")});
-    ExpectInOneColumn(
-        {control("edChannelWidth"), box, control("edSymbolRate"), control("edDataRate"), control("edInfoRate")});
+    ExpectInOneColumn({control("edChannelWidth"), box, RollOff(), control("edSymbolRate"), control("edDataRate"),
+        control("edInfoRate")});
     EXPECT_EQ(box->width(), control("edChannelWidth")->width());
+    EXPECT_EQ(RollOff()->width(), control("edChannelWidth")->width());
     EXPECT_FALSE(box->isEditable());
     ASSERT_EQ(box->count(), static_cast<int>(kavlo::kConstellations.size()));
     for (int i = 0; i < box->count(); ++i)
         EXPECT_EQ(box->itemText(i).toStdString(), kavlo::kConstellations[static_cast<std::size_t>(i)].name);
     EXPECT_EQ(box->currentText(), "16-QAM");
 
+    // The common roll-offs are offered, the default first, and any other may be typed.
+    EXPECT_TRUE(RollOff()->isEditable());
+    QStringList offered;
+    for (int i = 0; i < RollOff()->count(); ++i)
+        offered << RollOff()->itemText(i) + " " + RollOff()->itemData(i, Qt::ToolTipRole).toString();
+    EXPECT_EQ(offered, QStringList({"0.15 J.83 Annex A", "0.13 J.83 Annex C", "0.18 J.83 Annex B, 64-QAM",
+                           "0.12 J.83 Annex B, 256-QAM", "0.25 DOCSIS upstream"}));
+    EXPECT_EQ(RollOff()->currentText(), "0.15");
+
+    // The roll-off's own line edit is the combo box's part, not a stop of its own.
     QStringList tabOrder;
-    for (QWidget* widget = Edit("edChannelWidth"); tabOrder.size() < 5; widget = widget->nextInFocusChain())
-        if (widget->focusPolicy() & Qt::TabFocus)
+    for (QWidget* widget = Edit("edChannelWidth"); tabOrder.size() < 6; widget = widget->nextInFocusChain())
+        if (widget->focusPolicy() & Qt::TabFocus && !qobject_cast<QComboBox*>(widget->parentWidget()))
             tabOrder << widget->objectName();
-    EXPECT_EQ(tabOrder, QStringList({"edChannelWidth", "edConstellation", "edSymbolRate", "edDataRate", "edInfoRate"}));
+    EXPECT_EQ(tabOrder,
+        QStringList({"edChannelWidth", "edConstellation", "edRollOff", "edSymbolRate", "edDataRate", "edInfoRate"}));
 }
 
 TEST_F(CATVBandwidthPage, WidthGivesTheRates)
@@ -178,6 +212,95 @@ TEST_F(CATVBandwidthPage, InfoRateGivesTheChannel)
         EXPECT_EQ(Text("edInfoRate"), c.infoRate);
         EXPECT_FALSE(IsRed("edInfoRate"));
     }
+}
+
+TEST_F(CATVBandwidthPage, SymbolRateGivesTheChannel)
+{
+    struct Case {
+        const char* symbolRate;
+        const char* constellation;
+        QStringList others; // width, data rate, info rate
+    };
+    const Case cases[] = {
+        {"6.952", "16-QAM", {"7.994800", "27.808000", "25.626980"}},
+        {"6.952", "256-QAM", {"7.994800", "55.616000", "51.253961"}},
+        {"6.900", "64-QAM", {"7.935000", "41.400000", "38.152941"}},
+        {"5.056941", "64-QAM", {"5.815482", "30.341646", "27.961909"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.symbolRate) + " Mbaud " + c.constellation);
+        Choose(c.constellation);
+        Type("edSymbolRate", c.symbolRate);
+        EXPECT_EQ(QStringList({Text("edChannelWidth"), Text("edDataRate"), Text("edInfoRate")}), c.others);
+        EXPECT_EQ(Text("edSymbolRate"), c.symbolRate);
+        EXPECT_FALSE(IsRed("edSymbolRate"));
+    }
+    for (const char* symbolRate : {"abc", "0", "-1", "1e400"}) {
+        SCOPED_TRACE(std::string("symbol rate '") + symbolRate + "'");
+        Type("edSymbolRate", symbolRate);
+        EXPECT_TRUE(IsRed("edSymbolRate"));
+        EXPECT_EQ(QStringList({Text("edChannelWidth"), Text("edDataRate"), Text("edInfoRate")}),
+            QStringList({kInvalid, kInvalid, kInvalid}));
+    }
+}
+
+TEST_F(CATVBandwidthPage, RollOffChangeKeepsTheRateTypedLast)
+{
+    struct Case {
+        const char* field; // typed first
+        const char* text;
+        const char* rollOff; // then chosen or typed
+        QStringList shown; // width, symbol, data and info rate
+        const char* use;
+    };
+    const Case cases[] = {
+        {"edSymbolRate", "6.952", "0.13", {"7.855760", "6.952", "27.808000", "25.626980"}, "J.83 Annex C"},
+        {"edSymbolRate", "6.952", "0.25", {"8.690000", "6.952", "27.808000", "25.626980"}, "DOCSIS upstream"},
+        {"edChannelWidth", "8", "0.13", {"8", "7.079646", "28.318584", "26.097519"}, "J.83 Annex C"},
+        {"edChannelWidth", "6", "0.12", {"6", "5.357143", "21.428571", "19.747899"}, "J.83 Annex B, 256-QAM"},
+        {"edInfoRate", "25.626980", "0.13", {"7.855760", "6.952000", "27.808000", "25.626980"}, "J.83 Annex C"},
+        // A roll-off of no standard: typed, with no standard named.
+        {"edSymbolRate", "6.952", "0.2", {"8.342400", "6.952", "27.808000", "25.626980"}, ""},
+        {"edSymbolRate", "6.952", "0", {"6.952000", "6.952", "27.808000", "25.626980"}, ""},
+        {"edSymbolRate", "6.952", "1", {"13.904000", "6.952", "27.808000", "25.626980"}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " " + c.text + ", roll-off " + c.rollOff);
+        Retype(RollOff()->lineEdit(), "0.15");
+        Type(c.field, c.text);
+        const int listed = RollOff()->findText(c.rollOff);
+        if (listed >= 0)
+            RollOff()->setCurrentIndex(listed);
+        else
+            Retype(RollOff()->lineEdit(), c.rollOff);
+        EXPECT_EQ(QStringList({Text("edChannelWidth"), Text("edSymbolRate"), Text("edDataRate"), Text("edInfoRate")}),
+            c.shown);
+        EXPECT_EQ(RollOffUse(), c.use);
+        EXPECT_FALSE(IsRollOffRed());
+        EXPECT_FALSE(IsRed(c.field));
+    }
+}
+
+TEST_F(CATVBandwidthPage, InvalidRollOffTurnsRedAndClearsTheOutputsOnly)
+{
+    for (const char* rollOff : {"abc", "1.01", "-0.1", "", "0.15 J.83"}) {
+        SCOPED_TRACE(std::string("roll-off '") + rollOff + "'");
+        Retype(RollOff()->lineEdit(), "0.15");
+        Type("edSymbolRate", "6.952");
+        ASSERT_EQ(Text("edChannelWidth"), "7.994800");
+        Retype(RollOff()->lineEdit(), rollOff);
+        EXPECT_TRUE(IsRollOffRed());
+        EXPECT_EQ(RollOffUse(), "");
+        EXPECT_EQ(QStringList({Text("edChannelWidth"), Text("edDataRate"), Text("edInfoRate")}),
+            QStringList({kInvalid, kInvalid, kInvalid}));
+        // A rate typed meanwhile is judged by itself, not by the roll-off.
+        Type("edSymbolRate", "6.9");
+        EXPECT_FALSE(IsRed("edSymbolRate"));
+        EXPECT_EQ(Text("edDataRate"), kInvalid);
+    }
+    Retype(RollOff()->lineEdit(), "0.13");
+    EXPECT_FALSE(IsRollOffRed());
+    EXPECT_EQ(Text("edChannelWidth"), "7.797000");
 }
 
 TEST_F(CATVBandwidthPage, EachDirectionStartsFromSixDecimals)
@@ -255,7 +378,7 @@ TEST_F(CATVBandwidthPage, ConstellationChangeNeedsAWidthNumber)
 
 TEST_F(CATVBandwidthPage, GermanSettingsUseTheComma)
 {
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    UnderSettings(QLocale(QLocale::German, QLocale::Germany));
 
     Type("edChannelWidth", "1,5");
     EXPECT_FALSE(IsRed("edChannelWidth"));
@@ -267,6 +390,13 @@ TEST_F(CATVBandwidthPage, GermanSettingsUseTheComma)
 
     Type("edInfoRate", "51,287298");
     EXPECT_EQ(Channel(), QStringList({"16,000000", "13,913044", "55,652174"}));
+
+    // The roll-offs offered are written with the comma too.
+    EXPECT_EQ(RollOff()->itemText(1), "0,13");
+    RollOff()->setCurrentIndex(1);
+    Type("edSymbolRate", "6,952");
+    EXPECT_EQ(Text("edChannelWidth"), "7,855760");
+    EXPECT_FALSE(IsRollOffRed());
 }
 
 TEST_F(CATVBandwidthPage, CommaSettingsThatDoNotGroupWithAPointTakeNoPoint)
@@ -275,7 +405,7 @@ TEST_F(CATVBandwidthPage, CommaSettingsThatDoNotGroupWithAPointTakeNoPoint)
     for (const QLocale& locale :
         {QLocale(QLocale::French, QLocale::France), QLocale(QLocale::Swedish, QLocale::Sweden)}) {
         SCOPED_TRACE(locale.name().toStdString());
-        QLocale::setDefault(locale);
+        UnderSettings(locale);
         ASSERT_EQ(locale.decimalPoint(), ",");
         ASSERT_NE(locale.groupSeparator(), ".");
 

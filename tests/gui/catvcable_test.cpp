@@ -68,7 +68,6 @@ TEST_F(CATVCablePage, InvalidInputTurnsRedAndItsOutputsInvalid)
         {"edAttenuation1", "-5", all},
         {"edFrequency2", "1,000", all},
         {"edLength", "-1", losses},
-        {"edLength", "", losses},
         {"edTemperature", "1e400", losses},
         // No temperature at or below absolute zero, -273.15 degC.
         {"edTemperature", "-400", losses},
@@ -95,9 +94,10 @@ TEST_F(CATVCablePage, InvalidInputTurnsRedAndItsOutputsInvalid)
     Type("edAttenuation2", "6");
     EXPECT_FALSE(IsRed("edAttenuation2"));
     EXPECT_EQ(Text("edOExponent"), kInvalidInput);
-    // Half a second point is none either.
+    // Half a second point is none either: it waits for the other half.
     Type("edFrequency2", "");
-    EXPECT_EQ(Text("edOExponent"), kInvalidInput);
+    EXPECT_EQ(Text("edOExponent"), "");
+    EXPECT_FALSE(IsRed("edFrequency2"));
 }
 
 TEST_F(CATVCablePage, GermanCaptionsAndMessages)

@@ -46,9 +46,7 @@ TEST_F(CATVLoadPage, InvalidInputTurnsRedAndItsOutputsInvalid)
     const Case cases[] = {
         {"edChannels", "0", true, true},
         {"edChannels", "2.5", true, true},
-        {"edChannels", "", true, true},
         {"edLowest", "abc", true, false},
-        {"edTilt", "", true, false},
         // A falling tilt would put the highest channel below the lowest.
         {"edTilt", "-3", true, false},
         {"edImpedance", "0", true, false},

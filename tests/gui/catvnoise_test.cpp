@@ -33,12 +33,15 @@ TEST_F(CATVNoisePage, FloorCarrierToNoiseAndCascade)
     EXPECT_EQ(Text("edImpedance"), "75");
     EXPECT_EQ(Text("edRepeats"), "1");
 
-    // Any edit computes the floor of the defaults.
-    Type("edLevel", "10");
+    // The floor of the defaults shows from the start; the C/N waits for
+    // both of its numbers.
     EXPECT_EQ(Rounded(Text("edOdBm"), 2), "-107.95");
     EXPECT_EQ(Rounded(Text("edOdBmV"), 2), "-59.20");
     EXPECT_EQ(Rounded(Text("edOdBuV"), 2), "0.80");
-    EXPECT_EQ(Text("edOCN"), kInvalidInput);
+    EXPECT_EQ(Text("edOCN"), "");
+    EXPECT_EQ(Text("edOCascade"), "");
+    Type("edLevel", "10");
+    EXPECT_EQ(Text("edOCN"), "");
     Type("edNoiseFigure", "8");
     EXPECT_EQ(Rounded(Text("edOCN"), 2), "61.20");
 
@@ -74,7 +77,6 @@ TEST_F(CATVNoisePage, InvalidInputTurnsRedAndItsOutputsInvalid)
     };
     const Case cases[] = {
         {"edBandwidth", "0", true, true, false},
-        {"edBandwidth", "", true, true, false},
         {"edTemperature", "-1", true, true, false},
         {"edImpedance", "abc", true, true, false},
         {"edLevel", "1,5", false, true, false},
@@ -94,7 +96,7 @@ TEST_F(CATVNoisePage, InvalidInputTurnsRedAndItsOutputsInvalid)
         EXPECT_FALSE(IsRed(c.input));
     }
 
-    for (const QStringList& list : {QStringList{"60", "abc"}, QStringList{""}, QStringList{"60 55"}}) {
+    for (const QStringList& list : {QStringList{"60", "abc"}, QStringList{";"}, QStringList{"60 55"}}) {
         SCOPED_TRACE(list.join('|').toStdString());
         TypeStages(list);
         EXPECT_TRUE(IsRed(Stages()));

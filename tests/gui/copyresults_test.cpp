@@ -160,6 +160,7 @@ INSTANTIATE_TEST_SUITE_P(EveryPage, CopyResultsOfPages,
             "edConstellation",
             "Channel width: 8 MHz\n"
             "Constellation: 256-QAM\n"
+            "Roll-off: 0.15 J.83 Annex A\n"
             "Symbol rate: 6.956522 Mbaud\n"
             "Data rate: 55.652174 Mbit/s\n"
             "Info rate: 51.287298 Mbit/s\n"},
@@ -219,8 +220,8 @@ INSTANTIATE_TEST_SUITE_P(EveryPage, CopyResultsOfPages,
             "Total power: 4.764349 dBmV\n"
             "Total power: -43.986264 dBm\n"
             "Highest channel: 3.000000 dBmV\n"
-            "Given total: \n"
-            "Per channel: < invalid input >\n"},
+            // Without a given total there is no level per channel to show.
+            "Given total: \n"},
         // The units stand after their fields; the impedance has its caption above.
         PageCase{"", Typing("", {{"edmW", "1"}}), "edV",
             "mW: 1\n"

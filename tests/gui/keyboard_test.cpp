@@ -20,7 +20,7 @@ class Keyboard : public ::testing::Test {
 protected:
     void Start()
     {
-        window = std::make_unique<TfkvMain>(nullptr, TPageBuild::AfterFirstFrame);
+        window = std::make_unique<TfkvMain>(nullptr, TPageBuild::WhenShown);
         window->show();
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));

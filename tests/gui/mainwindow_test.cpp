@@ -1,9 +1,11 @@
 #include "gui/app/kvmain.h"
 #include "tests/gui/mnemonics.h"
+#include "tests/gui/typing.h"
 
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 #include <QWindow>
 #include <gtest/gtest.h>
 
@@ -41,14 +43,14 @@ TEST(MainWindow, HasFixedSizeAndCaption)
 
 // What the window system is asked for: without CustomizeWindowHint the button
 // hints are ignored and every button shown; the sizes are the frame's limits,
-// also once the pages built after the first frame have made the window grow.
+// also once the pages built after the first frame are there.
 TEST(MainWindow, AsksTheWindowSystemForAFixedFrameWithTitleAndCloseOnly)
 {
-    TfkvMain window(nullptr, TPageBuild::AfterFirstFrame);
+    TfkvMain window(nullptr, TPageBuild::WhenShown);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.BuildAllPages();
     QCoreApplication::processEvents();
-    ASSERT_TRUE(window.HasAllPages());
     const QWindow* frame = window.windowHandle();
     ASSERT_NE(frame, nullptr);
     const Qt::WindowFlags flags = frame->flags();
@@ -113,36 +115,54 @@ TEST(MainWindow, EachPageFillsItsSheet)
     }
 }
 
-// The pages out of sight are built once the first frame is painted, and in
-// any case before the first input reaches the program.
-TEST(MainWindow, PagesBuiltAfterTheFirstFrameAllExistBeforeInput)
+// A sheet's page is built when the sheet is first shown, the page in front
+// with the window; a hand-off to a sheet never shown finds its page there.
+TEST(MainWindow, BuildsEachPageWhenItsSheetIsFirstShown)
 {
-    const auto pagesOfSheets = [](const TfkvMain& window) {
-        int pages = 0;
-        for (const char* sheet : {"tsIPv4Analyze", "tsIPv4Subnets", "tsIPv4toIPv6", "tsIPv6Analyze", "tsCATVBandwidth"})
-            pages += window.findChild<QWidget*>(sheet)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size();
-        return pages;
+    TfkvMain window(nullptr, TPageBuild::WhenShown);
+    const auto hasPage = [&window](const char* sheet) {
+        return !window.findChild<QWidget*>(sheet)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty();
     };
-    {
-        TfkvMain window(nullptr, TPageBuild::AfterFirstFrame);
-        EXPECT_EQ(pagesOfSheets(window), 1);
-        EXPECT_FALSE(window.HasAllPages());
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        QCoreApplication::processEvents();
-        EXPECT_TRUE(window.HasAllPages());
-        EXPECT_EQ(pagesOfSheets(window), 5);
-        // The signal power sheet computes: its fields are connected.
-        auto* milliwatts = window.findChild<QLineEdit*>("edmW");
-        milliwatts->setText("1");
-        EXPECT_FALSE(window.findChild<QLineEdit*>("eddBm")->text().isEmpty());
-    }
-    {
-        // A key pressed before the posted build has run.
-        TfkvMain window(nullptr, TPageBuild::AfterFirstFrame);
-        window.show();
-        QTest::keyClick(window.findChild<QLineEdit*>("edIP"), Qt::Key_1);
-        EXPECT_TRUE(window.HasAllPages());
-        EXPECT_EQ(pagesOfSheets(window), 5);
-    }
+    const char* const later[] = {"tsIPv4Subnets", "tsIPv4toIPv6", "tsIPv4Plan", "tsIPv6Analyze", "tsIPv6Plan",
+        "tsCATVBandwidth", "tsCATVCable", "tsCATVNoise", "tsCATVLoad"};
+    EXPECT_TRUE(hasPage("tsIPv4Analyze"));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QCoreApplication::processEvents();
+    for (const char* sheet : later)
+        EXPECT_FALSE(hasPage(sheet)) << sheet;
+    EXPECT_FALSE(window.HasAllPages());
+
+    // The outer tab shows the inner sheet in front, and only that one; its
+    // page is laid out and shown before the sheet paints.
+    auto* outer = window.findChild<QTabWidget*>("PageControl1");
+    auto* sheet = window.findChild<QWidget*>("tsIPv6Analyze");
+    outer->setCurrentWidget(window.findChild<QWidget*>("tsIPv6"));
+    ASSERT_TRUE(hasPage("tsIPv6Analyze"));
+    EXPECT_FALSE(hasPage("tsIPv6Plan"));
+    const auto* page = sheet->findChild<QWidget*>("TfkvIPv6Analyzer");
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->isVisible());
+    EXPECT_EQ(page->geometry(), sheet->rect());
+
+    // The signal power fields exist from the start; their handlers come with the sheet.
+    outer->setCurrentWidget(window.findChild<QWidget*>("TabSheet1"));
+    window.findChild<QTabWidget*>("PageControl4")->setCurrentWidget(window.findChild<QWidget*>("TabSheet2"));
+    window.findChild<QLineEdit*>("edmW")->setText("1");
+    EXPECT_FALSE(window.findChild<QLineEdit*>("eddBm")->text().isEmpty());
+
+    // The analyzer hands its network to the subnet sheet, not built yet.
+    outer->setCurrentWidget(window.findChild<QWidget*>("tsIPv4"));
+    const auto* analyzer = window.findChild<QWidget*>("TfkvIPv4Analyzer");
+    Retype(analyzer->findChild<QLineEdit*>("edIP"), "192.168.1.10");
+    Retype(analyzer->findChild<QLineEdit*>("edCIDR"), "24");
+    ASSERT_FALSE(hasPage("tsIPv4Subnets"));
+    QTest::mouseClick(analyzer->findChild<QLineEdit*>("edOSubnets")->findChild<QToolButton*>(), Qt::LeftButton);
+    EXPECT_EQ(window.findChild<QTabWidget*>("PageControl2")->currentWidget()->objectName(), "tsIPv4Subnets");
+    EXPECT_EQ(window.findChild<QLineEdit*>("edIPTo")->text(), "192.168.1.255");
+
+    window.BuildAllPages();
+    EXPECT_TRUE(window.HasAllPages());
+    for (const char* name : later)
+        EXPECT_TRUE(hasPage(name)) << name;
 }

@@ -1,5 +1,6 @@
 #include "tests/gui/pagechecks.h"
 
+#include "core/analysis/channelrows.h"
 #include "core/analysis/ipv4analysis.h"
 #include "core/analysis/ipv4subnetanalysis.h"
 #include "core/analysis/ipv4toipv6forms.h"
@@ -12,7 +13,6 @@
 #include "gui/kit/regionalnumbers.h"
 #include "gui/kit/utf8text.h"
 #include "gui/kit/validitycolour.h"
-#include "gui/pages/channelratetext.h"
 #include "gui/pages/subnetcells.h"
 #include "gui/pages/subnetitem.h"
 
@@ -22,6 +22,7 @@
 #include <QRadioButton>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <iterator>
 
 using namespace kavlo;
@@ -343,33 +344,31 @@ std::optional<std::string> TPageChecks::IPv6AnalyzerFault() const
 std::optional<std::string> TPageChecks::BandwidthFault() const
 {
     const TRegionalNumbers numbers;
-    const QLineEdit* width = Edit(FBandwidth, "edChannelWidth");
-    const QLineEdit* symbolRate = Edit(FBandwidth, "edSymbolRate");
-    const QLineEdit* dataRate = Edit(FBandwidth, "edDataRate");
-    const QLineEdit* infoRate = Edit(FBandwidth, "edInfoRate");
+    const QLineEdit* fields[] = {Edit(FBandwidth, "edChannelWidth"), Edit(FBandwidth, "edSymbolRate"),
+        Edit(FBandwidth, "edDataRate"), Edit(FBandwidth, "edInfoRate")};
     const int constellation = FBandwidth->findChild<QComboBox*>("edConstellation")->currentIndex();
-    const auto shown = [&](const std::optional<TChannelRates>& channel, double TChannelRates::*rate) {
-        return ChannelRateText(numbers, channel, rate);
-    };
-    // The last change came from the width (or the constellation), or from the
-    // information rate; the fields of that direction follow its input.
-    const auto fromWidth = AnalyzeChannel(rdFromChannelWidth, numbers.Number(width), constellation);
-    if (symbolRate->text() == shown(fromWidth, &TChannelRates::symbolRate)
-        && dataRate->text() == shown(fromWidth, &TChannelRates::dataRate)
-        && infoRate->text() == shown(fromWidth, &TChannelRates::infoRate))
-        return std::nullopt;
-    const auto fromInfo = AnalyzeChannel(rdFromInfoRate, numbers.Number(infoRate), constellation);
-    if (width->text() == shown(fromInfo, &TChannelRates::channelWidth)
-        && symbolRate->text() == shown(fromInfo, &TChannelRates::symbolRate)
-        && dataRate->text() == shown(fromInfo, &TChannelRates::dataRate))
-        return std::nullopt;
+    const auto rollOff = RollOffOf(numbers.Number(FBandwidth->findChild<QComboBox*>("edRollOff")->lineEdit()));
+    // The last change came from the width (or the constellation), the symbol
+    // rate or the information rate (or a roll-off change after it); the
+    // other fields follow that input.
+    const std::pair<TRateDirection, std::size_t> directions[] = {
+        {rdFromChannelWidth, 0}, {rdFromSymbolRate, 1}, {rdFromInfoRate, 3}};
+    for (const auto& [direction, source] : directions) {
+        const TResultRows rows = ChannelRateRows(
+            AnalyzeChannel(direction, numbers.Number(fields[source]), constellation, rollOff), numbers.Separators());
+        bool follows = true;
+        for (std::size_t i = 0; i < std::size(fields); ++i)
+            follows = follows && (i == source || fields[i]->text() == ToQString(rows[i].text));
+        if (follows)
+            return std::nullopt;
+    }
     // Nothing is computed before the first change.
-    if (width->text().isEmpty() && symbolRate->text().isEmpty() && dataRate->text().isEmpty()
-        && infoRate->text().isEmpty())
+    if (std::all_of(
+            std::begin(fields), std::end(fields), [](const QLineEdit* field) { return field->text().isEmpty(); }))
         return std::nullopt;
-    return "TfkvCATVBandwidth shows width " + Quoted(width->text()) + ", symbol rate " + Quoted(symbolRate->text())
-           + ", data rate " + Quoted(dataRate->text()) + ", info rate " + Quoted(infoRate->text())
-           + ", which follows neither input under constellation " + std::to_string(constellation);
+    return "TfkvCATVBandwidth shows width " + Quoted(fields[0]->text()) + ", symbol rate " + Quoted(fields[1]->text())
+           + ", data rate " + Quoted(fields[2]->text()) + ", info rate " + Quoted(fields[3]->text())
+           + ", which follows no input under constellation " + std::to_string(constellation);
 }
 
 std::optional<std::string> TPageChecks::SignalPowerFault(const QLineEdit* userEdited) const

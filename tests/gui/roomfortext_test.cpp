@@ -314,21 +314,22 @@ int PaintsOfAPlainWindow(QSize size)
     return paints.count;
 }
 
-// The pages built after the first frame must not make the window grow: a
-// user would see it jump, and it would repaint with a second backing store.
-// Pages that fit the room they have cost no second frame either.
+// The pages built after the first frame, when their sheets are first shown,
+// must not make the window grow: a user would see it jump, and it would
+// repaint with a second backing store. Pages that fit the room they have
+// cost no second frame either.
 TEST_P(RoomForText, FirstFrameHasTheFinalSize)
 {
     const DesktopSettings settings(GetParam().pointSize, GetParam().language);
     const QSize final = TfkvMain(nullptr, TPageBuild::WithWindow).size();
     const int plainPaints = PaintsOfAPlainWindow(final);
-    TfkvMain window(nullptr, TPageBuild::AfterFirstFrame);
+    TfkvMain window(nullptr, TPageBuild::WhenShown);
     const TWindowPaints paints(&window);
     window.show();
     EXPECT_EQ(window.size(), final);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, kExposeTimeoutMs));
     QCoreApplication::processEvents();
-    ASSERT_TRUE(window.HasAllPages());
+    window.BuildAllPages();
     EXPECT_EQ(window.size(), final);
     QCoreApplication::processEvents();
     // Under a window manager the dialog frame gets a second expose that a
