@@ -1,6 +1,7 @@
 #include "cli/program.h"
 
 #include "cli/commands/commands.h"
+#include "cli/commands/fieldkeys.h"
 #include "cli/translationseam.h"
 
 #include <CLI/CLI.hpp>
@@ -43,7 +44,7 @@ bool IsUnknownCommand(const CLI::App& app, const char* word)
     return true;
 }
 
-// The first word that is not an option (nor the value of --lang) names the
+// The first word that is not an option (nor the value of --lang or --field) names the
 // command; an option just before it may be one whose value that word is.
 struct TCommandWord {
     const char* word = nullptr;
@@ -53,7 +54,7 @@ struct TCommandWord {
 TCommandWord CommandWord(int argc, const char* const* argv)
 {
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--lang") == 0) {
+        if (std::strcmp(argv[i], "--lang") == 0 || std::strcmp(argv[i], "--field") == 0) {
             ++i;
             continue;
         }
@@ -73,8 +74,8 @@ constexpr const char* kExitStatuses = "Exit status: 0 when every input was valid
 
 bool IsAddressCommand(const std::string& name)
 {
-    constexpr std::string_view kAddressCommands[] = {
-        "ipv4", "subnets", "ipv6", "forms", "decode", "split", "deaggregate", "aggregate", "reverse", "check", "plan"};
+    constexpr std::string_view kAddressCommands[] = {"ipv4", "subnets", "ipv6", "forms", "decode", "split",
+        "deaggregate", "aggregate", "reverse", "check", "hosts", "plan"};
     return std::find(std::begin(kAddressCommands), std::end(kAddressCommands), name) != std::end(kAddressCommands);
 }
 
@@ -129,7 +130,21 @@ int Run(TRunContext& context, int argc, const char* const* argv)
 
     CLI::App app("Kavlo's calculators for network and cable-television engineers.", "kavlo-cli");
     app.set_version_flag("--version", "kavlo-cli " KAVLO_VERSION);
-    app.add_flag("--json", context.json, "One JSON object per input (JSON Lines)");
+    CLI::Option* json = app.add_flag("--json", context.json, "One JSON object per input (JSON Lines)");
+    std::string fields;
+    app.add_option("--field", fields, "Only the values of these JSON keys, KEY[,KEY], tab-separated, a line an input")
+        ->check([&context](const std::string& keys) { return FieldProblem(context.namedCommand, keys); })
+        ->each([&context](const std::string& keys) {
+            context.fields.clear();
+            for (std::size_t start = 0;;) {
+                const std::size_t comma = keys.find(',', start);
+                context.fields.push_back(keys.substr(start, comma - start));
+                if (comma == std::string::npos)
+                    break;
+                start = comma + 1;
+            }
+        })
+        ->excludes(json);
     std::string language;
     app.add_option("--lang", language, "Language of the texts, e.g. de (else LANG)");
     app.require_subcommand(1);
@@ -145,6 +160,9 @@ int Run(TRunContext& context, int argc, const char* const* argv)
     AddAggregateCommand(app, context);
     AddReverseCommand(app, context);
     AddCheckCommand(app, context);
+    AddHostsCommand(app, context);
+    AddEui64Command(app, context);
+    AddRandomCommand(app, context);
     AddLevelCommand(app, context);
     AddBandwidthCommand(app, context);
     AddCableCommand(app, context);

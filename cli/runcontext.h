@@ -16,6 +16,8 @@ struct TRunContext {
     OutputWriter out{1};
     OutputWriter err{2};
     bool json = false;
+    // The keys of --field: their bare values only, one line an input.
+    std::vector<std::string> fields;
     bool anyInvalid = false;
     // Only the reasons, on standard error: a batch's invalid lines get no
     // line of their own on standard output.

@@ -254,5 +254,11 @@ int main(int argc, char** argv)
     Type(loadPage, "edTilt", "12");
     Type(loadPage, "edGivenTotal", "30");
     Save(&window, folder, "catv-load");
+
+    Show(&window, "PageControl1", "TabSheet1", "PageControl4", "tsCATVQuality");
+    auto* qualityPage = Find<QWidget>(&window, "tsCATVQuality");
+    Type(qualityPage, "edMer", "32");
+    Type(qualityPage, "edTargetBer", "1e-9");
+    Save(&window, folder, "catv-quality");
     return gAllSaved ? 0 : 1;
 }

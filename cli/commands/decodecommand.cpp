@@ -22,7 +22,7 @@ namespace {
 void AnswerDecoded(TRunContext& context, const TInput& input, const TIPv6DecodeAnalysis& analysis)
 {
     const TResultRows rows = IPv6DecodeRows(analysis);
-    if (context.json || input.line > 0 || !CarriesNothing(analysis.embedded)) {
+    if (context.json || !context.fields.empty() || input.line > 0 || !CarriesNothing(analysis.embedded)) {
         WriteRowsAnswer(context, input, rows);
         return;
     }

@@ -43,6 +43,14 @@ TIPv6Prefix Nat64PrefixOptionValue(std::string_view option, const std::string& t
     return Network(read.value);
 }
 
+TIPv6Prefix InterfacePrefixOptionValue(std::string_view option, const std::string& text)
+{
+    const auto read = ReadIPv6Prefix(text);
+    if (!read || text.find('/') == std::string::npos || read.value.length > 64)
+        Refuse(option, text, "an IPv6 prefix of length 64 or shorter");
+    return Network(read.value);
+}
+
 std::string LimitProblem(const std::string& text)
 {
     std::uint64_t limit = 0;

@@ -1,8 +1,8 @@
 // kavlo-cli plan: an address plan of a parent block for a list of needs.
 #include "cli/commands/commands.h"
 #include "cli/output/captions.h"
-#include "cli/output/jsonrows.h"
 #include "cli/output/printable.h"
+#include "cli/output/rowsanswer.h"
 #include "cli/output/textrows.h"
 #include "core/analysis/addressplanrows.h"
 #include "core/i18n/kvlang.h"
@@ -180,9 +180,9 @@ void WriteJson(TRunContext& context, const TInput& input, const TAddressPlanAnal
     TResultRows rows;
     for (std::size_t row = 0; row < PlanRowCount(analysis) && context.out.Good(); ++row) {
         PlanNeedRows(analysis, row, rows);
-        WriteJsonRows(context, input, rows);
+        WriteRowsLine(context, input, rows);
     }
-    WriteJsonRows(context, input, PlanSummaryRows(analysis));
+    WriteRowsLine(context, input, PlanSummaryRows(analysis));
 }
 
 } // namespace
@@ -218,7 +218,7 @@ void AddPlanCommand(CLI::App& app, TRunContext& context)
             Refuse(context, given->sources[read.need], NeedErrorReason(read.needError));
             return;
         }
-        if (context.json)
+        if (context.json || !context.fields.empty())
             WriteJson(context, input, *read.analysis);
         else
             WriteText(context, *read.analysis);

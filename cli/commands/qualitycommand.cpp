@@ -5,6 +5,7 @@
 #include "cli/commands/linkoptions.h"
 #include "cli/output/captions.h"
 #include "cli/output/jsonrows.h"
+#include "cli/output/rowsanswer.h"
 #include "cli/output/textblock.h"
 #include "core/analysis/qualityanalysis.h"
 #include "core/catv/constellations.h"
@@ -46,13 +47,14 @@ std::string ShownWithUnit(const TResultRow& row)
 }
 
 // The quality rows on one line, then a line a constellation of the
-// required-MER table, each repeating the question, as the subnet table does.
+// required-MER table, each repeating the question, as the subnet table does;
+// in JSON or as --field values.
 void WriteJson(TRunContext& context, const std::string& question, const TQualityAnalysis& analysis)
 {
     const TInput input{question};
-    WriteJsonRows(context, input, QualityRows(analysis, kPointSeparators));
+    WriteRowsLine(context, input, QualityRows(analysis, kPointSeparators));
     for (const TResultRows& rows : RequiredMerRows(analysis, kPointSeparators))
-        WriteJsonRows(context, input, rows);
+        WriteRowsLine(context, input, rows);
 }
 
 // The required-MER table in columns: a header of the target BERs, then one
@@ -203,7 +205,7 @@ void AddQualityCommand(CLI::App& app, TRunContext& context)
             Refuse(context, analysis.fault, *options);
             return;
         }
-        if (context.json)
+        if (context.json || !context.fields.empty())
             WriteJson(context, Question(*options), analysis);
         else
             WriteText(context, analysis);

@@ -20,16 +20,19 @@ void AddReverseCommand(CLI::App& app, TRunContext& context)
     if (!IsNamedCommand(context, *command))
         return;
     command->add_option("prefix", *inputs, "IPv4 or IPv6 address or prefix; - or none reads one a line");
-    command->callback([&context, inputs] {
+    auto absolute = std::make_shared<bool>(false);
+    command->add_flag("--absolute", *absolute, "End every zone name with the root's dot, as a zone file needs");
+    command->callback([&context, inputs, absolute] {
         if (inputs->empty() && !ReadsStandardInput(*inputs))
             throw CLI::RequiredError("a PREFIX (or - to read prefixes from standard input)");
         // Kept from line to line, with the room of their texts.
         auto rows = std::make_shared<TResultRows>();
-        AnswerAddressInputs(context, *inputs, [rows](TRunContext& context, const TInput& input) {
+        const TZoneDot dot = *absolute ? zdAbsolute : zdRelative;
+        AnswerAddressInputs(context, *inputs, [rows, dot](TRunContext& context, const TInput& input) {
             const auto read = ReadIPPrefix(input.text);
             if (!read)
                 return read.detail;
-            ReverseZoneRows(read.value, context.json ? rtValuesOnly : rtWithTexts, *rows);
+            ReverseZoneRows(read.value, context.json ? rtValuesOnly : rtWithTexts, dot, *rows);
             WriteRowsAnswer(context, input, *rows);
             return TInputError{};
         });

@@ -25,8 +25,8 @@ struct TSplitOptions {
 
 void WriteCount(TRunContext& context, std::string_view count)
 {
-    // The count leads the text; JSON lines hold the blocks alone.
-    if (context.json)
+    // The count leads the text; JSON lines and fields hold the blocks alone.
+    if (context.json || !context.fields.empty())
         return;
     for (const TResultRow& row : SplitCountRows(count)) {
         context.out.Write(Label(row.caption));

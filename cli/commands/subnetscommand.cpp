@@ -32,7 +32,7 @@ void WriteTable(TRunContext& context, const TInput& input, const TIPv4CoveringBl
     std::vector<TResultRows> table;
     for (int index = 0; index < SubnetRowCount(block); ++index)
         table.push_back(SubnetTableRows(block, index));
-    if (context.json) {
+    if (context.json || !context.fields.empty()) {
         for (const TResultRows& rows : table)
             WriteRowsLine(context, input, rows);
         return;
@@ -74,7 +74,7 @@ void WriteTable(TRunContext& context, const TInput& input, const TIPv4CoveringBl
 // The page's list: the subnet, its host range and its broadcast address.
 void WriteSubnetLine(TRunContext& context, const TInput& input, const TResultRows& rows)
 {
-    if (context.json) {
+    if (context.json || !context.fields.empty()) {
         WriteRowsLine(context, input, rows);
         return;
     }

@@ -22,7 +22,8 @@ constexpr std::size_t kZoneRoomBytes = TShortText::kCapacity + 3;
 
 void WriteZones(OutputWriter& out, const TReverseZoneList& list)
 {
-    const TReverseZones zones = std::visit([](const auto& family) { return TReverseZones(family); }, list.network);
+    const TReverseZones zones =
+        std::visit([&list](const auto& family) { return TReverseZones(family, list.dot); }, list.network);
     UncheckedCursor names(out.Reserve(zones.Count() * kZoneRoomBytes + 3));
     // Every name is a first label in front of the same rest: copied as it
     // is, no name is built.

@@ -1,5 +1,6 @@
 #include "cli/output/rowsanswer.h"
 
+#include "cli/output/fieldrows.h"
 #include "cli/output/jsonrows.h"
 #include "cli/output/textrows.h"
 
@@ -17,6 +18,8 @@ void WriteRowsLine(TRunContext& context, const TInput& input, const TResultRows&
 {
     if (context.json)
         WriteJsonRows(context, input, rows);
+    else if (!context.fields.empty())
+        WriteFieldRows(context, input, rows);
     else
         RowsBlock(rows, true).WriteLine(context.out);
 }

@@ -1,6 +1,7 @@
 #include "cli/output/textrows.h"
 
 #include "cli/output/captions.h"
+#include "cli/output/fieldrows.h"
 
 #include <string>
 #include <vector>
@@ -75,6 +76,10 @@ TextBlock RowsBlock(const TResultRows& rows, bool oneLine)
 
 void WriteTextRows(TRunContext& context, const TInput& input, const TResultRows& rows)
 {
+    if (!context.fields.empty()) {
+        WriteFieldRows(context, input, rows);
+        return;
+    }
     WriteAnswer(context, input, RowsBlock(rows, input.line > 0));
 }
 

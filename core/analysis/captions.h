@@ -73,6 +73,13 @@ inline constexpr Message kSubnets64{"kvcli.rs_subnets_64", "/64 networks"};
 inline constexpr Message kExploded{"kvcli.rs_exploded", "Exploded"};
 inline constexpr Message kBlock{"kvcli.rs_block", "Block"};
 inline constexpr Message kReverseZones{"kvcli.rs_reverse_zones", "Reverse zones"};
+inline constexpr Message kParentZone{"kvcli.rs_parent_zone", "Parent zone"};
+inline constexpr Message kClasslessZone{"kvcli.rs_classless_zone", "Classless zone"};
+inline constexpr Message kInterfaceId{"kvcli.rs_interface_id", "Interface identifier"};
+inline constexpr Message kPrefix{"kvcli.rs_prefix", "Prefix"};
+inline constexpr Message kSolicitedNode{"kvcli.rs_solicited_node", "Solicited-node address"};
+inline constexpr Message kGlobalId{"kvcli.rs_global_id", "Global ID"};
+inline constexpr Message kLeftOutLonger{"kvcli.rs_left_out_longer", "inputs longer than --max-length left out"};
 inline constexpr Message kNat64{"kvcli.rs_nat64", "NAT64"};
 inline constexpr Message kIsatap{"kvcli.rs_isatap", "ISATAP"};
 inline constexpr Message kMac{"kvcli.rs_mac_address", "MAC address"};
@@ -101,6 +108,13 @@ inline constexpr Message kOwnMessages[] = {
     kExploded,
     kBlock,
     kReverseZones,
+    kParentZone,
+    kClasslessZone,
+    kInterfaceId,
+    kPrefix,
+    kSolicitedNode,
+    kLeftOutLonger,
+    kGlobalId,
     kNat64,
     kIsatap,
     kMac,

@@ -63,6 +63,8 @@ constexpr std::array kTable = {
     TReasonEntry{R::PlanNeedTooLarge, "need_too_large", captions::kPlanTooLarge},
     TReasonEntry{R::NotANeedWord, "not_a_need_word", captions::kNotANeedWord},
     TReasonEntry{R::NotANeedLine, "not_a_need_line", captions::kNotANeedLine},
+    TReasonEntry{
+        R::NotAMac, "not_a_mac_address", {"kvinput.not_a_mac_address", "%1 is not a MAC address of six octets"}},
     TReasonEntry{R::NotValid, "not_valid", {"kvinput.not_valid", "the values do not make a valid question"}},
 };
 

@@ -4,6 +4,7 @@
 #include "core/analysis/captions.h"
 #include "core/analysis/ipv6analysis.h"
 #include "core/analysis/rowtexts.h"
+#include "core/net/eui64.h"
 #include "core/net/ipv6counts.h"
 #include "core/net/ipv6notation.h"
 #include "core/net/prefixtext.h"
@@ -106,6 +107,13 @@ void IPv6NetworkRows(const TIPv6NetworkAnalysis& a, TIPv6TextNotation notation, 
     TResultRow& zones = fill.Add(captions::kReverseZones, "reverse_zones", TReverseZoneList{a.prefix});
     if (shown)
         zones.text = ReverseZoneText(a.prefix);
+    // A multicast address joins no solicited-node group.
+    const bool multicast = a.prefix.address.bytes[0] == 0xFF;
+    TResultRow& solicited = fill.Add(captions::kSolicitedNode, "solicited_node", std::monostate{});
+    if (!multicast)
+        solicited.value = SolicitedNodeAddress(a.prefix.address);
+    if (shown && !multicast)
+        solicited.text = IPv6Text(SolicitedNodeAddress(a.prefix.address), notation);
 }
 
 } // namespace kavlo

@@ -4,6 +4,7 @@
 #include "core/net/ipv4address.h"
 #include "core/net/ipv6address.h"
 #include "core/net/prefix.h"
+#include "core/net/reversezones.h"
 
 #include <cstdint>
 #include <string>
@@ -34,6 +35,7 @@ struct TStaticText {
 // a /17 has 128 names, and a batch writes them without building any.
 struct TReverseZoneList {
     TIPPrefix network;
+    TZoneDot dot = zdRelative;
     friend bool operator==(const TReverseZoneList&, const TReverseZoneList&) = default;
 };
 

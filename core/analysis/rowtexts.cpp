@@ -7,9 +7,9 @@
 
 namespace kavlo {
 
-std::string ReverseZoneText(const TIPPrefix& network)
+std::string ReverseZoneText(const TIPPrefix& network, TZoneDot dot)
 {
-    TReverseZones zones = std::visit([](const auto& family) { return TReverseZones(family); }, network);
+    TReverseZones zones = std::visit([dot](const auto& family) { return TReverseZones(family, dot); }, network);
     std::string text;
     while (const auto zone = zones.Next())
         text.append(text.empty() ? "" : " ").append(*zone);

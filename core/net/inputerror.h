@@ -47,6 +47,7 @@ enum class TInputReason : std::uint8_t {
     PlanNeedTooLarge,
     NotANeedWord,
     NotANeedLine,
+    NotAMac, // %1
     NotValid, // the command's own checks refused it; no finer reason
 };
 

@@ -81,14 +81,18 @@ inline constexpr std::array<TZoneLabel, 256> kDottedOctets = [] {
     return labels;
 }();
 
-// The reverse-DNS names of a network, without a trailing dot: one name when
-// the length lies on a boundary (octets for in-addr.arpa, nibbles for
-// ip6.arpa), else the zones one boundary down (four for an IPv4 /22).
+// Whether a zone name ends with the root's dot, as a zone file needs it.
+enum TZoneDot : bool { zdRelative = false, zdAbsolute = true };
+
+// The reverse-DNS names of a network, without a trailing dot unless asked
+// for: one name when the length lies on a boundary (octets for in-addr.arpa,
+// nibbles for ip6.arpa), else the zones one boundary down (four for an IPv4
+// /22).
 class TReverseZones {
 public:
     // A length beyond the family's width counts as the width.
-    explicit TReverseZones(TIPv4Prefix prefix);
-    explicit TReverseZones(const TIPv6Prefix& prefix);
+    explicit TReverseZones(TIPv4Prefix prefix, TZoneDot dot = zdRelative);
+    explicit TReverseZones(const TIPv6Prefix& prefix, TZoneDot dot = zdRelative);
 
     // 1 to 128 names.
     unsigned Count() const { return count_; }
@@ -139,5 +143,14 @@ private:
     unsigned count_ = 1;
     unsigned taken_ = 0;
 };
+
+// The zone that holds the PTR records of an IPv4 block longer than /24: the
+// zone of its /24. None for a /24 or shorter, whose zones are its own.
+std::optional<TShortText> IPv4ParentZone(TIPv4Prefix prefix, TZoneDot dot = zdRelative);
+
+// The RFC 2317 name of the classless zone a /25 to /31 is delegated as, its
+// first address's last octet and its length in front of the parent zone:
+// "128/25.1.168.192.in-addr.arpa". None for other lengths.
+std::optional<TShortText> IPv4ClasslessZone(TIPv4Prefix prefix, TZoneDot dot = zdRelative);
 
 } // namespace kavlo

@@ -11,6 +11,7 @@
 #include "gui/pages/kvcatvcable.h"
 #include "gui/pages/kvcatvload.h"
 #include "gui/pages/kvcatvnoise.h"
+#include "gui/pages/kvcatvquality.h"
 #include "gui/pages/kvipv4analyzer.h"
 #include "gui/pages/kvipv4subnets.h"
 #include "gui/pages/kvipv4toipv6converter.h"
@@ -136,8 +137,10 @@ void TfkvMain::FormCreate(TPageBuild build)
 
     FPages = new TSheetPages(this, [this] { FitToPages(); });
     AddPages();
-    // The page in front is part of the size the window takes.
+    // The page in front is part of the size the window takes, and so is the
+    // widest: the quality sheet's plot and table beside its fields.
     FPages->Page(ui->tsIPv4Analyze);
+    FPages->Page(ui->tsCATVQuality);
     if (build == TPageBuild::WithWindow)
         FPages->BuildAll();
 }
@@ -175,6 +178,7 @@ void TfkvMain::AddPages()
     FPages->Add(ui->tsCATVCable, [] { return new TfkvCATVCable; });
     FPages->Add(ui->tsCATVNoise, [] { return new TfkvCATVNoise; });
     FPages->Add(ui->tsCATVLoad, [] { return new TfkvCATVLoad; });
+    FPages->Add(ui->tsCATVQuality, [] { return new TfkvCATVQuality; });
 }
 
 bool TfkvMain::HasAllPages() const

@@ -6,7 +6,7 @@
 namespace kvplot {
 
 inline constexpr kavlo::Message rs_copy_picture{"kvplot.rs_copy_picture", "Copy picture"};
-inline constexpr kavlo::Message rs_save_picture{"kvplot.rs_save_picture", "Save picture..."};
+inline constexpr kavlo::Message rs_save_picture{"kvplot.rs_save_picture", "Save picture…"};
 inline constexpr kavlo::Message rs_picture_types{"kvplot.rs_picture_types", "PNG picture (*.png);;SVG picture (*.svg)"};
 inline constexpr kavlo::Message rs_picture_not_written{
     "kvplot.rs_picture_not_written", "The picture could not be written to %1."};

@@ -21,8 +21,8 @@ namespace {
 
 // Hues that tell curves apart; each is made light or dark enough for the
 // palette it is drawn on. Neighbours alternate solid and dashed lines too.
-constexpr std::array<QRgb, 10> kHues{
-    0x1f77b4, 0xd62728, 0x2ca02c, 0xff7f0e, 0x9467bd, 0x8c564b, 0xe377c2, 0x7f7f7f, 0xbcbd22, 0x17becf};
+constexpr std::array<QRgb, 12> kHues{0x1f77b4, 0xd62728, 0x2ca02c, 0xff7f0e, 0x9467bd, 0x8c564b, 0xe377c2, 0x7f7f7f,
+    0xbcbd22, 0x17becf, 0x000080, 0xaa3377};
 // The contrast against the base that a thin line needs to be seen.
 constexpr double kLineContrast = 3.0;
 
@@ -124,6 +124,11 @@ std::vector<TPlotTick> AxisTicks(const TPlotAxis& axis, int length, int spacing,
     return ticks;
 }
 
+QPen SeriesPen(const QColor& colour, int index, qreal width)
+{
+    return QPen(colour, width, index % 2 ? Qt::DashLine : Qt::SolidLine, Qt::FlatCap);
+}
+
 int WidestLabel(const QFontMetrics& metrics, const std::vector<TPlotTick>& ticks)
 {
     int widest = 0;
@@ -197,6 +202,21 @@ void TPlotView::SetEmptyText(const QString& text)
     update();
 }
 
+void TPlotView::SetHighlightedSeries(int index)
+{
+    if (index == FHighlighted)
+        return;
+    FHighlighted = index;
+    update();
+}
+
+void TPlotView::SetLegendShown(bool shown)
+{
+    FLegendShown = shown;
+    updateGeometry();
+    update();
+}
+
 QString TPlotView::AxisCaption(const TPlotAxis& axis)
 {
     return axis.unit.isEmpty() ? axis.title : QStringLiteral("%1 (%2)").arg(axis.title, axis.unit);
@@ -214,12 +234,12 @@ TPlotView::TGeometry TPlotView::Layout(const QSize& size) const
 
     int legendText = 0;
     int entries = 0;
-    for (const TPlotSeries& series : FSeries) {
+    for (const TPlotSeries& series : FLegendShown ? FSeries : std::vector<TPlotSeries>{}) {
         legendText = std::max(legendText, metrics.horizontalAdvance(series.name));
         ++entries;
     }
     for (const TPlotMarker& marker : FMarkers)
-        if (!marker.name.isEmpty()) {
+        if (FLegendShown && !marker.name.isEmpty()) {
             legendText = std::max(legendText, metrics.horizontalAdvance(marker.name));
             ++entries;
         }
@@ -286,6 +306,19 @@ QColor TPlotView::SeriesColour(int index) const
     return colour;
 }
 
+QPixmap TPlotView::SeriesSample(int index, const QSize& size) const
+{
+    const qreal ratio = devicePixelRatioF();
+    QPixmap sample(size * ratio);
+    sample.setDevicePixelRatio(ratio);
+    sample.fill(Qt::transparent);
+    QPainter painter(&sample);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(SeriesPen(SeriesColour(index), index, std::max(1.5, fontMetrics().height() / 9.0)));
+    painter.drawLine(QPointF(1, size.height() / 2.0), QPointF(size.width() - 1, size.height() / 2.0));
+    return sample;
+}
+
 void TPlotView::Paint(QPainter& painter, const QSize& size) const
 {
     const QPalette& colours = palette();
@@ -314,9 +347,7 @@ void TPlotView::Paint(QPainter& painter, const QSize& size) const
         painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
     }
 
-    const auto seriesPen = [&](int index) {
-        return QPen(SeriesColour(index), lineWidth, index % 2 ? Qt::DashLine : Qt::SolidLine, Qt::FlatCap);
-    };
+    const auto seriesPen = [&](int index) { return SeriesPen(SeriesColour(index), index, lineWidth); };
     const QPen markerLine(Blend(base, text, 0.8), lineWidth, Qt::DotLine, Qt::FlatCap);
     const qreal dot = std::max(3.0, shape.line / 3.5);
     const auto drawDot = [&](const QPointF& centre) {
@@ -326,6 +357,7 @@ void TPlotView::Paint(QPainter& painter, const QSize& size) const
         painter.setBrush(Qt::NoBrush);
     };
 
+    const QFontMetrics metrics(painter.font());
     painter.save();
     painter.setClipRect(shape.plot);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -333,7 +365,14 @@ void TPlotView::Paint(QPainter& painter, const QSize& size) const
         painter.setPen(text);
         painter.drawText(shape.plot, Qt::AlignCenter | Qt::TextWordWrap, FEmptyText);
     }
-    for (std::size_t i = 0; i < FSeries.size(); ++i) {
+    // The highlighted series last, over the others.
+    std::vector<std::size_t> order;
+    for (std::size_t i = 0; i < FSeries.size(); ++i)
+        if (static_cast<int>(i) != FHighlighted)
+            order.push_back(i);
+    if (FHighlighted >= 0 && static_cast<std::size_t>(FHighlighted) < FSeries.size())
+        order.push_back(static_cast<std::size_t>(FHighlighted));
+    for (const std::size_t i : order) {
         QPainterPath path;
         bool drawing = false;
         for (const kavlo::TCurvePoint& point : FSeries[i].points) {
@@ -348,7 +387,10 @@ void TPlotView::Paint(QPainter& painter, const QSize& size) const
                 path.moveTo(position);
             drawing = true;
         }
-        painter.strokePath(path, seriesPen(static_cast<int>(i)));
+        QPen pen = seriesPen(static_cast<int>(i));
+        if (static_cast<int>(i) == FHighlighted)
+            pen.setWidthF(2 * lineWidth);
+        painter.strokePath(path, pen);
     }
     for (const TPlotMarker& marker : FMarkers) {
         const QPointF position = at(marker.x, marker.y);
@@ -371,11 +413,33 @@ void TPlotView::Paint(QPainter& painter, const QSize& size) const
             break;
         }
     }
+    if (!FLegendShown) {
+        // Each name just inside the plot: a level's above its line at the
+        // right, a line's beside it at the top, a point's to its right.
+        painter.setPen(text);
+        for (const TPlotMarker& marker : FMarkers) {
+            const QPointF position = at(marker.x, marker.y);
+            const int width = metrics.horizontalAdvance(marker.name) + shape.pad;
+            QRectF place;
+            if (marker.kind == TPlotMarkerKind::horizontalLine && std::isfinite(position.y()))
+                place = QRectF(plot.right() - width - shape.pad, position.y() - shape.line, width, shape.line);
+            else if (marker.kind == TPlotMarkerKind::verticalLine && std::isfinite(position.x()))
+                place = QRectF(position.x() + shape.pad, plot.top() + shape.pad, width, shape.line);
+            else if (std::isfinite(position.x()) && std::isfinite(position.y()))
+                place = QRectF(position.x() + dot + shape.pad, position.y() - shape.line / 2.0, width, shape.line);
+            if (place.isEmpty())
+                continue;
+            // Kept inside the frame, above the curves' ink.
+            place.moveLeft(std::clamp(place.left(), plot.left() + shape.pad, plot.right() - width));
+            place.moveTop(std::clamp(place.top(), plot.top(), plot.bottom() - shape.line));
+            painter.fillRect(place, QColor(base.red(), base.green(), base.blue(), 200));
+            painter.drawText(place, Qt::AlignLeft | Qt::AlignVCenter, marker.name);
+        }
+    }
     painter.restore();
 
     painter.setPen(frame);
     painter.drawRect(shape.plot.adjusted(0, 0, -1, -1));
-    const QFontMetrics metrics(painter.font());
     painter.setPen(windowText);
     for (const TPlotTick& tick : shape.xTicks) {
         const qreal x = at(tick.value, FY.to).x();
@@ -480,11 +544,11 @@ void TPlotView::AskToSavePicture()
 QSize TPlotView::sizeHint() const
 {
     const QFontMetrics metrics(font());
-    return {metrics.averageCharWidth() * 64, metrics.height() * 15};
+    return {metrics.averageCharWidth() * 48, metrics.height() * 11};
 }
 
 QSize TPlotView::minimumSizeHint() const
 {
     const QFontMetrics metrics(font());
-    return {metrics.averageCharWidth() * 36, metrics.height() * 9};
+    return {metrics.averageCharWidth() * 30, metrics.height() * 8};
 }

@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QLocale>
+#include <QPixmap>
 #include <QRect>
 #include <QString>
 #include <QWidget>
@@ -60,6 +61,13 @@ public:
     void SetMarkers(std::vector<TPlotMarker> markers);
     // Shown in place of the curves while there are none.
     void SetEmptyText(const QString& text);
+    // Without a legend, where a table beside the plot names the curves by
+    // their samples, each marker's name is written beside it in the plot.
+    void SetLegendShown(bool shown);
+    // The series drawn wider and over the others (-1 for none): the one the
+    // reading belongs to.
+    void SetHighlightedSeries(int index);
+    int HighlightedSeries() const { return FHighlighted; }
 
     const TPlotAxis& XAxis() const { return FX; }
     const TPlotAxis& YAxis() const { return FY; }
@@ -76,6 +84,8 @@ public:
     // The colour series `index` is drawn in: its hue, made to stand out
     // against the palette's base.
     QColor SeriesColour(int index) const;
+    // A short piece of series `index`'s line, as the legend draws it.
+    QPixmap SeriesSample(int index, const QSize& size) const;
     // The caption of an axis as drawn.
     static QString AxisCaption(const TPlotAxis& axis);
 
@@ -103,6 +113,8 @@ private:
     std::vector<TPlotSeries> FSeries;
     std::vector<TPlotMarker> FMarkers;
     QString FEmptyText;
+    bool FLegendShown = true;
+    int FHighlighted = -1;
 };
 
 // The locale of the shown language, for numbers drawn rather than typed.

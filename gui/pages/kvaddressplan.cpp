@@ -211,19 +211,53 @@ std::pair<long double, long double> Fractions(const TAddressPlan& plan, long dou
     return {offset / whole, AddressCountToReal(BlockSize(plan.width, block.length)) / whole};
 }
 
+// A row of the plan or of the blocks left, its texts held as one list. A
+// plain item keeps each text as a QVariant in a list of its own, and
+// building nine of those for each of a hundred rows on every keystroke costs
+// twice what showing them does.
+class TTextRowItem : public QTreeWidgetItem {
+public:
+    TTextRowItem(QStringList texts, int placed)
+        : QTreeWidgetItem(UserType)
+        , FTexts(std::move(texts))
+        , FPlaced(placed)
+    {
+    }
+
+    QVariant data(int column, int role) const override
+    {
+        const bool text = role == Qt::DisplayRole || role == Qt::EditRole;
+        if (text && column >= 0 && column < FTexts.size())
+            return FTexts[column];
+        if (role == kPlacedRole && column == pcName)
+            return FPlaced;
+        return QTreeWidgetItem::data(column, role);
+    }
+
+    void setData(int column, int role, const QVariant& value) override
+    {
+        if ((role == Qt::DisplayRole || role == Qt::EditRole) && column >= 0 && column < FTexts.size())
+            FTexts[column] = value.toString();
+        else if (role == kPlacedRole && column == pcName)
+            FPlaced = value.toInt();
+        QTreeWidgetItem::setData(column, role, value);
+    }
+
+private:
+    QStringList FTexts;
+    int FPlaced;
+};
+
 // The rows into the list, the first `placed` of them placed blocks. New
 // items, not texts set into the old ones: each text set would make the
 // columns sized to their contents measure every row again.
-void WriteRows(QTreeWidget* list, const std::vector<QStringList>& rows, std::size_t placed)
+void WriteRows(QTreeWidget* list, std::vector<QStringList>&& rows, std::size_t placed)
 {
     list->clear();
     QList<QTreeWidgetItem*> items;
     items.reserve(static_cast<qsizetype>(rows.size()));
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        auto* item = new QTreeWidgetItem(rows[i]);
-        item->setData(pcName, kPlacedRole, i < placed ? static_cast<int>(i) : -1);
-        items.append(item);
-    }
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        items.append(new TTextRowItem(std::move(rows[i]), i < placed ? static_cast<int>(i) : -1));
     list->addTopLevelItems(items);
 }
 
@@ -442,16 +476,15 @@ void TfkvAddressPlan::WriteOutputs(const TAddressPlanAnalysis& analysis)
             rows.push_back({ToQString(need.name), ToQString(need.size), QLatin1Char('/') + QString::number(need.length),
                 Tr(kvaddressplan::rs_no_room_cell)});
         }
-        WriteRows(ui->lvOPlan, rows, plan.placed.size());
+        WriteRows(ui->lvOPlan, std::move(rows), plan.placed.size());
     }
     if (!sameLeft) {
         const TUpdateBracket leftBracket(ui->lvOLeft);
-        ui->lvOLeft->clear();
-        QList<QTreeWidgetItem*> left;
-        left.reserve(static_cast<qsizetype>(plan.left.size()));
+        std::vector<QStringList> rows;
+        rows.reserve(plan.left.size());
         for (const TPlanBlock& block : plan.left)
-            left.append(new QTreeWidgetItem(QStringList{BlockText(ipv6, block)}));
-        ui->lvOLeft->addTopLevelItems(left);
+            rows.push_back({BlockText(ipv6, block)});
+        WriteRows(ui->lvOLeft, std::move(rows), 0);
     }
 
     const long double share = AddressCountToReal(plan.used) / AddressCountToReal(plan.parentSize);

@@ -36,8 +36,15 @@ CASES = {
     "deaggregate": [(["10.0.0.1", "10.0.0.10"], None), (["::", "::1"], None), (["10.0.0.10-10.0.0.1"], None),
                     (["10.0.0.1", "::1"], None)],
     "check": [(["10.0.0.1", "1.2.3.4/33", "fe80::1%eth0", "10.0.0.1", "0.0.0.255", "1::2::3"], None)],
-    "aggregate": [(["-"], "10.0.0.0/25\n10.0.0.128/25\nnot a prefix\n2001:db8::/33\n2001:db8:8000::/33\n")],
-    "reverse": [(["192.168.4.0/22", "2001:db8::/31", "0.0.0.0/0", "1.2.3.4/40"], None)],
+    "aggregate": [(["-"], "10.0.0.0/25\n10.0.0.128/25\nnot a prefix\n2001:db8::/33\n2001:db8:8000::/33\n"),
+                  (["--min-length", "25", "--max-length", "32", "10.0.0.0/24", "2001:db8::/129"], None)],
+    "reverse": [(["192.168.4.0/22", "2001:db8::/31", "0.0.0.0/0", "1.2.3.4/40", "192.168.1.128/25", "10.0.0.1"], None),
+                (["--absolute", "10.0.0.4/30"], None)],
+    "hosts": [(["10.0.0.0/30"], None), (["2001:db8::/127"], None), (["10.0.0.9-10.0.0.7"], None),
+              (["10.0.0.1", "::1"], None)],
+    "eui64": [(["00:1a:2b:3c:4d:5e", "001a.2b3c.4d5e", "00:1a"], None),
+              (["--prefix", "2001:db8::/64", "02-00-00-00-00-01"], None)],
+    "random": [(["--ula"], None), (["--private", "24"], None)],
     "level": [(["0", "dBm"], None), (["60dBuV", "--impedance", "50"], None),
               (["-"], "1 W\n-10 dBmV\n0 mW\n1 furlong\n")],
     "bandwidth": [(["--constellation", "256-QAM", "--width", "8"], None),
@@ -61,6 +68,10 @@ CASES = {
 }
 
 
+# Commands with no input that can be invalid: every refusal is a usage error.
+NO_INVALID_INPUT = {"random"}
+
+
 def answers(cli, command, arguments, stdin):
     run = subprocess.run([cli, "--json", command] + arguments, input=stdin, capture_output=True, text=True,
                          check=False)
@@ -81,13 +92,21 @@ def main():
         jsonschema.Draft202012Validator.check_schema(schema)
         validator = jsonschema.Draft202012Validator(schema)
         lines = [line for arguments, stdin in runs for line in answers(cli, command, arguments, stdin)]
+        has_error = command in NO_INVALID_INPUT or any("error" in line for line in lines)
         # check answers only what is not valid.
-        if not any("error" in line for line in lines) or (command != "check" and all("error" in line for line in lines)):
+        if not has_error or (command != "check" and all("error" in line for line in lines)):
             sys.exit(f"{command}: the cases give no answer or no error object")
         for line in lines:
             for error in validator.iter_errors(line):
                 failures += 1
                 print(f"{command}: {json.dumps(line)}: {error.message}")
+        # --field takes exactly the schema's keys: a wrong key lists them.
+        fields = subprocess.run([cli, "--field", "no_such_key", command], capture_output=True, text=True, check=False)
+        listed = fields.stderr.split("its keys: ", 1)[-1].split("\n", 1)[0].split()
+        keys = {key for branch in schema["oneOf"] for key in branch["properties"]} - {"error", "reason", "message"}
+        if command != "check" and (fields.returncode != 2 or set(listed) != keys):
+            failures += 1
+            print(f"{command}: --field lists {sorted(listed)}, the schema has {sorted(keys)}")
         answer = next((line for line in lines if "error" not in line), None)
         if answer is None:
             continue

@@ -9,8 +9,9 @@ TEST(Usage, HelpForTheProgramAndEveryCommand)
 {
     const CliRun program = RunCli({"--help"});
     EXPECT_EQ(program.status, 0);
-    for (const char* command : {"ipv4", "subnets", "ipv6", "forms", "decode", "split", "deaggregate", "aggregate",
-             "reverse", "check", "level", "bandwidth", "cable", "noise", "cascade", "load", "quality", "plan"}) {
+    for (const char* command :
+        {"ipv4", "subnets", "ipv6", "forms", "decode", "split", "deaggregate", "aggregate", "reverse", "check", "hosts",
+            "eui64", "random", "level", "bandwidth", "cable", "noise", "cascade", "load", "quality", "plan"}) {
         EXPECT_NE(program.out.find(std::string("  ") + command + " "), std::string::npos) << command;
         const CliRun help = RunCli({command, "--help"});
         EXPECT_EQ(help.status, 0) << command;

@@ -1,4 +1,5 @@
 #include "core/analysis/qualityanalysis.h"
+#include "core/catv/errorcurves.h"
 
 #include <gtest/gtest.h>
 
@@ -219,4 +220,24 @@ TEST(SignalQuality, RowsHoldEveryOutputAndTheTable)
     const TQualityAnalysis plain = kavlo::AnalyzeQuality({Index("QPSK"), 10, std::nullopt, 0.15, std::nullopt});
     EXPECT_EQ(kavlo::QualityRows(plain, {}).size(), 6u);
     EXPECT_EQ(kavlo::RequiredMerRows(plain, {})[0].size(), 5u);
+}
+
+TEST(SignalQuality, TheCurveForAPlotHoldsTheRatesAndEndsBelowItsBottom)
+{
+    const int qam256 = Index("256-QAM");
+    const kavlo::TCurve curve = kavlo::BitErrorCurve(qam256, 0, 50, 0.5, 1e-12);
+    ASSERT_GT(curve.size(), 2u);
+    EXPECT_EQ(curve.front().x, 0);
+    // 30 dB is a point of the grid and gives the check value.
+    EXPECT_NEAR(curve[60].x, 30, 1e-12);
+    EXPECT_NEAR(curve[60].y, 1.41479e-4, 1e-9);
+    // One point below the bottom, so the line reaches it, and no more.
+    EXPECT_LT(curve.back().y, 1e-12);
+    EXPECT_GE(curve[curve.size() - 2].y, 1e-12);
+    EXPECT_LT(curve.back().x, 50);
+    for (std::size_t i = 1; i < curve.size(); ++i)
+        EXPECT_LT(curve[i].y, curve[i - 1].y) << curve[i].x;
+    EXPECT_TRUE(kavlo::BitErrorCurve(-1, 0, 50, 0.5, 1e-12).empty());
+    EXPECT_TRUE(kavlo::BitErrorCurve(qam256, 0, 50, 0, 1e-12).empty());
+    EXPECT_TRUE(kavlo::BitErrorCurve(qam256, 50, 0, 0.5, 1e-12).empty());
 }

@@ -244,6 +244,39 @@ def reverse_case(rng):
     return f"reverse {text}", address.reverse_pointer, None
 
 
+def zones_case(rng):
+    """An IPv4 block's zones: those of its octet boundary, and inside a /24 the parent and classless zone."""
+    length = rng.randint(25, 32) if rng.random() < 0.5 else random_length(rng, 32)
+    network = ipaddress.IPv4Network((random_v4(rng) & (V4_LAST << (32 - length)) & V4_LAST, length))
+    boundary = -(-length // 8) * 8
+
+    def zone(block, octets):
+        return ".".join(str(block.network_address).split(".")[:octets][::-1] + ["in-addr.arpa"])
+
+    parent = zone(network, 3) if length > 24 else "-"
+    classless = f"{int(network.network_address) & 0xFF}/{length}.{parent}" if 24 < length < 32 else "-"
+    names = [zone(block, boundary // 8) for block in network.subnets(new_prefix=boundary)]
+    return f"zones {network}", " ".join([parent, classless] + names), None
+
+
+def hosts_case(rng):
+    """The usable hosts of a small network, or every address of a short range in either order."""
+    v4 = rng.random() < 0.5
+    bits = 32 if v4 else 128
+    value = random_v4(rng) if v4 else random_v6(rng)
+    if rng.random() < 0.6:
+        length = bits - rng.randint(0, 5)
+        network = ipaddress.ip_network((value & ((1 << bits) - 1) >> (bits - length) << (bits - length), length))
+        return f"hosts {network}", " ".join(str(host) for host in network.hosts()), None
+    first = min(value, (1 << bits) - 1 - 40)
+    last = first + rng.randint(0, 40)
+    addresses = [ipaddress.ip_address(first if v4 else ipaddress.IPv6Address(first)), ipaddress.ip_address(last if v4 else ipaddress.IPv6Address(last))]
+    if rng.random() < 0.3:
+        addresses.reverse()
+    names = " ".join(str(ipaddress.ip_address(n) if v4 else ipaddress.IPv6Address(n)) for n in range(first, last + 1))
+    return f"hosts {addresses[0]} {addresses[1]}", names, None
+
+
 def decode_case(rng):
     roll = rng.random()
     tail = rng.getrandbits(96 if roll < 0.5 else 80)
@@ -269,6 +302,8 @@ COMMANDS = {
     "aggregate": aggregate_case,
     "split": split_case,
     "reverse": reverse_case,
+    "zones": zones_case,
+    "hosts": hosts_case,
     "decode": decode_case,
 }
 

@@ -8,11 +8,15 @@
 //   aggregate P...      the aggregated prefixes, IPv4 first
 //   split PREFIX LEN    the subnets (IPv6 ones as hex/length)
 //   reverse ADDRESS     the reverse-DNS name
+//   zones PREFIX        parent and classless zone ("-" for none), then the zones
+//   hosts PREFIX        the usable hosts
+//   hosts A B           every address from A to B
 //   decode ADDRESS      mapped 6to4 teredo-server,teredo-client ("-" for none)
 //
 // A text that is not valid answers "error".
 #include "core/net/aggregate.h"
 #include "core/net/deaggregate.h"
+#include "core/net/hostsequence.h"
 #include "core/net/ipv4hosts.h"
 #include "core/net/ipv6counts.h"
 #include "core/net/ipv6decode.h"
@@ -198,6 +202,58 @@ bool AnswerReverse(std::string& out, std::string_view text)
     return true;
 }
 
+bool AnswerZones(std::string& out, std::string_view text)
+{
+    const auto read = ReadIPv4Prefix(text);
+    if (!read)
+        return false;
+    const auto put = [&](const std::optional<TShortText>& zone) {
+        out += zone ? zone->View() : "-";
+        out += ' ';
+    };
+    put(IPv4ParentZone(read.value));
+    put(IPv4ClasslessZone(read.value));
+    TReverseZones zones(read.value);
+    PutAll(out, zones);
+    return true;
+}
+
+template <typename Run>
+void PutAddresses(std::string& out, Run run)
+{
+    bool first = true;
+    while (const auto address = run.Next()) {
+        if (!first)
+            out += ' ';
+        first = false;
+        if constexpr (std::is_same_v<std::decay_t<decltype(*address)>, TIPv4Address>)
+            PutIPv4(out, *address);
+        else
+            out += IPv6ToRfc5952Text(*address).View();
+    }
+}
+
+bool AnswerHosts(std::string& out, std::string_view rest)
+{
+    const auto first = ReadIPPrefix(NextWord(rest));
+    const std::string_view second = NextWord(rest);
+    if (!first)
+        return false;
+    if (second.empty()) {
+        std::visit([&](const auto& prefix) { PutAddresses(out, UsableHosts(prefix)); }, first.value);
+        return true;
+    }
+    const auto last = ReadIPPrefix(second);
+    if (!last || first.value.index() != last.value.index())
+        return false;
+    if (const auto* v4 = std::get_if<TIPv4Prefix>(&first.value))
+        PutAddresses(out, TIPv4AddressRun(v4->address, std::get<TIPv4Prefix>(last.value).address));
+    else
+        PutAddresses(out,
+            TIPv6AddressRun(std::get<TIPv6Prefix>(first.value).address, std::get<TIPv6Prefix>(last.value).address));
+    return true;
+}
+
 bool AnswerDecode(std::string& out, std::string_view text)
 {
     const auto read = ReadIPv6Prefix(text);
@@ -241,6 +297,10 @@ bool Answer(std::string& out, std::string_view line)
         return AnswerSplit(out, line);
     if (command == "reverse")
         return AnswerReverse(out, line);
+    if (command == "zones")
+        return AnswerZones(out, line);
+    if (command == "hosts")
+        return AnswerHosts(out, line);
     if (command == "decode")
         return AnswerDecode(out, line);
     return false;

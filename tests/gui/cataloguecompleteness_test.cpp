@@ -9,6 +9,7 @@
 #include "gui/kit/plottexts.h"
 #include "gui/pages/addressplantexts.h"
 #include "gui/pages/linkplottexts.h"
+#include "gui/pages/qualitytexts.h"
 
 #include <gtest/gtest.h>
 
@@ -82,7 +83,7 @@ TEST(GermanCatalogue, TranslatesEveryMessage)
     using Messages = std::span<const kavlo::Message>;
     for (const Messages messages : {Messages(kvlang::kAll), Messages(kavlo::kvstruct::kAllIPv4BlockNames),
              Messages(kavlo::kvstruct::kAllIPv6BlockNames), Messages(kvaddressplan::kAll), Messages(kvplot::kAll),
-             Messages(kRollOffUses), Messages(kvlinkplot::kAll)})
+             Messages(kRollOffUses), Messages(kvlinkplot::kAll), Messages(kvcatvquality::kAll)})
         for (const kavlo::Message& message : messages)
             ExpectTranslated(german, std::string(message.id), message.defaultText);
 }

@@ -77,8 +77,8 @@ TEST(MainWindow, PageTreeInOrderWithStartSelection)
         {"PageControl2", {"tsIPv4Analyze", "tsIPv4Subnets", "tsIPv4toIPv6", "tsIPv4Plan"},
             {"Analyze", "Subnets", "IPv4 to IPv6", "Plan"}, "tsIPv4Analyze"},
         {"PageControl3", {"tsIPv6Analyze", "tsIPv6Plan"}, {"Analyze", "Plan"}, "tsIPv6Analyze"},
-        {"PageControl4", {"tsCATVBandwidth", "TabSheet2", "tsCATVCable", "tsCATVNoise", "tsCATVLoad"},
-            {"Bandwidth", "Signal power", "Cable", "Noise", "Load"}, "tsCATVBandwidth"},
+        {"PageControl4", {"tsCATVBandwidth", "TabSheet2", "tsCATVCable", "tsCATVNoise", "tsCATVLoad", "tsCATVQuality"},
+            {"Bandwidth", "Signal power", "Cable", "Noise", "Load", "Quality"}, "tsCATVBandwidth"},
     };
     for (const auto& expected : table) {
         SCOPED_TRACE(expected.control);
@@ -104,6 +104,7 @@ TEST(MainWindow, EachPageFillsItsSheet)
         {"tsCATVCable", "TfkvCATVCable"},
         {"tsCATVNoise", "TfkvCATVNoise"},
         {"tsCATVLoad", "TfkvCATVLoad"},
+        {"tsCATVQuality", "TfkvCATVQuality"},
     };
     for (const auto& [sheet, pageClass] : pages) {
         SCOPED_TRACE(sheet);

@@ -3,12 +3,14 @@
 #include "tests/gui/language.h"
 #include "tests/gui/palettes.h"
 
+#include <QAction>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -171,6 +173,41 @@ TEST(PlotView, CopiesAndSavesItsPicture)
     EXPECT_TRUE(text.contains("1024-QAM"));
     EXPECT_FALSE(plot.SavePicture(folder.filePath("missing/plot.png")));
     EXPECT_FALSE(QFile::exists(folder.filePath("missing/plot.png")));
+
+    // The context menu offers both, and Ctrl+C on the focused plot copies.
+    QStringList offered;
+    for (const QAction* action : plot.actions())
+        offered << action->objectName();
+    EXPECT_EQ(offered, QStringList({"acCopyPicture", "acSavePicture"}));
+    EXPECT_EQ(plot.contextMenuPolicy(), Qt::ActionsContextMenu);
+    QGuiApplication::clipboard()->clear();
+    plot.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&plot));
+    plot.setFocus();
+    QTest::keyClick(&plot, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->image().size(), copied.size());
+}
+
+TEST(PlotView, WithoutALegendTheMarkersAreNamedInThePlot)
+{
+    TPlotView plot;
+    ShowExample(plot);
+    plot.resize(360, 240);
+    const QRect withLegend = plot.PlotArea();
+    plot.SetLegendShown(false);
+    EXPECT_TRUE(plot.LegendArea().isEmpty());
+    EXPECT_GT(plot.PlotArea().width(), withLegend.width());
+    // The target's name stands above its line at the right: text-coloured
+    // pixels just above the line, near the frame.
+    const QImage shot = plot.grab().toImage();
+    const QPointF line = plot.Position(50, 1e-6);
+    const QColor text = plot.palette().color(QPalette::Text);
+    const QColor base = plot.palette().color(QPalette::Base);
+    bool named = false;
+    for (int x = int(line.x()) - 40; x < int(line.x()) && !named; ++x)
+        for (int y = int(line.y()) - plot.fontMetrics().height(); y < int(line.y()) - 1 && !named; ++y)
+            named = Distance(shot.pixelColor(x, y), text) < Distance(base, text) / 3;
+    EXPECT_TRUE(named);
 }
 
 } // namespace

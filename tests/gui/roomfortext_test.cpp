@@ -37,9 +37,11 @@ namespace {
 // longer than QTest's five seconds to be exposed; that is no fault of ours.
 constexpr int kExposeTimeoutMs = 60000;
 
-// The smallest screen the window has to fit, in device pixels, and what a
-// title bar takes of its height.
+// The smallest screens the window has to fit, in device pixels: a laptop's
+// at scale 1 and 1.5, and at scale 2 one of 1920 x 1080 logical pixels; and
+// what a title bar takes of the height.
 constexpr QSize kSmallScreen{1366, 768};
+constexpr QSize kSmallScreenAtScale2{3840, 2160};
 constexpr int kTitleBar = 40;
 
 // Puts the desktop font and the language in place for one window and back
@@ -93,6 +95,14 @@ void ExpectTextsFit(const QWidget* control)
             return;
         const QRect room =
             label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
+        if (label->wordWrap()) {
+            // Each word on a line, and the lines they take within its height.
+            for (const QString& word : Shown(label).split(QLatin1Char(' ')))
+                EXPECT_LE(metrics.horizontalAdvance(word), room.width()) << Describe(label, word);
+            EXPECT_LE(metrics.boundingRect(room, Qt::TextWordWrap, Shown(label)).height(), room.height())
+                << Describe(label, label->text());
+            return;
+        }
         EXPECT_LE(metrics.horizontalAdvance(Shown(label)), room.width()) << Describe(label, label->text());
         EXPECT_LE(metrics.height(), room.height()) << Describe(label, label->text());
     } else if (const auto* button = qobject_cast<const QAbstractButton*>(control)) {
@@ -226,6 +236,9 @@ const std::vector<TEntry> kWidestResults = {
     {"tsCATVLoad", "edChannels", "999"},
     {"tsCATVLoad", "edLowest", "-99999"},
     {"tsCATVLoad", "edGivenTotal", "-99999"},
+    {"tsCATVQuality", "edMer", "-99999"},
+    {"tsCATVQuality", "edQualityWidth", "99999"},
+    {"tsCATVQuality", "edTargetBer", "1e-300"},
 };
 const std::vector<TEntry> kInvalidInput = {
     {"tsIPv4Analyze", "edIP", "x"},
@@ -241,6 +254,8 @@ const std::vector<TEntry> kInvalidInput = {
     {"tsCATVNoise", "edLevel", "x"},
     {"tsCATVLoad", "edChannels", "x"},
     {"tsCATVLoad", "edGivenTotal", "x"},
+    {"tsCATVQuality", "edQualityWidth", "x"},
+    {"tsCATVQuality", "edMer", "x"},
 };
 
 struct TDesktop {
@@ -277,11 +292,9 @@ TEST_P(RoomForText, EveryTextIsWholeAndTheWindowFitsASmallScreen)
     EXPECT_GE(window.width(), 453);
     EXPECT_GE(window.height(), 446);
     const double scale = window.devicePixelRatioF();
-    EXPECT_LE(window.width() * scale, kSmallScreen.width()) << "at scale " << scale;
-    if (scale < 2) {
-        EXPECT_LE(window.height() * scale + kTitleBar, kSmallScreen.height())
-            << window.height() << " at scale " << scale;
-    }
+    const QSize screen = scale < 2 ? kSmallScreen : kSmallScreenAtScale2;
+    EXPECT_LE(window.width() * scale, screen.width()) << "at scale " << scale;
+    EXPECT_LE(window.height() * scale + kTitleBar, screen.height()) << window.height() << " at scale " << scale;
 }
 
 // Counts the paint events the window gets for itself, as a whole frame does.
