@@ -197,6 +197,12 @@ int main(int argc, char** argv)
     ClickRadio(ipv6Page, "rbExpanded");
     Save(&window, folder, "ipv6-analyzer");
 
+    Show(&window, "PageControl1", "tsIPv6", "PageControl3", "tsIPv6Subnets");
+    auto* ipv6Subnets = Find<QWidget>(&window, "tsIPv6Subnets");
+    Type(ipv6Subnets, "edIPrefix", "2001:db8::/48");
+    Type(ipv6Subnets, "edILength", "64");
+    Save(&window, folder, "ipv6-subnets");
+
     Show(&window, "PageControl1", "tsIPv6", "PageControl3", "tsIPv6Plan");
     auto* ipv6Plan = Find<QWidget>(&window, "tsIPv6Plan");
     Type(ipv6Plan, "edIParent", "2001:db8::/48");

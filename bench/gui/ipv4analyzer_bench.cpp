@@ -14,9 +14,10 @@
 namespace {
 
 // The controls a prefix-length edit changes: the prefix, the mask written
-// from it, the eight outputs, and the result line.
+// from it, the eight outputs and the four the command line answers too
+// (CIDR, wildcard, addresses, reverse zone), and the result line.
 const char* const kWrittenEdits[] = {"edCIDR", "edMask", "edOIP", "edOMask", "edONetwork", "edOBroadcast", "edOHosts",
-    "edOSubnets", "edOHostMin", "edOHostMax"};
+    "edOSubnets", "edOHostMin", "edOHostMax", "edOCIDR", "edOWildcard", "edOAddresses", "edOReverseZone"};
 
 struct PageTexts {
     std::vector<QString> edits;

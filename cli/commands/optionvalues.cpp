@@ -37,10 +37,10 @@ std::uint16_t PortOptionValue(std::string_view option, const std::string& text)
 
 TIPv6Prefix Nat64PrefixOptionValue(std::string_view option, const std::string& text)
 {
-    const auto read = ReadIPv6Prefix(text);
-    if (!read || text.find('/') == std::string::npos || !IsNAT64PrefixLength(read.value.length))
+    const std::optional<TIPv6Prefix> prefix = ReadNAT64Prefix(text);
+    if (!prefix)
         Refuse(option, text, "an IPv6 prefix of length 32, 40, 48, 56, 64 or 96");
-    return Network(read.value);
+    return *prefix;
 }
 
 TIPv6Prefix InterfacePrefixOptionValue(std::string_view option, const std::string& text)

@@ -1,7 +1,10 @@
 #include "core/analysis/ipv4analysisrows.h"
 
+#include "core/analysis/rowtexts.h"
 #include "core/i18n/kvlang.h"
 #include "core/net/ipv4address.h"
+#include "core/net/ipv4hosts.h"
+#include "core/net/prefixtext.h"
 
 #include <cstdint>
 #include <string>
@@ -20,6 +23,10 @@ constexpr Message kBroadcast{"tfkvipv4analyzer.lbobroadcast.caption", "B&roadcas
 constexpr Message kHostsSubnets{"tfkvipv4analyzer.lbohn.caption", "&Hosts / Subnets"};
 constexpr Message kFirstHost{"tfkvipv4analyzer.lbofirsthost.caption", "&First host"};
 constexpr Message kLastHost{"tfkvipv4analyzer.lbolasthost.caption", "&Last host"};
+constexpr Message kCidr{"tfkvipv4analyzer.lbocidr.caption", "CIDR"};
+constexpr Message kWildcard{"tfkvipv4analyzer.lbowildcard.caption", "Wildcard mask"};
+constexpr Message kAddresses{"tfkvipv4analyzer.lboaddresses.caption", "Addresses"};
+constexpr Message kReverseZone{"tfkvipv4analyzer.lboreversezone.caption", "Reverse zone"};
 
 struct TRowName {
     Message caption;
@@ -36,6 +43,11 @@ constexpr TRowName kRows[] = {
     {kHostsSubnets, "subnets_30"},
     {kFirstHost, "first_host"},
     {kLastHost, "last_host"},
+    // What the command line answers too, after the analyzer's own.
+    {kCidr, "cidr"},
+    {kWildcard, "wildcard"},
+    {kAddresses, "addresses"},
+    {kReverseZone, "reverse_zones"},
 };
 
 TResultRow Row(const TRowName& name, TRowValue value, std::string text)
@@ -77,6 +89,17 @@ TResultRows IPv4AnalysisRows(const std::optional<TIPv4Analysis>& analysis, int n
     rows.push_back(Row(kRows[6], analysis->subnetCount, texts.subnets));
     rows.push_back(Row(kRows[7], AddressValue(analysis->firstHost), texts.firstHost));
     rows.push_back(Row(kRows[8], AddressValue(analysis->lastHost), texts.lastHost));
+    // The mask read leads with its one-bits, so it is the prefix length.
+    const TIPv4Prefix network{analysis->network, analysis->prefixLength};
+    const std::string cidr(IPv4PrefixToText(network).View());
+    rows.push_back(Row(kRows[9], cidr, cidr));
+    // These four are written as routers' access lists and zone files take
+    // them, whatever the notation: dotted, and counted in decimal.
+    const TIPv4Address wildcard = WildcardMask(analysis->prefixLength);
+    rows.push_back(Row(kRows[10], AddressValue(wildcard), IPv4ToText(wildcard)));
+    const std::uint64_t addresses = IPv4AddressCount(analysis->prefixLength);
+    rows.push_back(Row(kRows[11], addresses, std::to_string(addresses)));
+    rows.push_back(Row(kRows[12], TReverseZoneList{network}, ReverseZoneSpanText(network)));
     return rows;
 }
 

@@ -24,17 +24,6 @@ std::string HostsText(const TIPv4NetworkAnalysis& analysis, int notation)
     return text;
 }
 
-std::string AddressesText(std::uint64_t addresses, int notation)
-{
-    // 2^32 addresses of a /0 do not fit the page's 32-bit count forms: in
-    // BIN the 33rd bit stands as a group of its own before the four.
-    if (addresses > 0xFFFFFFFFu && notation == ntBIN)
-        return std::to_string(addresses >> 32) + " " + FormatIPv4Count(addresses & 0xFFFFFFFFu, ntBIN);
-    if (addresses > 0xFFFFFFFFu && notation != ntHEX)
-        return std::to_string(addresses);
-    return FormatIPv4Count(static_cast<std::int64_t>(addresses), notation);
-}
-
 std::string ResultLine(const TIPv4NetworkAnalysis& analysis)
 {
     std::string line(IPv4BlockTypeName(analysis.block));
@@ -86,7 +75,7 @@ void IPv4NetworkRows(const TIPv4NetworkAnalysis& a, int notation, TRowTexts text
     address(captions::kWildcard, "wildcard", a.wildcard);
     address(captions::kNetwork, "network", a.network);
     address(captions::kBroadcast, "broadcast", a.broadcast);
-    count(captions::kAddresses, "addresses", a.addresses, [&] { return AddressesText(a.addresses, notation); });
+    count(captions::kAddresses, "addresses", a.addresses, [&] { return IPv4AddressCountText(a.addresses, notation); });
     count(captions::kColumnHosts, "hosts", a.hosts, [&] { return HostsText(a, notation); });
     count(captions::kColumnSubnets, "subnets_30", static_cast<std::uint64_t>(a.subnets30),
         [&] { return FormatIPv4Count(a.subnets30, notation); });

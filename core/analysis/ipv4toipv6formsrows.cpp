@@ -29,6 +29,8 @@ constexpr TFormRow kForms[] = {
     {{"tfkvipv4toipv6converter.lboipv66over5.caption", "&Teredo"}, "teredo", &TIPv4ToIPv6Forms::teredo, nullptr},
 };
 
+constexpr Message kNat64{"tfkvipv4toipv6converter.lbonat64.caption", "NAT64"};
+
 std::optional<TIPv6Address> FormOf(const TFormRow& row, const TIPv4ToIPv6Forms& forms)
 {
     return row.form ? std::optional(forms.*row.form) : forms.*row.optionalForm;
@@ -36,23 +38,26 @@ std::optional<TIPv6Address> FormOf(const TFormRow& row, const TIPv4ToIPv6Forms& 
 
 } // namespace
 
-TResultRows IPv4ToIPv6FormsRows(const std::optional<TIPv4ToIPv6Forms>& forms)
+TResultRows IPv4ToIPv6FormsRows(
+    const std::optional<TIPv4ToIPv6Forms>& forms, const std::optional<TIPv6Address>& nat64, int notation)
 {
     TResultRows rows;
-    for (const TFormRow& form : kForms) {
+    const auto add = [&](const Message& caption, std::string_view key, const std::optional<TIPv6Address>& address) {
         TResultRow row;
-        row.caption = form.caption;
-        row.key = form.key;
-        const std::optional<TIPv6Address> address = forms ? FormOf(form, *forms) : std::nullopt;
+        row.caption = caption;
+        row.key = key;
         if (address) {
-            // The machine value is the RFC 5952 text; people read it expanded.
+            // The machine value is the RFC 5952 text; people read the notation chosen.
             row.value = std::string(IPv6ToRfc5952Text(*address).View());
-            row.text = IPv6ToExpandedText(*address);
+            row.text = FormatIPv6(*address, notation);
         } else {
             row.text = Text(kvlang::rs_invalid_input);
         }
         rows.push_back(std::move(row));
-    }
+    };
+    for (const TFormRow& form : kForms)
+        add(form.caption, form.key, forms ? FormOf(form, *forms) : std::nullopt);
+    add(kNat64, "nat64", forms ? nat64 : std::nullopt);
     return rows;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/net/ipv6address.h"
 #include "core/net/ipv6blocks.h"
+#include "core/net/prefix.h"
 
 #include <cstdint>
 
@@ -12,6 +13,8 @@ struct TIPv6Analysis {
     TIPv6Address first;
     TIPv6Address last;
     TIPv6BlockType blockType = ip6btUnicast;
+    // The address as typed and the length, at most 128.
+    TIPv6Prefix prefix;
 };
 
 // Prefix lengths above 128 keep every bit, as 128 does.

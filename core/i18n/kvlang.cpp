@@ -32,4 +32,14 @@ std::string LimitedTo(int limit)
     return text;
 }
 
+std::string MoreNotListed(std::string_view count)
+{
+    std::string_view pattern = kavlo::Text(rs_x_more_not_listed);
+    if (!HasSingleIntegerPlaceholder(pattern))
+        pattern = rs_x_more_not_listed.defaultText;
+    std::string text(pattern);
+    text.replace(text.find("%d"), 2, count);
+    return text;
+}
+
 } // namespace kvlang

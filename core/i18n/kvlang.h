@@ -11,6 +11,7 @@ inline constexpr kavlo::Message rs_class{"kvlang.rs_class", "Class: "};
 inline constexpr kavlo::Message rs_single_host{"kvlang.rs_single_host", "Single host"};
 inline constexpr kavlo::Message rs_point_to_point{"kvlang.rs_point_to_point", "Point to Point"};
 inline constexpr kavlo::Message rs_limited_to_x{"kvlang.rs_limited_to_x", "Limited to %d"};
+inline constexpr kavlo::Message rs_x_more_not_listed{"kvlang.rs_x_more_not_listed", "%d more not listed"};
 // The clipboard entries of the lists and the pages.
 inline constexpr kavlo::Message rs_copy{"kvlang.rs_copy", "Copy"};
 inline constexpr kavlo::Message rs_copy_all_rows{"kvlang.rs_copy_all_rows", "Copy all rows"};
@@ -24,6 +25,7 @@ inline constexpr kavlo::Message kAll[] = {
     rs_single_host,
     rs_point_to_point,
     rs_limited_to_x,
+    rs_x_more_not_listed,
     rs_copy,
     rs_copy_all_rows,
     rs_copy_results,
@@ -32,5 +34,9 @@ inline constexpr kavlo::Message kAll[] = {
 // "Limited to %d" with its placeholder replaced by `limit`. A translation
 // that does not carry exactly one "%d" and no other directive is ignored.
 std::string LimitedTo(int limit);
+
+// "%d more not listed" with its placeholder replaced by `count`, a decimal
+// number of any size, under the same rule.
+std::string MoreNotListed(std::string_view count);
 
 } // namespace kvlang

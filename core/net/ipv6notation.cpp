@@ -1,5 +1,7 @@
 #include "core/net/ipv6notation.h"
 
+#include "core/net/prefixtext.h"
+
 #include "core/numbers/hexdigits.h"
 
 namespace kavlo {
@@ -96,6 +98,11 @@ std::string IPv6ToCompressedText(const TIPv6Address& address)
     return text.ToString();
 }
 
+std::string IPv6ToRfc5952String(const TIPv6Address& address)
+{
+    return IPv6ToRfc5952Text(address).ToString();
+}
+
 std::string FormatIPv6(const TIPv6Address& address, int notation)
 {
     switch (notation) {
@@ -105,6 +112,8 @@ std::string FormatIPv6(const TIPv6Address& address, int notation)
         return IPv6ToAlternativeText(address);
     case ntCompressed:
         return IPv6ToCompressedText(address);
+    case ntRfc5952:
+        return IPv6ToRfc5952String(address);
     default:
         return {};
     }

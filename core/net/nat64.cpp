@@ -1,6 +1,7 @@
 #include "core/net/nat64.h"
 
 #include "core/net/ipv6blocks.h"
+#include "core/net/prefixreader.h"
 
 namespace kavlo {
 namespace {
@@ -44,6 +45,15 @@ std::optional<TIPv4Address> NAT64EmbeddedIPv4(const TIPv6Address& address, const
     for (int octet = 0; octet < 4; ++octet)
         value = value << 8 | address.bytes[EmbeddedByte(prefix.length, octet)];
     return TIPv4Address{value};
+}
+
+std::optional<TIPv6Prefix> ReadNAT64Prefix(std::string_view text)
+{
+    // A bare address would be a /128: the length is asked for.
+    const auto read = ReadIPv6Prefix(text);
+    if (!read || text.find('/') == std::string_view::npos || !IsNAT64PrefixLength(read.value.length))
+        return std::nullopt;
+    return Network(read.value);
 }
 
 } // namespace kavlo

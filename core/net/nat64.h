@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 namespace kavlo {
 
@@ -26,5 +27,9 @@ std::optional<TIPv6Address> IPv4toIPv6NAT64(TIPv4Address address, const TIPv6Pre
 // address lies outside it, the length is not one of the six, or the u-octet
 // is not zero.
 std::optional<TIPv4Address> NAT64EmbeddedIPv4(const TIPv6Address& address, const TIPv6Prefix& prefix);
+
+// "prefix/nn" with one of the six lengths, host bits cleared; none for
+// another text.
+std::optional<TIPv6Prefix> ReadNAT64Prefix(std::string_view text);
 
 } // namespace kavlo

@@ -16,6 +16,7 @@
 #include "gui/pages/kvipv4subnets.h"
 #include "gui/pages/kvipv4toipv6converter.h"
 #include "gui/pages/kvipv6analyzer.h"
+#include "gui/pages/kvipv6subnets.h"
 #include "gui/pages/kvsignalpowersheet.h"
 #include "ui_kvmain.h"
 
@@ -156,6 +157,15 @@ void TfkvMain::AddPages()
     FPages->Add(ui->tsIPv4toIPv6, [] { return new TfkvIPv4toIPv6Converter; });
     FPages->Add(ui->tsIPv4Plan, [] { return new TfkvAddressPlan(pfIPv4); });
     FPages->Add(ui->tsIPv6Analyze, [] { return new TfkvIPv6Analyzer; });
+    FPages->Add(ui->tsIPv6Subnets, [this] {
+        auto* page = new TfkvIPv6Subnets;
+        // A listed subnet opens in the analyzer, as the IPv4 analyzer's network opens in its subnets.
+        connect(page, &TfkvIPv6Subnets::OnAnalyzeSubnet, this, [this](const QString& address, int length) {
+            ui->PageControl3->setCurrentWidget(ui->tsIPv6Analyze);
+            FPages->Page<TfkvIPv6Analyzer>(ui->tsIPv6Analyze)->ShowNetwork(address, length);
+        });
+        return page;
+    });
     FPages->Add(ui->tsIPv6Plan, [] { return new TfkvAddressPlan(pfIPv6); });
     FPages->Add(ui->tsCATVBandwidth, [] { return new TfkvCATVBandwidth; });
     FPages->Add(ui->TabSheet2, [this]() -> QWidget* {

@@ -16,12 +16,13 @@ namespace {
 // "x" with its margins, frame and side buttons; the text takes their place.
 int WidthFor(const QLineEdit* field, const QString& text)
 {
-    const QFontMetricsF metrics(field->font());
-    const double typical = 17 * metrics.horizontalAdvance(QLatin1Char('x'));
+    // The size hint counts the "x" in whole pixels; counted in fractions the
+    // field came out a pixel or two short of a text it was to show whole.
+    const int typical = 17 * QFontMetrics(field->font()).horizontalAdvance(QLatin1Char('x'));
     // The cursor stands after the last character.
     constexpr int kCursor = 2;
-    return field->sizeHint().width() - static_cast<int>(typical)
-           + static_cast<int>(std::ceil(metrics.horizontalAdvance(text))) + kCursor;
+    return field->sizeHint().width() - typical
+           + static_cast<int>(std::ceil(QFontMetricsF(field->font()).horizontalAdvance(text))) + kCursor;
 }
 
 QString InvalidInputText()

@@ -543,8 +543,17 @@ void TPlotView::AskToSavePicture()
 
 QSize TPlotView::sizeHint() const
 {
+    // A plot area that reads well, with the axes' labels and the legend
+    // around it: the legend's width depends on the language, so it is
+    // measured rather than guessed. The layout settles in a pass or two.
     const QFontMetrics metrics(font());
-    return {metrics.averageCharWidth() * 48, metrics.height() * 11};
+    const QSize area(metrics.averageCharWidth() * 40, metrics.height() * 11);
+    QSize size = area;
+    for (int pass = 0; pass < 3; ++pass) {
+        const QRect plot = Layout(size).plot;
+        size += QSize(std::max(0, area.width() - plot.width()), std::max(0, area.height() - plot.height()));
+    }
+    return size;
 }
 
 QSize TPlotView::minimumSizeHint() const

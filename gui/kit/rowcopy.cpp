@@ -22,8 +22,10 @@ QString CellsLine(const QTreeWidget* list, const QTreeWidgetItem* item)
     QStringList cells;
     cells.reserve(columns);
     for (int column = 0; column < columns; ++column)
-        if (!list->isColumnHidden(column))
-            cells << item->text(column);
+        if (!list->isColumnHidden(column)) {
+            const QVariant copied = item->data(column, kCopiedTextRole);
+            cells << (copied.isValid() ? copied.toString() : item->text(column));
+        }
     return cells.join(QLatin1Char('\t'));
 }
 

@@ -2,12 +2,17 @@
 
 #include <QList>
 #include <QString>
+#include <Qt>
 
 class QTreeWidget;
 class QTreeWidgetItem;
 
+// The role of a cell's text as copied where it says more than the cell
+// shows (a subnet with its prefix length, the list's row telling it).
+inline constexpr int kCopiedTextRole = Qt::UserRole + 64;
+
 // The captions of the columns shown, then one line per row, cells separated
-// by tabs: what a spreadsheet or a ticket takes as a table.
+// by tabs, each as copied: what a spreadsheet or a ticket takes as a table.
 QString RowsText(const QTreeWidget* list, const QList<QTreeWidgetItem*>& rows);
 
 // Every row of `list`, in the order shown, as RowsText writes them.

@@ -13,6 +13,7 @@
 #include "gui/kit/guardedhandler.h"
 #include "gui/kit/outputstart.h"
 #include "gui/kit/pasteforms.h"
+#include "gui/kit/prefixjump.h"
 #include "gui/kit/rowfields.h"
 #include "gui/kit/sidebutton.h"
 #include "gui/kit/utf8text.h"
@@ -43,6 +44,11 @@ constexpr TCopiedLine kCopied[] = {
     {.joiner = " / "},
     kNextRow,
     kNextRow,
+    // The CIDR form, wildcard mask, address count and reverse zones.
+    kNextRow,
+    kNextRow,
+    kNextRow,
+    kNextRow,
     {"RadioGroup1", "RadioGroup1"},
 };
 
@@ -56,6 +62,10 @@ constexpr QLineEdit* Ui::TfkvIPv4Analyzer::*kOutputs[] = {
     &Ui::TfkvIPv4Analyzer::edOSubnets,
     &Ui::TfkvIPv4Analyzer::edOHostMin,
     &Ui::TfkvIPv4Analyzer::edOHostMax,
+    &Ui::TfkvIPv4Analyzer::edOCIDR,
+    &Ui::TfkvIPv4Analyzer::edOWildcard,
+    &Ui::TfkvIPv4Analyzer::edOAddresses,
+    &Ui::TfkvIPv4Analyzer::edOReverseZone,
 };
 
 } // namespace
@@ -66,12 +76,6 @@ TfkvIPv4Analyzer::TfkvIPv4Analyzer(QWidget* parent)
 {
     ui->setupUi(this);
     TranslateCaptions(this);
-    // Binary is the widest notation: 32 digits in groups of eight, between
-    // dots for an address and blanks for a count.
-    KeepRoomForResults({ui->edOIP, ui->edOMask, ui->edONetwork, ui->edOBroadcast, ui->edOHostMin, ui->edOHostMax},
-        QStringLiteral("00000000.00000000.00000000.00000000"));
-    KeepRoomForResults({ui->edOHosts, ui->edOSubnets}, QStringLiteral("00000000 00000000 00000000 00000000"));
-    KeepRoomFor(ui->edOHosts, {ToQString(Text(kvlang::rs_point_to_point)), ToQString(Text(kvlang::rs_single_host))});
     ShowStartOfOutputs(this);
     FitToText(ui->edCIDR, QStringLiteral("000"));
 
@@ -85,6 +89,18 @@ TfkvIPv4Analyzer::TfkvIPv4Analyzer(QWidget* parent)
     const QIcon calculator = CalculatorIcon();
     AddSideButton(ui->edOHosts, hostsButton, calculator);
     AddSideButton(ui->edOSubnets, subnetsButton, calculator);
+    // After the side buttons, whose room the fields' size hints then hold.
+    // Binary is the widest notation: 32 digits in groups of eight, between
+    // dots for an address and blanks for a count.
+    KeepRoomForResults({ui->edOIP, ui->edOMask, ui->edONetwork, ui->edOBroadcast, ui->edOHostMin, ui->edOHostMax},
+        QStringLiteral("00000000.00000000.00000000.00000000"));
+    KeepRoomForResults({ui->edOHosts, ui->edOSubnets}, QStringLiteral("00000000 00000000 00000000 00000000"));
+    // The column beside them shows dotted and decimal forms only, the
+    // longest a host's reverse zone or the first of a /17's 128.
+    KeepRoomForResults({ui->edOCIDR, ui->edOWildcard, ui->edOAddresses, ui->edOReverseZone},
+        QStringLiteral("255.255.255.255.in-addr.arpa"));
+    KeepRoomFor(ui->edOReverseZone, {QStringLiteral("128.255.255.in-addr.arpa (+127)")});
+    KeepRoomFor(ui->edOHosts, {ToQString(Text(kvlang::rs_point_to_point)), ToQString(Text(kvlang::rs_single_host))});
 
     for (QLineEdit* input : {ui->edIP, ui->edMask, ui->edCIDR})
         connect(input, &QLineEdit::textChanged, this, [this, input] { Guarded(input, [&] { edIPChange(input); }); });
@@ -104,6 +120,8 @@ TfkvIPv4Analyzer::TfkvIPv4Analyzer(QWidget* parent)
     InstallPageClipboard(this, [this] { return CopiedText(this, kCopied, FRows); });
     OnPaste(
         ui->edIP, [this](const QString& text) { return PasteIPv4WithMask(text, ui->edIP, ui->edMask, ui->edCIDR); });
+    JumpToPrefixAfterAddress(
+        ui->edIP, ui->edCIDR, [](const QString& text) { return ReadIPv4(ToUtf8(text)).has_value(); });
 }
 
 TfkvIPv4Analyzer::~TfkvIPv4Analyzer() = default;

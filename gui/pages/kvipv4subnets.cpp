@@ -1,10 +1,12 @@
 #include "gui/pages/kvipv4subnets.h"
 
+#include "core/analysis/ipv4rangerows.h"
 #include "core/analysis/ipv4subnetanalysis.h"
 #include "gui/kit/captions.h"
 #include "gui/kit/copiedlines.h"
 #include "gui/kit/copyresults.h"
 #include "gui/kit/editclipboard.h"
+#include "gui/kit/fieldwidth.h"
 #include "gui/kit/guardedhandler.h"
 #include "gui/kit/pasteforms.h"
 #include "gui/kit/reportlist.h"
@@ -17,6 +19,7 @@
 
 #include <QApplication>
 #include <QItemSelectionModel>
+#include <QPlainTextEdit>
 
 #include <algorithm>
 #include <set>
@@ -59,6 +62,9 @@ std::set<int> RowsOf(const QItemSelection& selection)
 constexpr TCopiedLine kCopied[] = {
     {"edIPFrom", "lbIRange"},
     {.control = "edIPTo", .joiner = " - "},
+    // The block that holds the range and the blocks that cover it.
+    kNextRow,
+    kNextRow,
     {"ListView1"},
     {"ListView2"},
 };
@@ -78,6 +84,10 @@ TfkvIPv4Subnets::TfkvIPv4Subnets(QWidget* parent)
     FitColumns(ui->ListView2, kSubnetListColumns);
     KeepSelectionVisible(ui->ListView1);
     KeepSelectionVisible(ui->ListView2);
+    KeepRoomForResults({ui->edOBlock}, QStringLiteral("255.255.255.255/32"));
+    // Most ranges take a line or two of blocks; the longest, 62, scroll.
+    ui->edOCIDRList->setWordWrapMode(QTextOption::WordWrap);
+    ShowLines(ui->edOCIDRList, 2);
 
     for (QLineEdit* input : {ui->edIPFrom, ui->edIPTo})
         connect(
@@ -93,7 +103,7 @@ TfkvIPv4Subnets::TfkvIPv4Subnets(QWidget* parent)
 
     // The subnet list drives nothing: any rows of it may be picked for copying.
     ui->ListView2->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    InstallPageClipboard(this, [this] { return CopiedText(this, kCopied, {}); });
+    InstallPageClipboard(this, [this] { return CopiedText(this, kCopied, FRows); });
     for (QLineEdit* end : {ui->edIPFrom, ui->edIPTo})
         OnPaste(end, [this](const QString& text) { return PasteIPv4Range(text, ui->edIPFrom, ui->edIPTo); });
 }
@@ -110,6 +120,10 @@ void TfkvIPv4Subnets::edIPFromChange(QObject* Sender)
     SetSenderValidityColour(
         Sender, {{ui->edIPFrom, from.has_value(), from ? kavlo::TInputError{} : kavlo::IPv4AddressError(fromText)},
                     {ui->edIPTo, to.has_value(), to ? kavlo::TInputError{} : kavlo::IPv4AddressError(toText)}});
+
+    FRows = IPv4RangeRows(from, to);
+    ui->edOBlock->setText(ToQString(FRows[0].text));
+    ui->edOCIDRList->setPlainText(ToQString(FRows[1].text));
 
     // Never a table built on a text that is not an address.
     const std::optional<TIPv4CoveringBlock> block = from && to ? CoveringBlock(*from, *to) : std::nullopt;

@@ -3,6 +3,7 @@
 // moc cannot parse the standard headers the core pulls in.
 #ifndef Q_MOC_RUN
 #include "core/analysis/ipv4subnetanalysis.h"
+#include "core/analysis/resultrow.h"
 #endif
 
 #include <QWidget>
@@ -48,4 +49,6 @@ private:
     bool FTableValid = false;
     // The network of the block holding the range: the first subnet listed.
     kavlo::TIPv4Address FBaseAddress;
+    // The block and the list of blocks of the range, as shown.
+    kavlo::TResultRows FRows;
 };

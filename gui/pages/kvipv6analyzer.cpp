@@ -12,13 +12,18 @@
 #include "gui/kit/guardedhandler.h"
 #include "gui/kit/outputstart.h"
 #include "gui/kit/pasteforms.h"
+#include "gui/kit/prefixjump.h"
 #include "gui/kit/rowfields.h"
 #include "gui/kit/utf8text.h"
 #include "gui/kit/validitycolour.h"
 #include "ui_kvipv6analyzer.h"
 
+#include <QPlainTextEdit>
+
 #include <algorithm>
+#include <cstddef>
 #include <initializer_list>
+#include <iterator>
 #include <optional>
 
 using namespace kavlo;
@@ -33,6 +38,11 @@ constexpr TCopiedLine kCopied[] = {
     kNextRow,
     kNextRow,
     kNextRow,
+    // The counts, the reverse zones and what the address carries.
+    kNextRow,
+    kNextRow,
+    kNextRow,
+    kNextRow,
     {"RadioGroup1", "RadioGroup1"},
 };
 
@@ -40,7 +50,14 @@ constexpr TCopiedLine kCopied[] = {
 constexpr QLineEdit* Ui::TfkvIPv6Analyzer::*kOutputs[] = {
     &Ui::TfkvIPv6Analyzer::edONetworkStart,
     &Ui::TfkvIPv6Analyzer::edONetworkEnd,
+    &Ui::TfkvIPv6Analyzer::edOAddresses,
+    &Ui::TfkvIPv6Analyzer::edOSubnets64,
 };
+
+// The rows the lists of lines show: the reverse zones, then what the
+// address carries, after the fields above.
+constexpr std::size_t kZoneRow = 1 + std::size(kOutputs);
+constexpr std::size_t kEmbeddedRow = kZoneRow + 1;
 
 } // namespace
 
@@ -54,12 +71,21 @@ TfkvIPv6Analyzer::TfkvIPv6Analyzer(QWidget* parent)
     // IPv4 address: the alternative notation is the longest.
     KeepRoomForResults(
         {ui->edONetworkStart, ui->edONetworkEnd}, QStringLiteral("DDDD:DDDD:DDDD:DDDD:DDDD:DDDD:255.255.255.255"));
+    // 2^128 addresses in a /0.
+    KeepRoomForResults({ui->edOAddresses, ui->edOSubnets64}, QStringLiteral("340282366920938463463374607431768211456"));
     FitToText(ui->edMask, QStringLiteral("0000"));
+    // A /128's name is 72 characters and a /125 has eight; a Teredo
+    // address's parts fill a line.
+    for (QPlainTextEdit* lines : {ui->edOReverseZone, ui->edOEmbedded}) {
+        lines->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        ShowLines(lines, 2);
+    }
     ShowStartOfOutputs(this);
 
     ui->RadioGroup1Items->setId(ui->rbExpanded, ntExpanded);
     ui->RadioGroup1Items->setId(ui->rbAlternative, ntAlternative);
     ui->RadioGroup1Items->setId(ui->rbCompressed, ntCompressed);
+    ui->RadioGroup1Items->setId(ui->rbRfc5952, ntRfc5952);
 
     for (QLineEdit* input : {ui->edIP, ui->edMask})
         connect(input, &QLineEdit::textChanged, this, [this, input] { Guarded(input, [&] { edIPChange(input); }); });
@@ -73,6 +99,8 @@ TfkvIPv6Analyzer::TfkvIPv6Analyzer(QWidget* parent)
 
     InstallPageClipboard(this, [this] { return CopiedText(this, kCopied, FRows); });
     OnPaste(ui->edIP, [this](const QString& text) { return PasteIPv6WithPrefix(text, ui->edIP, ui->edMask); });
+    JumpToPrefixAfterAddress(
+        ui->edIP, ui->edMask, [](const QString& text) { return ReadIPv6(ToUtf8(text)).has_value(); });
 }
 
 TfkvIPv6Analyzer::~TfkvIPv6Analyzer() = default;
@@ -97,4 +125,19 @@ void TfkvIPv6Analyzer::edIPChange(QObject* Sender)
         ui->RadioGroup1Items->checkedId());
     ui->edOBlockType->setText(ToQString(FRows.front().text));
     ShowRows(*ui, kOutputs, std::span(FRows).subspan(1));
+    // One name, and one scheme, a line; the invalid-input text as it is.
+    QString zones = ToQString(FRows[kZoneRow].text);
+    QString embedded = ToQString(FRows[kEmbeddedRow].text);
+    if (complete) {
+        zones.replace(QLatin1Char(' '), QLatin1Char('\n'));
+        embedded.replace(QStringLiteral("; "), QStringLiteral("\n"));
+    }
+    ui->edOReverseZone->setPlainText(zones);
+    ui->edOEmbedded->setPlainText(embedded);
+}
+
+void TfkvIPv6Analyzer::ShowNetwork(const QString& address, int prefixLength)
+{
+    ui->edIP->setText(address);
+    ui->edMask->setText(QString::number(prefixLength));
 }

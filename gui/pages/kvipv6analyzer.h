@@ -23,6 +23,9 @@ public:
     // Recomputes every output; Sender is the control that raised the event.
     void edIPChange(QObject* Sender);
 
+    // Writes a network into the inputs, as if typed: a subnet handed over.
+    void ShowNetwork(const QString& address, int prefixLength);
+
 private:
     std::unique_ptr<Ui::TfkvIPv6Analyzer> ui;
     // What the outputs show now.

@@ -36,6 +36,8 @@ TPlotView* AddPlotWindow(QGridLayout* layout, QLabel* beside, const QString& tit
     cell->addStretch(1);
     layout->addLayout(cell, row, column, rows, columns);
     QObject::connect(button, &QToolButton::clicked, plot, [plot] {
+        // The font and the language may have changed since it was made.
+        plot->resize(plot->size().expandedTo(plot->sizeHint()));
         plot->show();
         plot->raise();
         plot->activateWindow();

@@ -1,6 +1,8 @@
 #include "gui/pages/subnetitem.h"
 
 #include "core/net/ipv4subnettable.h"
+#include "core/net/prefixtext.h"
+#include "gui/kit/rowcopy.h"
 #include "gui/kit/utf8text.h"
 
 using namespace kavlo;
@@ -25,6 +27,9 @@ TSubnetItem::TSubnetItem(TIPv4Address network, TIPv4Address mask)
 
 QVariant TSubnetItem::data(int column, int role) const
 {
+    // A row copied out says which network it is: the subnet with its length.
+    if (role == kCopiedTextRole && column == colSubnet)
+        return ToQString(IPv4PrefixToText({FNetwork, MaskToPrefix(FMask)}).View());
     if (role != Qt::DisplayRole && role != Qt::EditRole)
         return QTreeWidgetItem::data(column, role);
     const TIPv4Subnet subnet = SubnetOf(FNetwork, FMask);

@@ -99,6 +99,10 @@ INSTANTIATE_TEST_SUITE_P(EveryPage, CopyResultsOfPages,
                           "Hosts / Subnets: 254 / 64\n"
                           "First host: 192.168.1.1\n"
                           "Last host: 192.168.1.254\n"
+                          "CIDR: 192.168.1.0/24\n"
+                          "Wildcard mask: 0.0.0.255\n"
+                          "Addresses: 256\n"
+                          "Reverse zone: 1.168.192.in-addr.arpa\n"
                           "Output format: IP\n"},
         // In the notation chosen.
         PageCase{"TfkvIPv4Analyzer",
@@ -117,10 +121,16 @@ INSTANTIATE_TEST_SUITE_P(EveryPage, CopyResultsOfPages,
             "Hosts / Subnets: Point to Point / 0\n"
             "First host: -\n"
             "Last host: -\n"
+            "CIDR: 10.0.0.0/31\n"
+            "Wildcard mask: 0.0.0.1\n"
+            "Addresses: 2\n"
+            "Reverse zone: 0.0.0.10.in-addr.arpa (+1)\n"
             "Output format: HEX\n"},
         PageCase{"TfkvIPv4Subnets", Typing("TfkvIPv4Subnets", {{"edIPFrom", "10.0.0.0"}, {"edIPTo", "10.0.0.7"}}),
             "edIPTo",
             "Range: 10.0.0.0 - 10.0.0.7\n"
+            "Block: 10.0.0.0/29\n"
+            "CIDR list: 10.0.0.0/29\n"
             "\n"
             "Mask\tCIDR\tHost/Net\tSubnets\tHosts\t%\n"
             "255.255.255.248\t29\t6\t1\t6\t75.00\n"
@@ -137,7 +147,10 @@ INSTANTIATE_TEST_SUITE_P(EveryPage, CopyResultsOfPages,
             "SIIT: 0000:0000:0000:0000:FFFF:0000:C000:0201\n"
             "6to4: 2002:C000:0201:0000:0000:0000:0000:0000\n"
             "6over4: FE80:0000:0000:0000:0000:0000:C000:0201\n"
-            "Teredo: 2001:0000:CB00:7101:8000:63BF:3FFF:FDFE\n"},
+            "Teredo: 2001:0000:CB00:7101:8000:63BF:3FFF:FDFE\n"
+            "NAT64: 0064:FF9B:0000:0000:0000:0000:C000:0201\n"
+            "Prefix: 64:ff9b::/96\n"
+            "Output format: Expanded\n"},
         PageCase{"TfkvIPv6Analyzer",
             [](CopyResults& test) {
                 Typing("TfkvIPv6Analyzer", {{"edIP", "fe80::1"}, {"edMask", "64"}})(test);
@@ -149,6 +162,10 @@ INSTANTIATE_TEST_SUITE_P(EveryPage, CopyResultsOfPages,
             "Result: Link Local\n"
             "Network start: FE80::\n"
             "Network end: FE80::FFFF:FFFF:FFFF:FFFF\n"
+            "Addresses: 18446744073709551616\n"
+            "/64 networks: 1\n"
+            "Reverse zone: 0.0.0.0.0.0.0.0.0.0.0.0.0.8.e.f.ip6.arpa\n"
+            "Embedded: none\n"
             "Output format: Compressed\n"},
         PageCase{"TfkvCATVBandwidth",
             [](CopyResults& test) {

@@ -110,6 +110,11 @@ const TRendering kNoHostOfItsOwn{"no host of its own (\"-\")",
 const TRendering kSlashPrefix{"the prefix length after a slash",
     [](const std::string& page, const std::string& cli) { return "/" + page == cli; }};
 
+// The page shows the first of several reverse zones and how many follow;
+// the command line writes each on a line of its own.
+const TRendering kZoneSpan{"the first zone, and how many follow",
+    [](const std::string& page, const std::string& cli) { return page == cli || page.starts_with(cli + " (+"); }};
+
 // One row the two share: the page's output (a field or a label) and the
 // command line's label, its n-th value, and how the page renders it.
 struct TSharedRow {
@@ -161,14 +166,19 @@ std::vector<TQuestion> Questions()
     std::vector<TQuestion> questions;
     const std::pair<const char*, const char*> ipv4Notations[] = {
         {"rbIP", "ip"}, {"rbDEC", "dec"}, {"rbHEX", "hex"}, {"rbBIN", "bin"}};
+    // The page writes these dotted and decimal in every notation.
+    const std::vector<TSharedRow> ipv4Dotted{{"edOWildcard", "Wildcard mask"}, {"edOAddresses", "Addresses"},
+        {"edOReverseZone", "Reverse zones", 0, &kZoneSpan}};
+    for (const char* prefix : {"24", "12"})
+        questions.push_back(IPv4Question("rbIP", "ip", "172.16.5.4", prefix, ipv4Dotted));
     for (const auto& [radio, notation] : ipv4Notations) {
         questions.push_back(IPv4Question(radio, notation, "192.168.1.10", "24", IPv4Rows()));
         questions.push_back(IPv4Question(radio, notation, "172.16.5.4", "12", IPv4Rows()));
         questions.push_back(IPv4Question(radio, notation, "10.0.0.0", "31", IPv4Rows(kPointToPoint, kNoHostOfItsOwn)));
         questions.push_back(IPv4Question(radio, notation, "8.8.8.8", "32", IPv4Rows(kSingleHost, kNoHostOfItsOwn)));
     }
-    const char* ipv6Notations[][2] = {
-        {"rbExpanded", "expanded"}, {"rbAlternative", "alternative"}, {"rbCompressed", "compressed"}};
+    const char* ipv6Notations[][2] = {{"rbExpanded", "expanded"}, {"rbAlternative", "alternative"},
+        {"rbCompressed", "compressed"}, {"rbRfc5952", "rfc5952"}};
     for (const auto& [radio, notation] : ipv6Notations) {
         for (const auto& [address, prefix] :
             {std::pair{"fe80::1", "64"}, std::pair{"::ffff:192.0.2.1", "96"}, std::pair{"2001:db8:1:2::5", "48"}}) {
@@ -180,7 +190,7 @@ std::vector<TQuestion> Questions()
     const std::vector<TSharedRow> forms{{"edOIPv6Compatible", "Compatible", 0, &kSameIPv6},
         {"edOIPv6Mapped", "Mapped", 0, &kSameIPv6}, {"edOIPv6SIIT", "SIIT", 0, &kSameIPv6},
         {"edOIPv66to4", "6to4", 0, &kSameIPv6}, {"edOIPv66over4", "6over4", 0, &kSameIPv6},
-        {"edOIPv6Teredo", "Teredo", 0, &kSameIPv6}};
+        {"edOIPv6Teredo", "Teredo", 0, &kSameIPv6}, {"edONAT64", "NAT64", 0, &kSameIPv6}};
     questions.push_back({"forms", "TfkvIPv4toIPv6Converter", {},
         {{"edIIPv4Host", "192.0.2.1"}, {"edIIPv4Server", "203.0.113.1"}, {"edIIPv4Port", "40000"}},
         {"forms", "--server", "203.0.113.1", "--port", "40000", "192.0.2.1"}, forms});

@@ -272,3 +272,20 @@ TEST_F(HandOff, CountsAreReadOnlyTabStopsWhoseButtonsSayWhatTheyDo)
         EXPECT_TRUE(tip.endsWith(QStringLiteral(" (%1)").arg(button.shortcut))) << tip.toStdString();
     }
 }
+
+// A subnet of the IPv6 list opens in the IPv6 analyzer, on its sheet.
+TEST_F(HandOff, IPv6SubnetOpensInTheAnalyzer)
+{
+    auto* subnets = window.findChild<QWidget*>("TfkvIPv6Subnets");
+    ASSERT_NE(subnets, nullptr);
+    Retype(subnets->findChild<QLineEdit*>("edIPrefix"), "2001:db8:aa::/48");
+    Retype(subnets->findChild<QLineEdit*>("edILength"), "52");
+    auto* list = subnets->findChild<QTreeWidget*>("lvOSubnets");
+    list->setCurrentItem(list->topLevelItem(3));
+    QTest::keyClick(list, Qt::Key_Return);
+    auto* ipv6 = window.findChild<QWidget*>("TfkvIPv6Analyzer");
+    EXPECT_EQ(window.findChild<QTabWidget*>("PageControl3")->currentWidget()->objectName(), "tsIPv6Analyze");
+    EXPECT_EQ(ipv6->findChild<QLineEdit*>("edIP")->text(), "2001:db8:aa:3000::");
+    EXPECT_EQ(ipv6->findChild<QLineEdit*>("edMask")->text(), "52");
+    EXPECT_EQ(ipv6->findChild<QLineEdit*>("edONetworkEnd")->text(), "2001:0DB8:00AA:3FFF:FFFF:FFFF:FFFF:FFFF");
+}

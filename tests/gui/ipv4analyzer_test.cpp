@@ -5,6 +5,7 @@
 #include "tests/gui/qtprinters.h"
 #include "tests/gui/typing.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,6 +24,9 @@ const QString kInvalid = QStringLiteral("< invalid input >");
 // The eight outputs in the order the page lists them.
 const char* const kOutputs[] = {
     "edOIP", "edOMask", "edONetwork", "edOBroadcast", "edOHosts", "edOSubnets", "edOHostMin", "edOHostMax"};
+
+// The answers the command line gives too, after the analyzer's own.
+const char* const kCommandLineOutputs[] = {"edOCIDR", "edOWildcard", "edOAddresses", "edOReverseZone"};
 
 class IPv4AnalyzerTest : public ::testing::Test {
 protected:
@@ -62,9 +66,18 @@ protected:
 
     QColor Colour(const char* name) { return Edit(name)->palette().color(QPalette::Text); }
 
+    QStringList CommandLineOutputs()
+    {
+        QStringList texts;
+        for (const char* name : kCommandLineOutputs)
+            texts << Edit(name)->text();
+        return texts;
+    }
+
     void ExpectInvalidOutputs()
     {
         EXPECT_EQ(Outputs(), QStringList(8, kInvalid));
+        EXPECT_EQ(CommandLineOutputs(), QStringList(4, kInvalid));
         EXPECT_EQ(ResultLine(), "");
     }
 
@@ -89,6 +102,10 @@ TEST_F(IPv4AnalyzerTest, ControlsCaptionsAndTabOrder)
         {"lbOHN", "Hosts / Subnets"},
         {"lbOFirstHost", "First host"},
         {"lbOLastHost", "Last host"},
+        {"lbOCIDR", "CIDR"},
+        {"lbOWildcard", "Wildcard mask"},
+        {"lbOAddresses", "Addresses"},
+        {"lbOReverseZone", "Reverse zone"},
     };
     for (const auto& [name, caption] : labels) {
         const auto* label = page.findChild<QLabel*>(name);
@@ -102,11 +119,14 @@ TEST_F(IPv4AnalyzerTest, ControlsCaptionsAndTabOrder)
     // Every output is read-only, the two with side buttons too.
     for (const char* name : kOutputs)
         EXPECT_TRUE(Edit(name)->isReadOnly()) << name;
+    for (const char* name : kCommandLineOutputs)
+        EXPECT_TRUE(Edit(name)->isReadOnly()) << name;
     for (const char* name : {"edIP", "edMask", "edCIDR"})
         EXPECT_FALSE(Edit(name)->isReadOnly()) << name;
 
     const QStringList expected = {"edIP", "edMask", "edCIDR", "edOIP", "edOMask", "edONetwork", "edOBroadcast",
-        "edOHosts", "edOSubnets", "edOHostMin", "edOHostMax", "rbIP", "rbDEC", "rbHEX", "rbBIN"};
+        "edOHosts", "edOSubnets", "edOHostMin", "edOHostMax", "edOCIDR", "edOWildcard", "edOAddresses",
+        "edOReverseZone", "rbIP", "rbDEC", "rbHEX", "rbBIN"};
     QStringList chain;
     QWidget* widget = Edit("edIP");
     do {
@@ -198,6 +218,66 @@ TEST_F(IPv4AnalyzerTest, ValidPrefixLengthsWriteTheMask)
         EXPECT_EQ(Colour("edCIDR"), kBlack);
         EXPECT_EQ(Colour("edMask"), kBlack);
     }
+}
+
+TEST_F(IPv4AnalyzerTest, CidrWildcardAddressesAndReverseZones)
+{
+    const struct {
+        const char* address;
+        const char* prefix;
+        const char* radio;
+        QStringList outputs;
+    } cases[] = {
+        {"192.168.1.10", "24", "rbIP", {"192.168.1.0/24", "0.0.0.255", "256", "1.168.192.in-addr.arpa"}},
+        {"192.168.1.10", "23", "rbIP", {"192.168.0.0/23", "0.0.1.255", "512", "0.168.192.in-addr.arpa (+1)"}},
+        // Dotted and decimal in any notation, as access lists and zone files take them.
+        {"10.20.30.40", "32", "rbHEX", {"10.20.30.40/32", "0.0.0.0", "1", "40.30.20.10.in-addr.arpa"}},
+        {"172.16.5.4", "12", "rbBIN", {"172.16.0.0/12", "0.15.255.255", "1048576", "16.172.in-addr.arpa (+15)"}},
+        {"0.0.0.0", "0", "rbDEC", {"0.0.0.0/0", "255.255.255.255", "4294967296", "in-addr.arpa"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.address) + " /" + c.prefix + " " + c.radio);
+        ChooseNotation(c.radio);
+        Type("edIP", c.address);
+        Type("edCIDR", c.prefix);
+        EXPECT_EQ(CommandLineOutputs(), c.outputs);
+    }
+}
+
+// "/" or a blank after a complete address moves on to the prefix length, as
+// pasting "a.b.c.d/nn" fills the two; inside or after an incomplete address
+// it is typed as ever.
+TEST_F(IPv4AnalyzerTest, SlashOrBlankAfterACompleteAddressMovesToThePrefix)
+{
+    page.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+    const struct {
+        const char* typed;
+        const char* address;
+        const char* prefix;
+        const char* focus;
+    } cases[] = {
+        {"192.168.1.10/24", "192.168.1.10", "24", "edCIDR"},
+        {"10.0.0.1 8", "10.0.0.1", "8", "edCIDR"},
+        {"192.168.1/24", "192.168.1/24", "16", "edIP"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Type("edCIDR", "16");
+        Edit("edIP")->setFocus();
+        Edit("edIP")->selectAll();
+        TypeIntoFocus(c.typed);
+        EXPECT_EQ(Edit("edIP")->text(), c.address);
+        EXPECT_EQ(Edit("edCIDR")->text(), c.prefix);
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), c.focus);
+    }
+    // Inside the address the key is typed there.
+    Type("edIP", "10.0.0.1");
+    Edit("edIP")->setFocus();
+    Edit("edIP")->setCursorPosition(2);
+    QTest::keyClick(Edit("edIP"), '/');
+    EXPECT_EQ(Edit("edIP")->text(), "10/.0.0.1");
 }
 
 // A red input says why as its tooltip and to a screen reader, in the

@@ -3,7 +3,9 @@
 #include "tests/gui/subnetlists.h"
 
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QLocale>
+#include <QPlainTextEdit>
 #include <gtest/gtest.h>
 
 #include <tuple>
@@ -50,6 +52,33 @@ TEST_F(SubnetPage, StartsWithEmptyListsAndBlackInputs)
     EXPECT_FALSE(IsRed(ui.edIPTo));
     EXPECT_EQ(ui.ListView1->topLevelItemCount(), 0);
     EXPECT_EQ(ui.ListView2->topLevelItemCount(), 0);
+}
+
+// The block the table starts at, as a.b.c.d/nn, and the exact blocks of the range.
+TEST_F(SubnetPage, BlockAndCidrListOfTheRange)
+{
+    const QString invalid = QStringLiteral("< invalid input >");
+    const struct {
+        const char* from;
+        const char* to;
+        QString block;
+        QString list;
+    } cases[] = {
+        {"10.0.0.0", "10.0.1.255", "10.0.0.0/23", "10.0.0.0/23"},
+        {"10.0.0.1", "10.0.1.2", "10.0.0.0/23",
+            "10.0.0.1/32 10.0.0.2/31 10.0.0.4/30 10.0.0.8/29 10.0.0.16/28 "
+            "10.0.0.32/27 10.0.0.64/26 10.0.0.128/25 10.0.1.0/31 10.0.1.2/32"},
+        {"192.168.1.7", "192.168.1.7", "192.168.1.7/32", "192.168.1.7/32"},
+        {"0.0.0.0", "255.255.255.255", "0.0.0.0/0", "0.0.0.0/0"},
+        {"10.0.0.9", "10.0.0.8", invalid, invalid},
+        {"10.0.0.", "10.0.0.8", invalid, invalid},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.from) + " - " + c.to);
+        TypeRange(c.from, c.to);
+        EXPECT_EQ(page.findChild<QLineEdit*>("edOBlock")->text(), c.block);
+        EXPECT_EQ(page.findChild<QPlainTextEdit*>("edOCIDRList")->toPlainText(), c.list);
+    }
 }
 
 TEST_F(SubnetPage, ListsAreReportViewsWithVisibleRowSelection)

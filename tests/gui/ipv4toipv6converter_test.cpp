@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTabWidget>
@@ -96,7 +97,8 @@ TEST_F(Converter, ControlsCarryTheirCaptions)
 TEST_F(Converter, TabOrderRunsTopToBottom)
 {
     const QStringList expected = {"edIIPv4Host", "edIIPv4Server", "edIIPv4Port", "edOIPv6Compatible", "edOIPv6Mapped",
-        "edOIPv6SIIT", "edOIPv66to4", "edOIPv66over4", "edOIPv6Teredo"};
+        "edOIPv6SIIT", "edOIPv66to4", "edOIPv66over4", "edOIPv6Teredo", "edONAT64", "edINAT64Prefix", "rbExpanded",
+        "rbAlternative", "rbCompressed", "rbRfc5952"};
     QStringList order;
     QWidget* widget = Host();
     do {
@@ -122,6 +124,67 @@ TEST_F(Converter, WorkedExampleAsTyped)
     EXPECT_EQ(Outputs(), kWorkedExample);
     for (QLineEdit* input : {Host(), Server(), Port()})
         EXPECT_EQ(FontColour(input), kBlack) << input->objectName().toStdString();
+}
+
+// The NAT64 form under the prefix typed, red and invalid for a prefix of
+// another length or one that takes no host (a /96 with its u-octet set).
+TEST_F(Converter, Nat64FormUnderItsPrefix)
+{
+    const struct {
+        const char* prefix;
+        QString nat64;
+    } cases[] = {
+        {"64:ff9b::/96", "0064:FF9B:0000:0000:0000:0000:C000:0201"},
+        {"2001:db8::/32", "2001:0DB8:C000:0201:0000:0000:0000:0000"},
+        {"2001:db8:100::/40", "2001:0DB8:01C0:0002:0001:0000:0000:0000"},
+        {"2001:db8::/64", "2001:0DB8:0000:0000:00C0:0002:0100:0000"},
+        {"2001:db8::/95", kInvalid},
+        {"2001:db8::", kInvalid},
+        {"64:ff9b:0:0:ff00::/96", kInvalid},
+    };
+    QTest::keyClicks(Host(), "192.0.2.1");
+    QLineEdit* prefix = Edit("edINAT64Prefix");
+    EXPECT_EQ(prefix->text(), "64:ff9b::/96");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.prefix);
+        prefix->selectAll();
+        QTest::keyClick(prefix, Qt::Key_Delete);
+        QTest::keyClicks(prefix, c.prefix);
+        EXPECT_EQ(Edit("edONAT64")->text(), c.nat64);
+        // A length of the six whose /96 takes no host is a valid prefix still.
+        const bool valid = c.nat64 != kInvalid || QString(c.prefix).startsWith("64:ff9b:0:0:ff00");
+        EXPECT_EQ(FontColour(prefix), valid ? kBlack : kRed);
+    }
+}
+
+// Each notation rewrites every form; before the first input there is none to rewrite.
+TEST_F(Converter, EveryFormInTheNotationChosen)
+{
+    auto* rfc5952 = page.findChild<QRadioButton*>("rbRfc5952");
+    ASSERT_NE(rfc5952, nullptr);
+    rfc5952->click();
+    EXPECT_EQ(Outputs(), QStringList(6, QString()));
+    QTest::keyClicks(Host(), "192.0.2.1");
+    QTest::keyClicks(Server(), "203.0.113.1");
+    QTest::keyClicks(Port(), "40000");
+    const struct {
+        const char* radio;
+        QStringList forms;
+    } cases[] = {
+        {"rbRfc5952", {"::c000:201", "::ffff:c000:201", "::ffff:0:c000:201", "2002:c000:201::", "fe80::c000:201",
+                          "2001:0:cb00:7101:8000:63bf:3fff:fdfe", "64:ff9b::c000:201"}},
+        {"rbCompressed", {"::C000:201", "::FFFF:C000:201", "::FFFF:0:C000:201", "2002:C000:201::", "FE80::C000:201",
+                             "2001::CB00:7101:8000:63BF:3FFF:FDFE", "64:FF9B::C000:201"}},
+        {"rbAlternative",
+            {"0:0:0:0:0:0:C000:201", "0:0:0:0:0:FFFF:C000:201", "0:0:0:0:FFFF:0:C000:201", "2002:C000:201:0:0:0:0:0",
+                "FE80:0:0:0:0:0:C000:201", "2001:0:CB00:7101:8000:63BF:3FFF:FDFE", "64:FF9B:0:0:0:0:C000:201"}},
+        {"rbExpanded", kWorkedExample + QStringList{"0064:FF9B:0000:0000:0000:0000:C000:0201"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.radio);
+        page.findChild<QRadioButton*>(c.radio)->click();
+        EXPECT_EQ(Outputs() << Edit("edONAT64")->text(), c.forms);
+    }
 }
 
 TEST_F(Converter, FirstKeystrokeOnEmptyPageTurnsHostRed)

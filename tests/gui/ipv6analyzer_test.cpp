@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -92,6 +93,10 @@ TEST_F(IPv6AnalyzerTest, CaptionsOfTheDesign)
         {"edOPrivate1", "Result"},
         {"lbONetworkStart", "Network start"},
         {"lbONetworkEnd", "Network end"},
+        {"lbOAddresses", "Addresses"},
+        {"lbOSubnets64", "/64 networks"},
+        {"lbOReverseZone", "Reverse zone"},
+        {"lbOEmbedded", "Embedded"},
     };
     for (const auto& label : labels) {
         const auto* control = page.findChild<QLabel*>(label.name);
@@ -103,6 +108,7 @@ TEST_F(IPv6AnalyzerTest, CaptionsOfTheDesign)
     EXPECT_EQ(ShownCaption(page.findChild<QRadioButton*>("rbExpanded")->text()), "Expanded");
     EXPECT_EQ(ShownCaption(page.findChild<QRadioButton*>("rbAlternative")->text()), "Alternative");
     EXPECT_EQ(ShownCaption(page.findChild<QRadioButton*>("rbCompressed")->text()), "Compressed");
+    EXPECT_EQ(ShownCaption(page.findChild<QRadioButton*>("rbRfc5952")->text()), "RFC 5952");
 }
 
 TEST_F(IPv6AnalyzerTest, TabMovesThroughInputsOutputsAndNotation)
@@ -110,7 +116,8 @@ TEST_F(IPv6AnalyzerTest, TabMovesThroughInputsOutputsAndNotation)
     page.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
     Edit("edIP")->setFocus();
-    const char* order[] = {"edMask", "edONetworkStart", "edONetworkEnd", "rbExpanded"};
+    const char* order[] = {"edMask", "edONetworkStart", "edONetworkEnd", "edOAddresses", "edOSubnets64",
+        "edOReverseZone", "edOEmbedded", "rbExpanded"};
     for (const char* expected : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         ASSERT_NE(QApplication::focusWidget(), nullptr);
@@ -127,8 +134,16 @@ TEST_F(IPv6AnalyzerTest, NotationSwitchRewritesBothAddresses)
     ExpectResults("Link Local", "FE80:0:0:0:0:0:0:0", "FE80:0:0:0:FFFF:FFFF:FFFF:FFFF");
     ChooseNotation("rbCompressed");
     ExpectResults("Link Local", "FE80::", "FE80::FFFF:FFFF:FFFF:FFFF");
+    // What kavlo-cli writes: lower case, a lone zero group left standing.
+    ChooseNotation("rbRfc5952");
+    ExpectResults("Link Local", "fe80::", "fe80::ffff:ffff:ffff:ffff");
+    Type("edIP", "2001:db8:0:1:1:1:1:1");
+    Type("edMask", "128");
+    ExpectResults("Documentation", "2001:db8:0:1:1:1:1:1", "2001:db8:0:1:1:1:1:1");
+    ChooseNotation("rbCompressed");
+    EXPECT_EQ(Start(), "2001:DB8::1:1:1:1:1");
     ChooseNotation("rbExpanded");
-    EXPECT_EQ(Start(), "FE80:0000:0000:0000:0000:0000:0000:0000");
+    EXPECT_EQ(Start(), "2001:0DB8:0000:0001:0001:0001:0001:0001");
 }
 
 TEST_F(IPv6AnalyzerTest, BlocksAndRanges)
@@ -161,6 +176,69 @@ TEST_F(IPv6AnalyzerTest, BlocksAndRanges)
     }
 }
 
+// What the command line answers too: the counts, one zone a line and one
+// embedding scheme a line.
+TEST_F(IPv6AnalyzerTest, CountsZonesAndEmbeddedAddresses)
+{
+    const struct {
+        const char* address;
+        const char* length;
+        QString addresses;
+        QString subnets;
+        QString zones;
+        QString embedded;
+    } cases[] = {
+        {"2001:0:4136:e378:8000:63bf:3fff:fdd2", "32", "79228162514264337593543950336", "4294967296",
+            "0.0.0.0.1.0.0.2.ip6.arpa", "Teredo: Server 65.54.227.120, Client 192.0.2.45, Port 40000, Flags 0x8000"},
+        {"fe80::5efe:192.0.2.1", "126", "4", "-",
+            "0.0.2.0.0.0.0.c.e.f.e.5.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.8.e.f.ip6.arpa\n"
+            "1.0.2.0.0.0.0.c.e.f.e.5.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.8.e.f.ip6.arpa\n"
+            "2.0.2.0.0.0.0.c.e.f.e.5.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.8.e.f.ip6.arpa\n"
+            "3.0.2.0.0.0.0.c.e.f.e.5.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.8.e.f.ip6.arpa",
+            "ISATAP: 192.0.2.1"},
+        {"2002:c000:201::1", "48", "1208925819614629174706176", "65536", "1.0.2.0.0.0.0.c.2.0.0.2.ip6.arpa",
+            "6to4: 192.0.2.1"},
+        {"2001:db8::1", "64", "18446744073709551616", "1", "0.0.0.0.0.0.0.0.8.b.d.0.1.0.0.2.ip6.arpa", "none"},
+        {"2001:db8::1", "", kInvalid, kInvalid, kInvalid, kInvalid},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.address) + " /" + c.length);
+        Type("edIP", c.address);
+        Type("edMask", c.length);
+        EXPECT_EQ(Edit("edOAddresses")->text(), c.addresses);
+        EXPECT_EQ(Edit("edOSubnets64")->text(), c.subnets);
+        EXPECT_EQ(page.findChild<QPlainTextEdit*>("edOReverseZone")->toPlainText(), c.zones);
+        EXPECT_EQ(page.findChild<QPlainTextEdit*>("edOEmbedded")->toPlainText(), c.embedded);
+    }
+}
+
+TEST_F(IPv6AnalyzerTest, SlashOrBlankAfterACompleteAddressMovesToThePrefix)
+{
+    page.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+    const struct {
+        const char* typed;
+        const char* address;
+        const char* prefix;
+        const char* focus;
+    } cases[] = {
+        {"2001:db8::1/48", "2001:db8::1", "48", "edMask"},
+        {"fe80::1 64", "fe80::1", "64", "edMask"},
+        {"2001:db8:/48", "2001:db8:/48", "128", "edIP"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Type("edMask", "128");
+        Edit("edIP")->setFocus();
+        Edit("edIP")->selectAll();
+        TypeIntoFocus(c.typed);
+        EXPECT_EQ(Edit("edIP")->text(), c.address);
+        EXPECT_EQ(Edit("edMask")->text(), c.prefix);
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), c.focus);
+    }
+}
+
 TEST_F(IPv6AnalyzerTest, InvalidPrefixLengthTurnsRed)
 {
     for (const char* mask : {"129", "", "-1", "64 ", "300", "12a"}) {
@@ -175,7 +253,9 @@ TEST_F(IPv6AnalyzerTest, InvalidPrefixLengthTurnsRed)
 
 TEST_F(IPv6AnalyzerTest, InvalidAddressTurnsRed)
 {
-    for (const char* address : {"fe80::1%eth0", "2001:db8::/32", "1::2::3", "fe80:: 1", ""}) {
+    // A slash or blank after a complete address moves on to the prefix
+    // length; after an incomplete one it is part of the address.
+    for (const char* address : {"fe80::1%eth0", "2001:db8:/32", "1::2::3", "fe80: :1", ""}) {
         SCOPED_TRACE(address);
         Type("edIP", "fe80::1");
         Type("edIP", address);

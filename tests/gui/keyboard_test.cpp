@@ -14,7 +14,8 @@ namespace {
 
 // The sheets that show one calculator, in the order of their tabs.
 const char* const kSheets[] = {"tsIPv4Analyze", "tsIPv4Subnets", "tsIPv4toIPv6", "tsIPv4Plan", "tsIPv6Analyze",
-    "tsIPv6Plan", "tsCATVBandwidth", "TabSheet2", "tsCATVCable", "tsCATVNoise", "tsCATVLoad", "tsCATVQuality"};
+    "tsIPv6Subnets", "tsIPv6Plan", "tsCATVBandwidth", "TabSheet2", "tsCATVCable", "tsCATVNoise", "tsCATVLoad",
+    "tsCATVQuality"};
 
 class Keyboard : public ::testing::Test {
 protected:

@@ -76,7 +76,8 @@ TEST(MainWindow, PageTreeInOrderWithStartSelection)
         {"PageControl1", {"tsIPv4", "tsIPv6", "TabSheet1"}, {"IPv4", "IPv6", "CATV"}, "tsIPv4"},
         {"PageControl2", {"tsIPv4Analyze", "tsIPv4Subnets", "tsIPv4toIPv6", "tsIPv4Plan"},
             {"Analyze", "Subnets", "IPv4 to IPv6", "Plan"}, "tsIPv4Analyze"},
-        {"PageControl3", {"tsIPv6Analyze", "tsIPv6Plan"}, {"Analyze", "Plan"}, "tsIPv6Analyze"},
+        {"PageControl3", {"tsIPv6Analyze", "tsIPv6Subnets", "tsIPv6Plan"}, {"Analyze", "Subnets", "Plan"},
+            "tsIPv6Analyze"},
         {"PageControl4", {"tsCATVBandwidth", "TabSheet2", "tsCATVCable", "tsCATVNoise", "tsCATVLoad", "tsCATVQuality"},
             {"Bandwidth", "Signal power", "Cable", "Noise", "Load", "Quality"}, "tsCATVBandwidth"},
     };
@@ -98,6 +99,7 @@ TEST(MainWindow, EachPageFillsItsSheet)
         {"tsIPv4Subnets", "TfkvIPv4Subnets"},
         {"tsIPv4toIPv6", "TfkvIPv4toIPv6Converter"},
         {"tsIPv6Analyze", "TfkvIPv6Analyzer"},
+        {"tsIPv6Subnets", "TfkvIPv6Subnets"},
         {"tsIPv4Plan", "TfkvAddressPlan"},
         {"tsIPv6Plan", "TfkvAddressPlan"},
         {"tsCATVBandwidth", "TfkvCATVBandwidth"},

@@ -55,9 +55,9 @@ protected:
     std::map<QString, QWidget*> Sheets() const
     {
         std::map<QString, QWidget*> sheets;
-        for (const char* name :
-            {"tsIPv4Analyze", "tsIPv4Subnets", "tsIPv4toIPv6", "tsIPv4Plan", "tsIPv6Analyze", "tsIPv6Plan",
-                "tsCATVBandwidth", "TabSheet2", "tsCATVCable", "tsCATVNoise", "tsCATVLoad", "tsCATVQuality"})
+        for (const char* name : {"tsIPv4Analyze", "tsIPv4Subnets", "tsIPv4toIPv6", "tsIPv4Plan", "tsIPv6Analyze",
+                 "tsIPv6Subnets", "tsIPv6Plan", "tsCATVBandwidth", "TabSheet2", "tsCATVCable", "tsCATVNoise",
+                 "tsCATVLoad", "tsCATVQuality"})
             sheets[QString::fromLatin1(name)] = window->findChild<QWidget*>(name);
         return sheets;
     }

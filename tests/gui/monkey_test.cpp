@@ -310,7 +310,8 @@ public:
             return "a page or the constellation list";
         if (FInputs.size() < 20)
             return "inputs: only " + std::to_string(FInputs.size());
-        if (FRadios.size() != 7)
+        // The notations of the IPv4 analyzer, the IPv6 analyzer and the converter, four each.
+        if (FRadios.size() != 12)
             return "notation items: " + std::to_string(FRadios.size());
         for (const QObject* control : FPageControls)
             if (!control)

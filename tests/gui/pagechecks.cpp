@@ -2,14 +2,17 @@
 
 #include "core/analysis/channelrows.h"
 #include "core/analysis/ipv4analysis.h"
+#include "core/analysis/ipv4analysisrows.h"
 #include "core/analysis/ipv4subnetanalysis.h"
 #include "core/analysis/ipv4toipv6forms.h"
 #include "core/analysis/ipv6analysis.h"
+#include "core/analysis/ipv6analysisrows.h"
 #include "core/catv/channelanalysis.h"
 #include "core/catv/levelanalysis.h"
 #include "core/i18n/kvlang.h"
 #include "core/net/ipv4notation.h"
 #include "core/net/ipv6notation.h"
+#include "core/net/nat64.h"
 #include "gui/kit/regionalnumbers.h"
 #include "gui/kit/utf8text.h"
 #include "gui/kit/validitycolour.h"
@@ -116,8 +119,10 @@ TPageChecks::TPageChecks(QWidget& window)
             continue;
         FInputs.push_back(edit);
         FTexts.insert(edit, edit->text());
-        // Pages that write defaults at start-up have run their inputs' events.
-        if (!edit->text().isEmpty())
+        // Pages that write defaults at start-up have run their inputs' events;
+        // the converter's NAT64 prefix stands in its design, and the page
+        // computes nothing until an input changes.
+        if (!edit->text().isEmpty() && edit->objectName() != QLatin1String("edINAT64Prefix"))
             FColoured.insert(edit);
     }
     if (FIPv4Analyzer)
@@ -190,6 +195,7 @@ std::optional<std::string> TPageChecks::ColourFault() const
         {FConverter, "edIIPv4Host", [](std::string_view t) { return ReadIPv4(t).has_value(); }},
         {FConverter, "edIIPv4Server", [](std::string_view t) { return ReadIPv4(t).has_value(); }},
         {FConverter, "edIIPv4Port", [](std::string_view t) { return ReadPort(t).has_value(); }},
+        {FConverter, "edINAT64Prefix", [](std::string_view t) { return ReadNAT64Prefix(t).has_value(); }},
         {FIPv6Analyzer, "edIP", [](std::string_view t) { return ReadIPv6(t).has_value(); }},
         {FIPv6Analyzer, "edMask", [](std::string_view t) { return ReadIPv6PrefixLength(t).has_value(); }},
     };
@@ -245,6 +251,13 @@ std::optional<std::string> TPageChecks::IPv4AnalyzerFault()
     const QString resultLine = page->findChild<QLabel*>("edOPrivate")->text();
     if (resultLine != expected.back())
         return "TfkvIPv4Analyzer.edOPrivate shows " + Quoted(resultLine) + ", expected " + Quoted(expected.back());
+    // The answers the command line gives too, after the analyzer's own rows.
+    const TResultRows rows = IPv4AnalysisRows(
+        address && mask && prefixLength ? std::optional(AnalyzeIPv4(*address, *mask)) : std::nullopt, notation);
+    const char* const commandLineOutputs[] = {"edOCIDR", "edOWildcard", "edOAddresses", "edOReverseZone"};
+    for (std::size_t i = 0; i < std::size(commandLineOutputs); ++i)
+        if (auto fault = Differs("TfkvIPv4Analyzer", Edit(page, commandLineOutputs[i]), ToQString(rows[9 + i].text)))
+            return *fault + " for edIP " + Quoted(inputs[0]) + ", edCIDR " + Quoted(inputs[2]);
     return std::nullopt;
 }
 
@@ -285,11 +298,13 @@ std::optional<std::string> TPageChecks::ConverterFault() const
     const QLineEdit* hostInput = Edit(FConverter, "edIIPv4Host");
     const QLineEdit* serverInput = Edit(FConverter, "edIIPv4Server");
     const QLineEdit* portInput = Edit(FConverter, "edIIPv4Port");
-    const char* const outputs[] = {
-        "edOIPv6Compatible", "edOIPv6Mapped", "edOIPv6SIIT", "edOIPv66to4", "edOIPv66over4", "edOIPv6Teredo"};
-    // Nothing is computed before the first change.
-    const bool untouched =
-        !FColoured.contains(hostInput) && !FColoured.contains(serverInput) && !FColoured.contains(portInput);
+    const QLineEdit* prefixInput = Edit(FConverter, "edINAT64Prefix");
+    const char* const outputs[] = {"edOIPv6Compatible", "edOIPv6Mapped", "edOIPv6SIIT", "edOIPv66to4", "edOIPv66over4",
+        "edOIPv6Teredo", "edONAT64"};
+    // Nothing is computed before the first change; the notation chosen
+    // first changes nothing either.
+    const bool untouched = !FColoured.contains(hostInput) && !FColoured.contains(serverInput)
+                           && !FColoured.contains(portInput) && !FColoured.contains(prefixInput);
     if (untouched) {
         for (const char* name : outputs)
             if (auto fault = Differs("TfkvIPv4toIPv6Converter", Edit(FConverter, name), QString()))
@@ -301,14 +316,18 @@ std::optional<std::string> TPageChecks::ConverterFault() const
     if (host) {
         const TIPv4ToIPv6Forms forms =
             IPv4ToIPv6Forms(*host, ReadIPv4(ToUtf8(serverInput->text())), ReadPort(ToUtf8(portInput->text())));
-        const auto shown = [](const TIPv6Address& form) { return ToQString(IPv6ToExpandedText(form)); };
+        const int notation = CheckedItem(FConverter, {"rbExpanded", "rbAlternative", "rbCompressed", "rbRfc5952"});
+        const auto shown = [notation](const TIPv6Address& form) { return ToQString(FormatIPv6(form, notation)); };
+        const std::optional<TIPv6Prefix> prefix = ReadNAT64Prefix(ToUtf8(prefixInput->text()));
+        const std::optional<TIPv6Address> nat64 = prefix ? IPv4toIPv6NAT64(*host, *prefix) : std::nullopt;
         expected = {shown(forms.compatible), shown(forms.mapped), shown(forms.siit), shown(forms.sixToFour),
-            shown(forms.sixOverFour), forms.teredo ? shown(*forms.teredo) : Invalid()};
+            shown(forms.sixOverFour), forms.teredo ? shown(*forms.teredo) : Invalid(),
+            nat64 ? shown(*nat64) : Invalid()};
     }
     for (std::size_t i = 0; i < std::size(outputs); ++i)
         if (auto fault = Differs("TfkvIPv4toIPv6Converter", Edit(FConverter, outputs[i]), expected[i]))
             return *fault + " for host " + Quoted(hostInput->text()) + ", server " + Quoted(serverInput->text())
-                   + ", port " + Quoted(portInput->text());
+                   + ", port " + Quoted(portInput->text()) + ", NAT64 prefix " + Quoted(prefixInput->text());
     return std::nullopt;
 }
 
@@ -316,7 +335,7 @@ std::optional<std::string> TPageChecks::IPv6AnalyzerFault() const
 {
     const QString addressText = Edit(FIPv6Analyzer, "edIP")->text();
     const QString maskText = Edit(FIPv6Analyzer, "edMask")->text();
-    const int notation = CheckedItem(FIPv6Analyzer, {"rbExpanded", "rbAlternative", "rbCompressed"});
+    const int notation = CheckedItem(FIPv6Analyzer, {"rbExpanded", "rbAlternative", "rbCompressed", "rbRfc5952"});
     const std::optional<TIPv6Address> address = ReadIPv6(ToUtf8(addressText));
     const std::optional<std::uint8_t> prefixLength = ReadIPv6PrefixLength(ToUtf8(maskText));
 
@@ -337,6 +356,13 @@ std::optional<std::string> TPageChecks::IPv6AnalyzerFault() const
     if (auto fault = Differs("TfkvIPv6Analyzer", Edit(FIPv6Analyzer, "edONetworkStart"), start))
         return *fault + inputs;
     if (auto fault = Differs("TfkvIPv6Analyzer", Edit(FIPv6Analyzer, "edONetworkEnd"), end))
+        return *fault + inputs;
+    // The counts the command line answers too, after the range.
+    const TResultRows rows = IPv6AnalysisRows(
+        address && prefixLength ? std::optional(AnalyzeIPv6(*address, *prefixLength)) : std::nullopt, notation);
+    if (auto fault = Differs("TfkvIPv6Analyzer", Edit(FIPv6Analyzer, "edOAddresses"), ToQString(rows[3].text)))
+        return *fault + inputs;
+    if (auto fault = Differs("TfkvIPv6Analyzer", Edit(FIPv6Analyzer, "edOSubnets64"), ToQString(rows[4].text)))
         return *fault + inputs;
     return std::nullopt;
 }

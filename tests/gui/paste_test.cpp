@@ -142,13 +142,16 @@ TEST_F(IPv4AnalyzerPaste, MiddleClickPastesTheSelectionAsCtrlVPastesTheClipboard
 
 TEST_F(IPv4AnalyzerPaste, TypingKeepsItsOwnRules)
 {
-    // Key by key, the slash is part of the address and turns it red.
-    Retype(Edit("edIP"), "192.168.1.10/24");
-    EXPECT_EQ(Edit("edIP")->text(), "192.168.1.10/24");
+    // Key by key, a slash after an address not yet complete is part of it
+    // and turns it red.
+    Retype(Edit("edIP"), "192.168.1/24");
+    EXPECT_EQ(Edit("edIP")->text(), "192.168.1/24");
     EXPECT_TRUE(IsRed(Edit("edIP")));
     EXPECT_EQ(Edit("edCIDR")->text(), "0");
+    // After a complete one it moves on to the prefix length, typed nowhere.
     Retype(Edit("edIP"), "192.168.1.10 ");
-    EXPECT_TRUE(IsRed(Edit("edIP")));
+    EXPECT_EQ(Edit("edIP")->text(), "192.168.1.10");
+    EXPECT_FALSE(IsRed(Edit("edIP")));
 }
 
 using IPv6AnalyzerPaste = PastePage<TfkvIPv6Analyzer>;

@@ -39,8 +39,8 @@ TEST_F(SubnetListCopy, CtrlCCopiesTheSelectedRowsUnderTheirCaptions)
     ClickRow(ui.ListView2, 1, Qt::ControlModifier);
     PressCopy(ui.ListView2);
     EXPECT_EQ(Clipboard(), kListCaptions
-                               + "192.168.0.64\t192.168.0.65 - 192.168.0.126\t192.168.0.127\n"
-                                 "192.168.0.192\t192.168.0.193 - 192.168.0.254\t192.168.0.255\n");
+                               + "192.168.0.64/26\t192.168.0.65 - 192.168.0.126\t192.168.0.127\n"
+                                 "192.168.0.192/26\t192.168.0.193 - 192.168.0.254\t192.168.0.255\n");
 
     // With nothing selected there is nothing to copy: the clipboard keeps what it had.
     Retype(ui.edIPTo, "192.168.0.127");
@@ -58,8 +58,8 @@ TEST_F(SubnetListCopy, CtrlASelectsEveryListedSubnetButNotEveryPrefixRow)
     PressCopy(ui.ListView2);
     const QStringList lines = Clipboard().split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 65);
-    EXPECT_EQ(lines[1], "192.168.0.0\t192.168.0.1 - 192.168.0.2\t192.168.0.3");
-    EXPECT_EQ(lines[64], "192.168.0.252\t192.168.0.253 - 192.168.0.254\t192.168.0.255");
+    EXPECT_EQ(lines[1], "192.168.0.0/30\t192.168.0.1 - 192.168.0.2\t192.168.0.3");
+    EXPECT_EQ(lines[64], "192.168.0.252/30\t192.168.0.253 - 192.168.0.254\t192.168.0.255");
 
     // The prefix table keeps one row, and with it the subnets listed.
     ui.ListView1->setFocus();
@@ -86,7 +86,7 @@ TEST_F(SubnetListCopy, ContextMenuCopiesTheSelectionOrEveryRow)
 
     UseContextMenu(ui.ListView2->viewport(), "Copy all rows");
     EXPECT_EQ(Clipboard().count('\n'), 33);
-    EXPECT_TRUE(Clipboard().startsWith(kListCaptions + "192.168.0.0\t192.168.0.1 - 192.168.0.6\t192.168.0.7\n"));
+    EXPECT_TRUE(Clipboard().startsWith(kListCaptions + "192.168.0.0/29\t192.168.0.1 - 192.168.0.6\t192.168.0.7\n"));
 }
 
 TEST_F(SubnetListCopy, TheCappedListCopiesItsLimitRow)
@@ -97,7 +97,7 @@ TEST_F(SubnetListCopy, TheCappedListCopiesItsLimitRow)
     UseContextMenu(ui.ListView2->viewport(), "Copy all rows");
     const QStringList lines = Clipboard().split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 1 + 1024 + 1);
-    EXPECT_EQ(lines[1024], "0.0.15.252\t0.0.15.253 - 0.0.15.254\t0.0.15.255");
+    EXPECT_EQ(lines[1024], "0.0.15.252/30\t0.0.15.253 - 0.0.15.254\t0.0.15.255");
     EXPECT_EQ(lines[1025], "\tLimited to 1024\t");
 }
 

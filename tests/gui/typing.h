@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QTest>
 
@@ -19,4 +20,12 @@ inline void Retype(QLineEdit* edit, const QString& text)
         else
             QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(key), Qt::NoModifier);
     }
+}
+
+// Types key by key wherever the focus is, as it moves: the window has to be
+// active.
+inline void TypeIntoFocus(const QString& text)
+{
+    for (const QChar key : text)
+        QTest::keyClick(QApplication::focusWidget(), key.toLatin1());
 }
