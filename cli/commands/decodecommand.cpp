@@ -6,6 +6,7 @@
 #include "cli/output/rowsanswer.h"
 #include "cli/output/textrows.h"
 #include "core/analysis/ipv6decodeanalysis.h"
+#include "core/net/pastedaddress.h"
 #include "core/net/prefixreader.h"
 
 #include <CLI/CLI.hpp>
@@ -52,13 +53,13 @@ void AddDecodeCommand(CLI::App& app, TRunContext& context)
         const TIPv6Prefix nat64 = Nat64PrefixOptionValue("--nat64-prefix", options->nat64Prefix);
         AnswerInputs(context, options->inputs, [&nat64](TRunContext& context, const TInput& input) {
             // An address, not a network: a length would say nothing here.
-            if (input.text.find('/') != std::string_view::npos)
-                return false;
             const auto read = ReadIPv6Prefix(input.text);
             if (!read)
-                return false;
+                return read.detail;
+            if (input.text.find('/') != std::string_view::npos)
+                return InputError(TInputReason::LengthNotAllowed, TrimPastedText(input.text));
             AnswerDecoded(context, input, AnalyzeIPv6Decode(read.value.address, nat64));
-            return true;
+            return TInputError{};
         });
     });
 }

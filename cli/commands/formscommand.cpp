@@ -4,6 +4,7 @@
 #include "cli/inputs.h"
 #include "cli/output/rowsanswer.h"
 #include "core/analysis/ipv6formsanalysis.h"
+#include "core/net/pastedaddress.h"
 #include "core/net/prefixreader.h"
 
 #include <CLI/CLI.hpp>
@@ -47,10 +48,12 @@ void AddFormsCommand(CLI::App& app, TRunContext& context)
         const TIPv6Prefix nat64 = Nat64PrefixOptionValue("--nat64-prefix", options->nat64Prefix);
         AnswerInputs(context, options->inputs, [&](TRunContext& context, const TInput& input) {
             const auto read = ReadIPv4Prefix(input.text);
-            if (!read || read.value.length != 32)
-                return false;
+            if (!read)
+                return read.detail;
+            if (read.value.length != 32)
+                return InputError(TInputReason::LengthNotAllowed, TrimPastedText(input.text));
             WriteRowsAnswer(context, input, IPv6FormsRows(AnalyzeIPv6Forms(read.value.address, teredo, nat64)));
-            return true;
+            return TInputError{};
         });
     });
 }

@@ -49,10 +49,12 @@ void AddIPv6Command(CLI::App& app, TRunContext& context)
         AnswerInputs(context, options->inputs, [notation, rows](TRunContext& context, const TInput& input) {
             const auto read = ReadIPv6Prefix(input.text);
             if (!read)
-                return false;
-            IPv6NetworkRows(AnalyzeIPv6Network(read.value), notation, context.json ? rtValuesOnly : rtWithTexts, *rows);
+                return read.detail;
+            TIPv6NetworkAnalysis analysis = AnalyzeIPv6Network(read.value);
+            analysis.zone = read.zone;
+            IPv6NetworkRows(analysis, notation, context.json ? rtValuesOnly : rtWithTexts, *rows);
             WriteRowsAnswer(context, input, *rows);
-            return true;
+            return TInputError{};
         });
     });
 }

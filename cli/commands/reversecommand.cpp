@@ -28,13 +28,13 @@ void AddReverseCommand(CLI::App& app, TRunContext& context)
         // Kept from line to line, with the room of their texts.
         auto rows = std::make_shared<TResultRows>();
         const TZoneDot dot = *absolute ? zdAbsolute : zdRelative;
-        AnswerInputs(context, *inputs, [rows, dot](TRunContext& context, const TInput& input) {
+        AnswerAddressInputs(context, *inputs, [rows, dot](TRunContext& context, const TInput& input) {
             const auto read = ReadIPPrefix(input.text);
             if (!read)
-                return false;
+                return read.detail;
             ReverseZoneRows(read.value, context.json ? rtValuesOnly : rtWithTexts, dot, *rows);
             WriteRowsAnswer(context, input, *rows);
-            return true;
+            return TInputError{};
         });
     });
 }
