@@ -65,15 +65,17 @@ TCommandWord CommandWord(int argc, const char* const* argv)
 }
 
 constexpr const char* kAddressInputs =
-    "Inputs: a.b.c.d/nn, a.b.c.d/m.m.m.m or a.b.c.d m.m.m.m; an IPv6 address with /nn.\n";
+    "Inputs: a.b.c.d/nn, a.b.c.d/m.m.m.m or a.b.c.d m.m.m.m (a mask or a wildcard); an IPv6 address with /nn\n"
+    "and a zone (fe80::1%eth0); ranges as a-b, a - b or a b. Blank lines and # lines of standard input are passed "
+    "over.\n";
 constexpr const char* kExitStatuses = "Exit status: 0 when every input was valid, 1 when any was not, 2 for a usage "
                                       "error, 3 when the output could not be written.\nSee kavlo-cli(1) for every "
                                       "command.";
 
 bool IsAddressCommand(const std::string& name)
 {
-    constexpr std::string_view kAddressCommands[] = {
-        "ipv4", "subnets", "ipv6", "forms", "decode", "split", "deaggregate", "aggregate", "reverse", "hosts", "plan"};
+    constexpr std::string_view kAddressCommands[] = {"ipv4", "subnets", "ipv6", "forms", "decode", "split",
+        "deaggregate", "aggregate", "reverse", "check", "hosts", "plan"};
     return std::find(std::begin(kAddressCommands), std::end(kAddressCommands), name) != std::end(kAddressCommands);
 }
 
@@ -157,6 +159,7 @@ int Run(TRunContext& context, int argc, const char* const* argv)
     AddDeaggregateCommand(app, context);
     AddAggregateCommand(app, context);
     AddReverseCommand(app, context);
+    AddCheckCommand(app, context);
     AddHostsCommand(app, context);
     AddEui64Command(app, context);
     AddRandomCommand(app, context);

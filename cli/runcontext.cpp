@@ -3,6 +3,7 @@
 #include "cli/output/jsonrows.h"
 #include "cli/output/printable.h"
 #include "cli/output/textblock.h"
+#include "core/analysis/inputreasons.h"
 #include "core/analysis/invalidinput.h"
 #include "core/i18n/kvlang.h"
 
@@ -29,18 +30,32 @@ void WriteJsonInput(TRunContext& context, const TInput& input)
         WriteJsonString(context.out, input.text);
 }
 
-void ReportInvalid(TRunContext& context, const TInput& input)
+TInputError LineProblemError(TLineProblem problem)
+{
+    switch (problem) {
+    case lpTooLong:
+        return InputError(TInputReason::LineTooLong, std::to_string(kMaxLineBytes));
+    case lpInvalidUtf8:
+        return InputError(TInputReason::InvalidUtf8);
+    case lpNulByte:
+        return InputError(TInputReason::NulByte);
+    case lpNone:
+        break;
+    }
+    return {};
+}
+
+void ReportInvalid(TRunContext& context, const TInput& input, const TInputError& error)
 {
     context.anyInvalid = true;
-    const std::string_view message = Text(kvlang::rs_invalid_input);
     if (context.json) {
-        WriteJsonRows(context, input, InvalidInputRows());
+        WriteJsonRows(context, input, InvalidInputRows(error));
         return;
     }
     // A batch keeps one answer a line on standard output; for an argument
     // the reason on standard error is the whole answer.
-    if (input.line > 0) {
-        context.out.Write(message);
+    if (input.line > 0 && !context.quiet) {
+        context.out.Write(Text(kvlang::rs_invalid_input));
         context.out.Write('\n');
     }
     OutputWriter& err = context.err;
@@ -50,20 +65,13 @@ void ReportInvalid(TRunContext& context, const TInput& input)
         err.WriteUnsigned(static_cast<std::uint64_t>(input.line));
         err.Write(": ");
     }
-    err.Write(message);
-    err.Write(": ");
-    switch (input.problem) {
-    case lpTooLong:
-        err.Write("(a line longer than ");
-        err.WriteUnsigned(kMaxLineBytes);
-        err.Write(" bytes)");
-        break;
-    case lpInvalidUtf8:
-    case lpNulByte:
-    case lpNone:
+    // The input as typed, then what is wrong with it; a line too long was not kept.
+    if (input.problem != lpTooLong && !input.all && !input.text.empty()) {
         WritePrintable(err, input.text, input.problem == lpInvalidUtf8);
-        break;
+        err.Write(": ");
     }
+    // The sentence quotes parts of the input: shown as safely as the input.
+    WritePrintable(err, ReasonText(error), false);
     err.Write('\n');
 }
 

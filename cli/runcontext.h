@@ -2,6 +2,7 @@
 
 #include "cli/linereader.h"
 #include "cli/output/outputwriter.h"
+#include "core/net/inputerror.h"
 
 #include <string>
 #include <string_view>
@@ -18,6 +19,9 @@ struct TRunContext {
     // The keys of --field: their bare values only, one line an input.
     std::vector<std::string> fields;
     bool anyInvalid = false;
+    // Only the reasons, on standard error: a batch's invalid lines get no
+    // line of their own on standard output.
+    bool quiet = false;
     // A terminal sees each answer, and each error, at once; a file or a pipe
     // gets them in large blocks.
     bool outIsTerminal = false;
@@ -52,8 +56,13 @@ struct TInput {
 };
 
 // Answers an input that is not valid: the error object on standard output in
-// JSON mode; in text mode the reason on standard error.
-void ReportInvalid(TRunContext& context, const TInput& input);
+// JSON mode; in text mode the reason on standard error. The checks of the
+// CATV commands give no finer reason than NotValid.
+void ReportInvalid(
+    TRunContext& context, const TInput& input, const TInputError& error = InputError(TInputReason::NotValid));
+
+// Why a line of standard input could not be read at all (None for none).
+TInputError LineProblemError(TLineProblem problem);
 
 // The input as a JSON string; null for a line too long to have been kept,
 // or for an answer to all the inputs.

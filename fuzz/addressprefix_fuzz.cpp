@@ -41,10 +41,14 @@ void CheckDottedMask(std::string_view maskText, const TPrefixRead<TIPv4Prefix>& 
     const std::optional<TIPv4Address> mask = ReadUnsignedIPv4(maskText);
     if (!mask)
         return;
+    // A mask, or a wildcard (its inverse), when it is no mask.
+    const bool isMask = OnesThenZeros(mask->value);
+    const bool isWildcard = OnesThenZeros(~mask->value);
     if (read) {
-        Require(OnesThenZeros(mask->value) && PrefixToMask(read.value.length) == *mask);
+        const TIPv4Address meant = PrefixToMask(read.value.length);
+        Require(isMask ? meant == *mask : isWildcard && meant == ~*mask);
     } else if (read.error != TPrefixError::NotAnAddress) {
-        Require(OnesThenZeros(mask->value) == (read.error != TPrefixError::NonContiguousMask));
+        Require((isMask || isWildcard) == (read.error != TPrefixError::NonContiguousMask));
     }
 }
 
@@ -69,7 +73,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             Require(std::get<TIPv6Prefix>(read.value).length <= 128);
         }
     } else {
-        Require(read.error != TPrefixError::None);
+        // Every refusal has a reason to give.
+        Require(read.error != TPrefixError::None && read.detail.IsError());
     }
     if (text.find(':') == std::string_view::npos) {
         if (const std::size_t slash = text.find('/'); slash != std::string_view::npos) {

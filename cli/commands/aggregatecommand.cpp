@@ -78,16 +78,16 @@ void AddAggregateCommand(CLI::App& app, TRunContext& context)
         TPrefixAggregator aggregator;
         std::uint64_t leftOut = 0;
         // Invalid inputs are reported as they come; the valid ones still count.
-        AnswerInputs(context, options->inputs, [&](TRunContext&, const TInput& input) {
+        AnswerAddressInputs(context, options->inputs, [&](TRunContext&, const TInput& input) {
             const auto read = ReadIPPrefix(input.text);
             if (!read)
-                return false;
+                return read.detail;
             const std::uint8_t length = std::visit([](const auto& prefix) { return prefix.length; }, read.value);
             if (longest && length > *longest)
                 ++leftOut;
             else
                 aggregator.Add(read.value);
-            return true;
+            return TInputError{};
         });
         aggregator.Aggregate();
         const std::uint8_t shortestIPv6 = shortest.value_or(0);

@@ -89,7 +89,10 @@ void AddBandwidthCommand(CLI::App& app, TRunContext& context)
         const TInput input{text};
         const auto rates = AnalyzeChannel(given, ReadLevelNumber(text, kPointSeparators), *index, *rollOff);
         if (!rates) {
-            ReportInvalid(context, input);
+            // A number, then, that is no rate: zero, below, or too large to be one.
+            const bool number = ReadLevelNumber(text, kPointSeparators).IsFinite();
+            ReportInvalid(context, input,
+                number ? InputError(TInputReason::NotAboveZero, text) : InputError(TInputReason::NotANumber, text));
             return;
         }
         WriteRowsAnswer(context, input, ChannelRows(*rates, *index, *rollOff));

@@ -56,7 +56,7 @@ void Answer(TRunContext& context, const TCableOptions& options)
     for (const std::string& text : options.points) {
         const auto point = Point(text);
         if (!point) {
-            ReportInvalid(context, TInput{text});
+            ReportInvalid(context, TInput{text}, InputError(TInputReason::NotACablePoint, text));
             return;
         }
         points.push_back(*point);

@@ -24,6 +24,7 @@ void AddSplitCommand(CLI::App& app, TRunContext& context);
 void AddDeaggregateCommand(CLI::App& app, TRunContext& context);
 void AddAggregateCommand(CLI::App& app, TRunContext& context);
 void AddReverseCommand(CLI::App& app, TRunContext& context);
+void AddCheckCommand(CLI::App& app, TRunContext& context);
 void AddHostsCommand(CLI::App& app, TRunContext& context);
 void AddEui64Command(CLI::App& app, TRunContext& context);
 void AddRandomCommand(CLI::App& app, TRunContext& context);

@@ -4,20 +4,16 @@
 #include "cli/output/rowsanswer.h"
 #include "core/analysis/prefixrows.h"
 #include "core/net/deaggregate.h"
-#include "core/net/prefixreader.h"
 #include "core/net/prefixtext.h"
+#include "core/net/rangereader.h"
 
 #include <CLI/CLI.hpp>
 
 #include <string>
+#include <vector>
 
 namespace kavlo::cli {
 namespace {
-
-struct TDeaggregateOptions {
-    std::string first;
-    std::string last;
-};
 
 template <typename Blocks>
 void Stream(TRunContext& context, const TInput& input, Blocks& blocks)
@@ -32,44 +28,42 @@ void Stream(TRunContext& context, const TInput& input, Blocks& blocks)
     }
 }
 
-// A bare address of either family; a length would make the range ambiguous.
-std::optional<TIPPrefix> ReadRangeEnd(const std::string& text)
+TInputError AnswerDeaggregateRange(TRunContext& context, const TInput& input)
 {
-    const auto read = ReadIPPrefix(text);
-    if (!read || text.find('/') != std::string::npos)
-        return std::nullopt;
-    return read.value;
+    const TRangeRead range = ReadIPRange(input.text);
+    if (!range)
+        return range.error;
+    // The blocks of a range are the same whichever end comes first.
+    if (const auto* v4 = std::get_if<TIPv4Range>(&range.value)) {
+        if (auto blocks = Deaggregate(v4->first, v4->last))
+            Stream(context, input, *blocks);
+    } else {
+        const auto& v6 = std::get<TIPv6Range>(range.value);
+        if (auto blocks = Deaggregate(v6.first, v6.last))
+            Stream(context, input, *blocks);
+    }
+    return {};
 }
 
 } // namespace
 
 void AddDeaggregateCommand(CLI::App& app, TRunContext& context)
 {
-    auto options = std::make_shared<TDeaggregateOptions>();
+    auto words = std::make_shared<std::vector<std::string>>();
     CLI::App* command = app.add_subcommand("deaggregate", "The fewest CIDR blocks that cover a range exactly");
     if (!IsNamedCommand(context, *command))
         return;
-    command->add_option("first", options->first, "First address of the range (IPv4 or IPv6)")->required();
-    command->add_option("last", options->last, "Last address of the range, same family")->required();
-    command->callback([&context, options] {
-        // The arguments as one input, kept for every line that repeats it.
-        const std::string described = options->first + ' ' + options->last;
-        const TInput input{described};
-        const auto first = ReadRangeEnd(options->first);
-        const auto last = ReadRangeEnd(options->last);
-        if (first && last && first->index() == last->index()) {
-            if (const auto* from = std::get_if<TIPv4Prefix>(&*first)) {
-                if (auto blocks = Deaggregate(from->address, std::get<TIPv4Prefix>(*last).address)) {
-                    Stream(context, input, *blocks);
-                    return;
-                }
-            } else if (auto blocks =
-                           Deaggregate(std::get<TIPv6Prefix>(*first).address, std::get<TIPv6Prefix>(*last).address)) {
-                Stream(context, input, *blocks);
-                return;
-            }
+    command->add_option("range", *words,
+        "FIRST LAST, FIRST-LAST or FIRST - LAST (IPv4 or IPv6, either order), one or more; - or none reads one a line");
+    command->callback([&context, words] {
+        if (words->empty() && !ReadsStandardInput(*words))
+            throw CLI::RequiredError("a RANGE (or - to read ranges from standard input)");
+        if (ReadsStandardInput(*words)) {
+            AnswerLines(context, AnswerDeaggregateRange);
+            return;
         }
-        ReportInvalid(context, input);
+        for (const std::string& range : RangeArguments(*words))
+            AnswerArgument(context, range, AnswerDeaggregateRange);
     });
 }
 

@@ -6,6 +6,7 @@
 #include "cli/output/rowsanswer.h"
 #include "cli/output/textrows.h"
 #include "core/analysis/ipv6decodeanalysis.h"
+#include "core/net/pastedaddress.h"
 #include "core/net/prefixreader.h"
 
 #include <CLI/CLI.hpp>
@@ -56,13 +57,13 @@ void AddDecodeCommand(CLI::App& app, TRunContext& context)
         TRowsAnswerWriter writer;
         AnswerInputs(context, options->inputs, [&nat64, &writer](TRunContext& context, const TInput& input) {
             // An address, not a network: a length would say nothing here.
-            if (input.text.find('/') != std::string_view::npos)
-                return false;
             const auto read = ReadIPv6Prefix(input.text);
             if (!read)
-                return false;
+                return read.detail;
+            if (input.text.find('/') != std::string_view::npos)
+                return InputError(TInputReason::LengthNotAllowed, TrimPastedText(input.text));
             AnswerDecoded(context, input, AnalyzeIPv6Decode(read.value.address, nat64), writer);
-            return true;
+            return TInputError{};
         });
     });
 }

@@ -5,6 +5,7 @@
 #include "cli/inputs.h"
 #include "cli/output/rowsanswer.h"
 #include "core/analysis/eui64analysis.h"
+#include "core/net/pastedaddress.h"
 
 #include <CLI/CLI.hpp>
 
@@ -40,10 +41,10 @@ void AddEui64Command(CLI::App& app, TRunContext& context)
         AnswerInputs(context, options->inputs, [prefix, rows](TRunContext& context, const TInput& input) {
             const auto analysis = AnalyzeEui64(input.text, prefix);
             if (!analysis)
-                return false;
+                return InputError(TInputReason::NotAMac, TrimPastedText(input.text));
             Eui64Rows(*analysis, context.json ? rtValuesOnly : rtWithTexts, *rows);
             WriteRowsAnswer(context, input, *rows);
-            return true;
+            return TInputError{};
         });
     });
 }

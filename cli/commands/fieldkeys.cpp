@@ -12,8 +12,8 @@ constexpr std::string_view kIPv4[] = {"input", "address", "mask", "prefix_length
     "addresses", "hosts", "subnets_30", "first_host", "last_host", "class", "block_id", "block", "reverse_zones"};
 constexpr std::string_view kSubnets[] = {"input", "covering_block", "mask", "prefix_length", "hosts_per_net", "subnets",
     "hosts", "usable_percent", "prefix", "first_host", "last_host", "broadcast"};
-constexpr std::string_view kIPv6[] = {"input", "address", "prefix_length", "network", "last", "exploded", "addresses",
-    "subnets_64", "block_id", "block", "reverse_zones", "solicited_node"};
+constexpr std::string_view kIPv6[] = {"input", "address", "zone", "prefix_length", "network", "last", "exploded",
+    "addresses", "subnets_64", "block_id", "block", "reverse_zones", "solicited_node"};
 constexpr std::string_view kForms[] = {
     "input", "ipv4_compatible", "ipv4_mapped", "siit", "sixtofour", "sixoverfour", "teredo", "nat64"};
 constexpr std::string_view kDecode[] = {"input", "address", "ipv4_mapped", "ipv4_compatible", "siit", "sixtofour",

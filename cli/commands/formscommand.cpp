@@ -4,6 +4,7 @@
 #include "cli/inputs.h"
 #include "cli/output/rowsanswer.h"
 #include "core/analysis/ipv6formsanalysis.h"
+#include "core/net/pastedaddress.h"
 #include "core/net/prefixreader.h"
 
 #include <CLI/CLI.hpp>
@@ -48,11 +49,13 @@ void AddFormsCommand(CLI::App& app, TRunContext& context)
         TRowsAnswerWriter writer;
         AnswerInputs(context, options->inputs, [&](TRunContext& context, const TInput& input) {
             const auto read = ReadIPv4Prefix(input.text);
-            if (!read || read.value.length != 32)
-                return false;
+            if (!read)
+                return read.detail;
+            if (read.value.length != 32)
+                return InputError(TInputReason::LengthNotAllowed, TrimPastedText(input.text));
             const TIPv6FormsAnalysis analysis = AnalyzeIPv6Forms(read.value.address, teredo, nat64);
             writer.Write(context, input, [&](TRowSink& sink) { IPv6FormsRows(analysis, sink); });
-            return true;
+            return TInputError{};
         });
     });
 }

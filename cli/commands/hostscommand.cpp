@@ -6,6 +6,7 @@
 #include "core/analysis/hostrows.h"
 #include "core/net/hostsequence.h"
 #include "core/net/prefixreader.h"
+#include "core/net/rangereader.h"
 
 #include <CLI/CLI.hpp>
 
@@ -112,8 +113,14 @@ void AddHostsCommand(CLI::App& app, TRunContext& context)
         for (const std::string& word : options->words)
             described.append(described.empty() ? "" : " ").append(word);
         const TInput input{described};
-        if (!AnswerHosts(context, input, *options))
-            ReportInvalid(context, input);
+        if (!AnswerHosts(context, input, *options)) {
+            // A network's reason, or a range's.
+            const auto& words = options->words;
+            const TInputError why = words.size() == 1 && words[0].find('-') == std::string::npos
+                                        ? ReadIPPrefix(words[0]).detail
+                                        : ReadIPRange(described).error;
+            ReportInvalid(context, input, why.IsError() ? why : InputError(TInputReason::NotValid));
+        }
     });
 }
 

@@ -31,7 +31,7 @@ void AddIPv4Command(CLI::App& app, TRunContext& context)
     if (!IsNamedCommand(context, *command))
         return;
     command->add_option("address", options->inputs,
-        "ADDRESS[/PREFIX or /MASK] [MASK]; - or no address reads one a line from standard input");
+        "ADDRESS[/PREFIX or /MASK] [MASK], one or more; - or none reads one a line from standard input");
     command
         ->add_option("--notation", options->notation, "How addresses and counts are written")
         // The table's words again: CLI11's check of literals touches fewer
@@ -39,33 +39,20 @@ void AddIPv4Command(CLI::App& app, TRunContext& context)
         ->check(CLI::IsMember({"ip", "dec", "hex", "bin"}))
         ->default_str("ip");
     command->callback([&context, options] {
-        if (options->inputs.size() > 2)
-            throw CLI::ValidationError("ipv4", "takes an address and at most one mask");
         const int notation = ValueNamed(kIPv4Notations, options->notation).value_or(ntIP);
         // Kept from line to line, with the room of its texts.
         auto writer = std::make_shared<TRowsAnswerWriter>();
-        const auto answerPrefix = [notation, writer](
-                                      TRunContext& context, const TInput& input, const TPrefixRead<TIPv4Prefix>& read) {
+        const auto answer = [notation, writer](TRunContext& context, const TInput& input) {
+            const TPrefixRead<TIPv4Prefix> read = ReadIPv4Prefix(input.text);
             if (!read)
-                return false;
+                return read.detail;
             const TIPv4NetworkAnalysis analysis = AnalyzeIPv4Network(read.value);
             writer->Write(context, input, [&](TRowSink& sink) { IPv4NetworkRows(analysis, notation, sink); });
-            return true;
-        };
-        if (options->inputs.size() == 2) {
-            const std::string& address = options->inputs[0];
-            const std::string& mask = options->inputs[1];
-            AnswerArgument(context, address + ' ' + mask, [&](TRunContext& context, const TInput& input) {
-                return answerPrefix(context, input, ReadIPv4Prefix(address, mask));
-            });
-            return;
-        }
-        const auto answer = [&answerPrefix](TRunContext& context, const TInput& input) {
-            return answerPrefix(context, input, ReadIPv4Prefix(input.text));
+            return TInputError{};
         };
         if (options->inputs.empty() && !ReadsStandardInput(options->inputs))
             throw CLI::RequiredError("an ADDRESS (or - to read addresses from standard input)");
-        AnswerInputs(context, options->inputs, answer);
+        AnswerAddressInputs(context, options->inputs, answer);
     });
 }
 

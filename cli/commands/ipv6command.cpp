@@ -49,10 +49,11 @@ void AddIPv6Command(CLI::App& app, TRunContext& context)
         AnswerInputs(context, options->inputs, [notation, writer](TRunContext& context, const TInput& input) {
             const auto read = ReadIPv6Prefix(input.text);
             if (!read)
-                return false;
-            const TIPv6NetworkAnalysis analysis = AnalyzeIPv6Network(read.value);
+                return read.detail;
+            TIPv6NetworkAnalysis analysis = AnalyzeIPv6Network(read.value);
+            analysis.zone = read.zone;
             writer->Write(context, input, [&](TRowSink& sink) { IPv6NetworkRows(analysis, notation, sink); });
-            return true;
+            return TInputError{};
         });
     });
 }

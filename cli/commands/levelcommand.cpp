@@ -36,8 +36,9 @@ struct TLevelOptions {
     std::string impedance = "75";
 };
 
-// "VALUE UNIT", with or without blanks between them: "-30 dBm", "60dBuV".
-bool AnswerLevel(TRunContext& context, const TInput& input, TLevelNumber impedance, TRowsAnswerWriter& writer)
+// "VALUE UNIT", with or without blanks between them: "-30 dBm", "60dBuV";
+// the unit in any case, "dbmv" as well as "dBmV".
+TInputError AnswerLevel(TRunContext& context, const TInput& input, TLevelNumber impedance, TRowsAnswerWriter& writer)
 {
     std::string_view text = input.text;
     while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
@@ -48,20 +49,27 @@ bool AnswerLevel(TRunContext& context, const TInput& input, TLevelNumber impedan
                || (text[unitStart - 1] >= 'a' && text[unitStart - 1] <= 'z')
                || static_cast<unsigned char>(text[unitStart - 1]) >= 0x80))
         --unitStart;
-    const auto unit = ValueNamed(kUnitNames, text.substr(unitStart));
+    const std::string_view unitText = text.substr(unitStart);
+    const auto unit = ValueNamedIgnoringCase(kUnitNames, unitText);
     std::string_view number = text.substr(0, unitStart);
     while (!number.empty() && (number.back() == ' ' || number.back() == '\t'))
         number.remove_suffix(1);
+    while (!number.empty() && (number.front() == ' ' || number.front() == '\t'))
+        number.remove_prefix(1);
+    if (unitText.empty())
+        return InputError(TInputReason::MissingUnit, number);
     if (!unit)
-        return false;
+        return InputError(TInputReason::UnknownUnit, unitText);
+    const TLevelNumber value = ReadLevelNumber(number, kPointSeparators);
+    if (!value.IsFinite())
+        return InputError(TInputReason::NotANumber, number);
     // A level is taken only when it has a finite value in all ten units, or
     // is zero in the linear ones.
-    const TSignalLevelAnalysis analysis =
-        AnalyzeSignalLevel(ReadLevelNumber(number, kPointSeparators), *unit, impedance);
+    const TSignalLevelAnalysis analysis = AnalyzeSignalLevel(value, *unit, impedance);
     if (!IsAnsweredLevel(analysis))
-        return false;
+        return InputError(TInputReason::LevelOutOfRange, text);
     writer.Write(context, input, [&analysis](TRowSink& sink) { SignalLevelRows(analysis, sink); });
-    return true;
+    return {};
 }
 
 } // namespace

@@ -23,7 +23,7 @@ std::optional<double> LinkOption(TRunContext& context, std::string_view name, co
     const std::optional<double> number = LinkNumber(text);
     if (!number) {
         const std::string described = JoinedInput({std::string(name), text});
-        ReportInvalid(context, TInput{described});
+        ReportInvalid(context, TInput{described}, InputError(TInputReason::NotANumber, text));
     }
     return number;
 }
@@ -34,12 +34,7 @@ std::optional<double> RollOffOption(TRunContext& context, const std::string& tex
     if (number && IsRollOff(*number))
         return number;
     const std::string described = JoinedInput({"--roll-off", text});
-    ReportInvalid(context, TInput{described});
-    if (!context.json) {
-        context.err.Write("kavlo-cli: ");
-        context.err.Write(Text(kRollOffReason));
-        context.err.Write("\n");
-    }
+    ReportInvalid(context, TInput{described}, InputError(TInputReason::RollOffOutside));
     return std::nullopt;
 }
 
@@ -49,7 +44,7 @@ std::optional<std::vector<double>> LinkNumbers(TRunContext& context, const std::
     for (const std::string& text : texts) {
         const std::optional<double> number = LinkNumber(text);
         if (!number) {
-            ReportInvalid(context, TInput{text});
+            ReportInvalid(context, TInput{text}, InputError(TInputReason::NotANumber, text));
             return std::nullopt;
         }
         numbers.push_back(*number);

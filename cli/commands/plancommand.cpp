@@ -7,6 +7,7 @@
 #include "core/analysis/addressplanrows.h"
 #include "core/i18n/kvlang.h"
 #include "core/i18n/utf8.h"
+#include "core/net/prefixreader.h"
 
 #include <CLI/CLI.hpp>
 
@@ -36,29 +37,24 @@ struct TGivenNeeds {
     std::vector<std::string> sources;
 };
 
-const Message& NeedErrorText(TPlanNeedError error)
+TInputReason NeedErrorReason(TPlanNeedError error)
 {
     switch (error) {
     case TPlanNeedError::NoName:
-        return captions::kPlanNoName;
+        return TInputReason::PlanNeedNoName;
     case TPlanNeedError::TooLarge:
-        return captions::kPlanTooLarge;
+        return TInputReason::PlanNeedTooLarge;
     case TPlanNeedError::None:
     case TPlanNeedError::NotASize:
         break;
     }
-    return captions::kPlanNotASize;
+    return TInputReason::PlanNeedNotASize;
 }
 
-// The input refused, as every command answers it, and why for people.
-void Refuse(TRunContext& context, std::string_view text, const Message& reason)
+// The input refused, as every command answers it, with why.
+void Refuse(TRunContext& context, std::string_view text, TInputReason reason)
 {
-    ReportInvalid(context, TInput{text});
-    if (context.json)
-        return;
-    context.err.Write("kavlo-cli: ");
-    context.err.Write(Text(reason));
-    context.err.Write('\n');
+    ReportInvalid(context, TInput{text}, InputError(reason));
 }
 
 // The whole of a file or of standard input ("-"), in large reads.
@@ -94,7 +90,7 @@ bool AddNeedLines(TRunContext& context, const std::string& text, TGivenNeeds& gi
         std::string_view line = text;
         for (std::size_t number = 1; number < lines.badLine; ++number)
             line.remove_prefix(line.find('\n') + 1);
-        Refuse(context, line.substr(0, line.find('\n')), captions::kNotANeedLine);
+        Refuse(context, line.substr(0, line.find('\n')), TInputReason::NotANeedLine);
         return false;
     }
     for (TPlanNeedText& need : lines.needs) {
@@ -118,7 +114,7 @@ std::optional<TGivenNeeds> ReadNeeds(TRunContext& context, const TPlanCommandOpt
         }
         std::optional<TPlanNeedText> need = ReadPlanNeedWord(word);
         if (!need) {
-            Refuse(context, word, captions::kNotANeedWord);
+            Refuse(context, word, TInputReason::NotANeedWord);
             return std::nullopt;
         }
         given.sources.push_back(word);
@@ -214,11 +210,12 @@ void AddPlanCommand(CLI::App& app, TRunContext& context)
         const TAddressPlanRead read = AnalyzeAddressPlan(
             options->parent, given->needs, {.keepOrder = options->keepOrder, .pointToPoint = options->pointToPoint});
         if (read.parentError != TPrefixError::None) {
-            ReportInvalid(context, input);
+            const TInputError detail = ReadIPPrefix(options->parent).detail;
+            ReportInvalid(context, input, detail.IsError() ? detail : InputError(TInputReason::NotValid));
             return;
         }
         if (!read.analysis) {
-            Refuse(context, given->sources[read.need], NeedErrorText(read.needError));
+            Refuse(context, given->sources[read.need], NeedErrorReason(read.needError));
             return;
         }
         if (context.json || !context.fields.empty())

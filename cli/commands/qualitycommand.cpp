@@ -131,12 +131,25 @@ std::string RefusedInput(TQualityFault fault, const TQualityOptions& options)
 void Refuse(TRunContext& context, TQualityFault fault, const TQualityOptions& options)
 {
     const std::string input = RefusedInput(fault, options);
-    ReportInvalid(context, TInput{input});
-    if (context.json)
-        return;
-    context.err.Write("kavlo-cli: ");
-    context.err.Write(Text(quality::kFaultReasons[fault]));
-    context.err.Write("\n");
+    TInputReason reason = TInputReason::NotValid;
+    switch (fault) {
+    case qfMer:
+        reason = TInputReason::MerNotFinite;
+        break;
+    case qfChannelWidth:
+        reason = TInputReason::ChannelWidthUnfit;
+        break;
+    case qfRollOff:
+        reason = TInputReason::RollOffOutside;
+        break;
+    case qfTargetBer:
+        reason = TInputReason::TargetBerOutside;
+        break;
+    case qfNone:
+    case qfConstellation:
+        break;
+    }
+    ReportInvalid(context, TInput{input}, InputError(reason));
 }
 
 // The number an option's text denotes, when it was given; false after

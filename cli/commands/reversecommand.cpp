@@ -28,12 +28,12 @@ void AddReverseCommand(CLI::App& app, TRunContext& context)
         // Kept from line to line, with the room of its texts.
         auto writer = std::make_shared<TRowsAnswerWriter>();
         const TZoneDot dot = *absolute ? zdAbsolute : zdRelative;
-        AnswerInputs(context, *inputs, [writer, dot](TRunContext& context, const TInput& input) {
+        AnswerAddressInputs(context, *inputs, [writer, dot](TRunContext& context, const TInput& input) {
             const auto read = ReadIPPrefix(input.text);
             if (!read)
-                return false;
+                return read.detail;
             writer->Write(context, input, [&](TRowSink& sink) { ReverseZoneRows(read.value, dot, sink); });
-            return true;
+            return TInputError{};
         });
     });
 }

@@ -13,13 +13,13 @@
 
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace kavlo::cli {
 namespace {
 
 struct TSplitOptions {
-    std::string prefix;
-    std::string length;
+    std::vector<std::string> words;
     std::uint64_t limit = std::numeric_limits<std::uint64_t>::max();
 };
 
@@ -49,6 +49,37 @@ void Stream(TRunContext& context, const TInput& input, Subnets& subnets, std::ui
     }
 }
 
+TInputError AnswerSplit(TRunContext& context, const TInput& input, std::string_view prefixText,
+    std::string_view lengthText, std::uint64_t limit)
+{
+    const auto read = ReadIPPrefix(prefixText);
+    if (!read)
+        return read.detail;
+    const bool v6 = std::holds_alternative<TIPv6Prefix>(read.value);
+    const int longest = v6 ? 128 : 32;
+    // "/26" as well as "26".
+    if (lengthText.starts_with('/'))
+        lengthText.remove_prefix(1);
+    if (const TInputError error = PrefixLengthError(lengthText, longest); error.IsError())
+        return error;
+    const auto length = static_cast<std::uint8_t>(*ReadPrefixLengthUpTo(lengthText, 128));
+    const int prefixLength = std::visit([](const auto& prefix) { return int{prefix.length}; }, read.value);
+    if (length < prefixLength)
+        return InputError(TInputReason::SubnetShorterThanPrefix, std::to_string(length), std::to_string(prefixLength));
+    if (const auto* prefix = std::get_if<TIPv4Prefix>(&read.value)) {
+        if (auto v4 = Split(*prefix, length)) {
+            WriteCount(context, std::to_string(v4->Count()));
+            Stream(context, input, *v4, limit);
+            return {};
+        }
+    } else if (auto subnets = Split(std::get<TIPv6Prefix>(read.value), length)) {
+        WriteCount(context, subnets->CountText().View());
+        Stream(context, input, *subnets, limit);
+        return {};
+    }
+    return InputError(TInputReason::NotValid);
+}
+
 } // namespace
 
 void AddSplitCommand(CLI::App& app, TRunContext& context)
@@ -57,31 +88,22 @@ void AddSplitCommand(CLI::App& app, TRunContext& context)
     CLI::App* command = app.add_subcommand("split", "The subnets of a given length inside a prefix");
     if (!IsNamedCommand(context, *command))
         return;
-    command->add_option("prefix", options->prefix, "IPv4 or IPv6 prefix")->required();
-    command->add_option("length", options->length, "Prefix length of the subnets")->required();
+    command
+        ->add_option(
+            "prefix", options->words, "PREFIX... LENGTH: IPv4 or IPv6 prefixes, then the subnets' length (26 or /26)")
+        ->required();
     command->add_option("--limit", options->limit, "Stop after this many subnets")->check(LimitProblem);
     command->callback([&context, options] {
-        // The arguments as one input, kept for every line that repeats it.
-        const std::string described = options->prefix + ' ' + options->length;
-        const TInput input{described};
-        const auto read = ReadIPPrefix(options->prefix);
-        const std::optional<std::uint8_t> length = ReadPrefixLengthUpTo(options->length, 128);
-        std::optional<TIPv4Subnets> v4;
-        std::optional<TIPv6Subnets> v6;
-        if (read && length) {
-            if (const auto* prefix = std::get_if<TIPv4Prefix>(&read.value))
-                v4 = Split(*prefix, *length);
-            else
-                v6 = Split(std::get<TIPv6Prefix>(read.value), *length);
-        }
-        if (v4) {
-            WriteCount(context, std::to_string(v4->Count()));
-            Stream(context, input, *v4, options->limit);
-        } else if (v6) {
-            WriteCount(context, v6->CountText().View());
-            Stream(context, input, *v6, options->limit);
-        } else {
-            ReportInvalid(context, input);
+        if (options->words.size() < 2)
+            throw CLI::RequiredError("length");
+        const std::string& length = options->words.back();
+        for (std::size_t i = 0; i + 1 < options->words.size(); ++i) {
+            // Each prefix with the length, as one input that every line repeats.
+            const std::string described = options->words[i] + ' ' + length;
+            const TInput input{described};
+            const TInputError error = AnswerSplit(context, input, options->words[i], length, options->limit);
+            if (error.IsError())
+                ReportInvalid(context, input, error);
         }
     });
 }

@@ -5,7 +5,8 @@
 #include "cli/output/captions.h"
 #include "cli/output/rowsanswer.h"
 #include "core/analysis/subnetrows.h"
-#include "core/net/prefixreader.h"
+#include "core/net/pastedaddress.h"
+#include "core/net/rangereader.h"
 
 #include <CLI/CLI.hpp>
 
@@ -19,8 +20,7 @@ namespace kavlo::cli {
 namespace {
 
 struct TSubnetsOptions {
-    std::string first;
-    std::string last;
+    std::vector<std::string> words;
     int prefix = -1;
     std::uint64_t limit = std::numeric_limits<std::uint64_t>::max();
 };
@@ -89,6 +89,36 @@ void WriteSubnetLine(TRunContext& context, const TInput& input, const TResultRow
     out.Write('\n');
 }
 
+TInputError AnswerSubnetsRange(TRunContext& context, const TInput& input, const TSubnetsOptions& options)
+{
+    const TRangeRead range = ReadIPRange(input.text);
+    if (!range)
+        return range.error;
+    const auto* v4 = std::get_if<TIPv4Range>(&range.value);
+    if (!v4)
+        return InputError(TInputReason::IPv6NotAllowed, TrimPastedText(input.text));
+    // The covering block is the same whichever end comes first.
+    const auto block = CoveringBlock(v4->first, v4->last);
+    if (!block)
+        return InputError(TInputReason::NotValid);
+    if (options.prefix < 0) {
+        WriteTable(context, input, *block);
+        return {};
+    }
+    const int row = options.prefix - block->prefixLength;
+    if (row < 0 || row >= SubnetRowCount(*block))
+        throw CLI::ValidationError("--prefix", "the block is a /" + std::to_string(block->prefixLength)
+                                                   + "; its rows run from /" + std::to_string(block->prefixLength)
+                                                   + " to /30");
+    std::uint64_t written = 0;
+    for (const TIPv4Subnet& subnet : SubnetsOf(*block, SubnetRow(*block, row))) {
+        if (written++ == options.limit || !context.out.Good())
+            break;
+        WriteSubnetLine(context, input, SubnetListRows(subnet, static_cast<std::uint8_t>(options.prefix)));
+    }
+    return {};
+}
+
 } // namespace
 
 void AddSubnetsCommand(CLI::App& app, TRunContext& context)
@@ -97,39 +127,23 @@ void AddSubnetsCommand(CLI::App& app, TRunContext& context)
     CLI::App* command = app.add_subcommand("subnets", "The subnet table of the block that holds a range");
     if (!IsNamedCommand(context, *command))
         return;
-    command->add_option("first", options->first, "First address of the range")->required();
-    command->add_option("last", options->last, "Last address of the range")->required();
+    command->add_option("range", options->words,
+        "FIRST LAST, FIRST-LAST or FIRST - LAST (either order), one or more; - or none reads one a line");
     command->add_option("--prefix", options->prefix, "List every subnet of this prefix length instead")
         ->check(CLI::Range(0, kFinestSubnetPrefixLength));
     command->add_option("--limit", options->limit, "Stop the list after this many subnets")->check(LimitProblem);
     command->callback([&context, options] {
-        // The arguments as one input, kept for every line that repeats it.
-        const std::string described = options->first + ' ' + options->last;
-        const TInput input{described};
-        const auto first = ReadIPv4Prefix(options->first);
-        const auto last = ReadIPv4Prefix(options->last);
-        const auto block = first && last && first.value.length == 32 && last.value.length == 32
-                               ? CoveringBlock(first.value.address, last.value.address)
-                               : std::nullopt;
-        if (!block) {
-            ReportInvalid(context, input);
+        if (options->words.empty() && !ReadsStandardInput(options->words))
+            throw CLI::RequiredError("a RANGE (or - to read ranges from standard input)");
+        const auto answer = [options](TRunContext& context, const TInput& input) {
+            return AnswerSubnetsRange(context, input, *options);
+        };
+        if (ReadsStandardInput(options->words)) {
+            AnswerLines(context, answer);
             return;
         }
-        if (options->prefix < 0) {
-            WriteTable(context, input, *block);
-            return;
-        }
-        const int row = options->prefix - block->prefixLength;
-        if (row < 0 || row >= SubnetRowCount(*block))
-            throw CLI::ValidationError("--prefix", "the block is a /" + std::to_string(block->prefixLength)
-                                                       + "; its rows run from /" + std::to_string(block->prefixLength)
-                                                       + " to /30");
-        std::uint64_t written = 0;
-        for (const TIPv4Subnet& subnet : SubnetsOf(*block, SubnetRow(*block, row))) {
-            if (written++ == options->limit || !context.out.Good())
-                break;
-            WriteSubnetLine(context, input, SubnetListRows(subnet, static_cast<std::uint8_t>(options->prefix)));
-        }
+        for (const std::string& range : RangeArguments(options->words))
+            AnswerArgument(context, range, answer);
     });
 }
 

@@ -97,6 +97,7 @@ inline constexpr Message kFree{"kvcli.rs_free", "Free"};
 inline constexpr Message kNoRoom{"kvcli.rs_no_room", "No room"};
 inline constexpr Message kNotANeedWord{"kvcli.rs_not_a_need_word", "Not a need: give NAME=SIZE"};
 inline constexpr Message kNotANeedLine{"kvcli.rs_not_a_need_line", "Not a need: a line holds name,size"};
+inline constexpr Message kZone{"kvcli.rs_zone", "Zone"};
 
 // Every message of the command line's own, for the catalogue check.
 inline constexpr Message kOwnMessages[] = {
@@ -130,6 +131,7 @@ inline constexpr Message kOwnMessages[] = {
     kNotANeedWord,
     kNotANeedLine,
     kZeroHasNoDecibels,
+    kZone,
 };
 
 } // namespace kavlo::captions

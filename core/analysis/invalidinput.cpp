@@ -1,15 +1,20 @@
 #include "core/analysis/invalidinput.h"
 
+#include "core/analysis/inputreasons.h"
 #include "core/i18n/kvlang.h"
 
 namespace kavlo {
 
-TResultRows InvalidInputRows()
+TResultRows InvalidInputRows(const TInputError& error)
 {
-    const Message& reason = kvlang::rs_invalid_input;
+    const Message& invalid = kvlang::rs_invalid_input;
     return {
-        {.caption = reason, .key = "error", .value = TStaticText{reason.id, true}, .audience = raMachines},
-        {.caption = reason, .key = "message", .value = TStaticText{Text(reason)}, .audience = raMachines},
+        {.caption = invalid, .key = "error", .value = TStaticText{invalid.id, true}, .audience = raMachines},
+        {.caption = invalid,
+            .key = "reason",
+            .value = TStaticText{ReasonId(error.reason), true},
+            .audience = raMachines},
+        {.caption = invalid, .key = "message", .value = ReasonText(error), .audience = raMachines},
     };
 }
 

@@ -71,6 +71,14 @@ void IPv6NetworkRows(const TIPv6NetworkAnalysis& a, TIPv6TextNotation notation, 
     const unsigned length = std::min<unsigned>(a.prefix.length, kLengths - 1);
     const TLengthCounts& counts = LengthCounts();
     address(captions::kIPAddress, "address", a.prefix.address);
+    // Kept as typed: a link's name means nothing to the calculation.
+    if (a.zone.empty()) {
+        fill.Add(captions::kZone, "zone", std::monostate{});
+    } else {
+        TResultRow& zone = fill.AddText(captions::kZone, "zone", a.zone);
+        if (shown)
+            zone.text = a.zone;
+    }
     TResultRow& prefixLength = fill.Add(captions::kPrefixLength, "prefix_length", std::uint64_t{length});
     if (shown)
         prefixLength.text = std::to_string(length);

@@ -4,6 +4,8 @@
 #include "core/net/ipv6blocks.h"
 #include "core/net/prefix.h"
 
+#include <string>
+
 namespace kavlo {
 
 // How kavlo-cli writes IPv6 addresses for people: RFC 5952 (lower case), or
@@ -19,6 +21,8 @@ struct TIPv6NetworkAnalysis {
     TIPv6Address network;
     TIPv6Address last;
     TIPv6BlockType block = ip6btUnicast;
+    // The zone index the address was given with ("eth0"), empty for none.
+    std::string zone{};
 };
 
 TIPv6NetworkAnalysis AnalyzeIPv6Network(const TIPv6Prefix& prefix);

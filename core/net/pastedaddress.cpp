@@ -66,8 +66,15 @@ std::optional<TAddressWithMask> SplitIPv4WithMask(std::string_view text)
     // A prefix length only after a slash: "10.0.0.1 24" is no form anyone prints.
     if (separator == '/' && PrefixLength(mask, 32))
         return TAddressWithMask{std::string(address), std::string(mask), TMaskForm::PrefixLength};
-    if (IsPlainIPv4Text(mask) && IsIPv4MaskText(mask))
+    if (!IsPlainIPv4Text(mask))
+        return std::nullopt;
+    if (IsIPv4MaskText(mask))
         return TAddressWithMask{std::string(address), std::string(mask), TMaskForm::Dotted};
+    // A router's wildcard ("access-list ... 10.0.0.0 0.0.0.255") stands for
+    // the mask it inverts; the mask field takes only masks.
+    const TIPv4Address wildcard = TextToIPv4(mask);
+    if (IsMask(~wildcard))
+        return TAddressWithMask{std::string(address), IPv4ToText(~wildcard), TMaskForm::Dotted};
     return std::nullopt;
 }
 

@@ -21,7 +21,8 @@ struct TAddressWithMask {
     TMaskForm form;
 };
 
-// "a.b.c.d/nn", "a.b.c.d/m.m.m.m" or "a.b.c.d m.m.m.m".
+// "a.b.c.d/nn", "a.b.c.d/m.m.m.m" or "a.b.c.d m.m.m.m"; a wildcard in place
+// of the mask (ones contiguous from the right) comes back as its mask.
 std::optional<TAddressWithMask> SplitIPv4WithMask(std::string_view text);
 
 struct TIPv6WithPrefix {

@@ -42,7 +42,8 @@ protected:
 
 private:
     void FormCreate(TPageBuild build);
-    // The pages of every sheet, in the order of their tabs.
+    // The pages of every sheet, in the order of their tabs; a new sheet adds
+    // its line there.
     void AddPages();
     void FormClose();
     void ShowSubnets(QWidget* Sender);

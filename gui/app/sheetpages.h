@@ -13,11 +13,12 @@ class QWidget;
 // are. A new sheet takes one line, Add(sheet, build).
 //
 // The window's size comes from what is built before it is shown: the tab
-// rows, the sheets of its own design and the page in front. A page built
-// later is laid out in that room and must fit it; the window's tests build
-// every page at each font, language and scale they try and check that the
-// size stays. Should a page still need more, the window grows to hold it
-// rather than cut it (see `built`).
+// rows, the sheets of its own design (the signal power sheet is the widest)
+// and the page in front. Asking a page its size costs about what building it
+// does, so a page built later is laid out in that room and must fit it; the
+// window's tests build every page at each font, language and scale they try
+// and check that the size stays. Should a page still need more, the window
+// grows to hold it rather than cut it (see `built`).
 class TSheetPages : public QObject {
 public:
     // Makes a sheet's page, with no owner, and connects it; returns it, or

@@ -1,5 +1,8 @@
 #include "gui/kit/validitycolour.h"
 
+#include "core/analysis/inputreasons.h"
+#include "gui/kit/utf8text.h"
+
 #include <QColor>
 #include <QLineEdit>
 #include <QPalette>
@@ -52,8 +55,34 @@ QColor InvalidTextColour(const QColor& base)
 
 namespace {
 
-void Recolour(QWidget* edit, bool valid)
+// The tooltip and description the input had before it was first refused.
+constexpr const char* kOwnToolTip = "kavloOwnToolTip";
+constexpr const char* kOwnDescription = "kavloOwnAccessibleDescription";
+
+void ExplainValidity(QWidget* edit, const kavlo::TInputError* error)
 {
+    if (!error) {
+        if (edit->property(kOwnToolTip).isValid()) {
+            edit->setToolTip(edit->property(kOwnToolTip).toString());
+            edit->setAccessibleDescription(edit->property(kOwnDescription).toString());
+            edit->setProperty(kOwnToolTip, QVariant());
+            edit->setProperty(kOwnDescription, QVariant());
+        }
+        return;
+    }
+    if (!edit->property(kOwnToolTip).isValid()) {
+        edit->setProperty(kOwnToolTip, edit->toolTip());
+        edit->setProperty(kOwnDescription, edit->accessibleDescription());
+    }
+    const QString reason = ToQString(kavlo::ReasonText(*error));
+    edit->setToolTip(reason);
+    edit->setAccessibleDescription(reason);
+}
+
+void Recolour(QWidget* edit, bool valid, const kavlo::TInputError& reason = {})
+{
+    const kavlo::TInputError general = kavlo::InputError(kavlo::TInputReason::NotValid);
+    ExplainValidity(edit, valid ? nullptr : reason.IsError() ? &reason : &general);
     if (valid) {
         // An empty palette inherits every role again, so a valid input follows
         // the desktop's own text colour, light or dark.
@@ -72,6 +101,11 @@ void SetValidityColour(QLineEdit* edit, bool valid)
     Recolour(edit, valid);
 }
 
+void SetValidityColour(QLineEdit* edit, const kavlo::TInputError& error)
+{
+    Recolour(edit, !error.IsError(), error);
+}
+
 void SetValidityColour(QPlainTextEdit* edit, bool valid)
 {
     Recolour(edit, valid);
@@ -81,5 +115,5 @@ void SetSenderValidityColour(const QObject* Sender, std::initializer_list<TInput
 {
     for (const TInputValidity& input : inputs)
         if (input.edit == Sender)
-            SetValidityColour(input.edit, input.valid);
+            Recolour(input.edit, input.valid, input.reason);
 }

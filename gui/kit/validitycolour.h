@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/net/inputerror.h"
+
 #include <initializer_list>
 
 class QColor;
@@ -8,15 +10,20 @@ class QObject;
 class QPlainTextEdit;
 
 // Shows whether an input holds a valid value: the palette's own text colour
-// if so, a red that reads on the input's base colour if not.
+// if so, a red that reads on the input's base colour if not. An invalid
+// input says why as its tooltip and accessible description, in the sentence
+// kavlo-cli writes for the same text (a general one where no reason is
+// given); a valid one gets back the tooltip and description it had.
 void SetValidityColour(QLineEdit* edit, bool valid);
+void SetValidityColour(QLineEdit* edit, const kavlo::TInputError& error);
 // The same for a text of several lines.
 void SetValidityColour(QPlainTextEdit* edit, bool valid);
 
-// An input of a page and whether its text is valid now.
+// An input of a page, whether its text is valid now, and why not.
 struct TInputValidity {
     QLineEdit* edit;
     bool valid;
+    kavlo::TInputError reason{};
 };
 
 // Colours the one of `inputs` that is Sender; the others keep their colour,

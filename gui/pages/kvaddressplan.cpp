@@ -3,6 +3,7 @@
 #include "core/i18n/kvlang.h"
 #include "core/i18n/placeholders.h"
 #include "core/net/ipv4hosts.h"
+#include "core/net/pastedaddress.h"
 #include "core/net/prefixtext.h"
 #include "gui/kit/blockmap.h"
 #include "gui/kit/captions.h"
@@ -370,7 +371,14 @@ void TfkvAddressPlan::edIParentChange()
     const std::string parentText = ToUtf8(ui->edIParent->text());
     const TPrefixRead<TIPPrefix> parent = ReadIPPrefix(parentText);
     const bool parentValid = parent && std::holds_alternative<TIPv6Prefix>(parent.value) == ipv6;
-    SetValidityColour(ui->edIParent, parentValid);
+    // A prefix of the other family is refused as not one of this family.
+    if (parentValid)
+        SetValidityColour(ui->edIParent, true);
+    else if (!parent)
+        SetValidityColour(ui->edIParent, parent.detail);
+    else
+        SetValidityColour(ui->edIParent,
+            ipv6 ? InputError(TInputReason::NotIPv6Address, TrimPastedText(parentText)) : IPv4AddressError(parentText));
 
     // A row left blank is no need. The table is read again only after its
     // texts changed: a keystroke in the parent leaves the needs as they were.

@@ -129,22 +129,29 @@ TfkvIPv4Analyzer::~TfkvIPv4Analyzer() = default;
 void TfkvIPv4Analyzer::edIPChange(QObject* Sender)
 {
     // Each input is read once; an input the handler writes is known from what it wrote.
-    const std::optional<TIPv4Address> address = ReadIPv4(ToUtf8(ui->edIP->text()));
-    std::optional<TIPv4Address> mask = ReadIPv4Mask(ToUtf8(ui->edMask->text()));
-    std::optional<std::uint8_t> prefixLength = ReadPrefixLength(ToUtf8(ui->edCIDR->text()));
+    const std::string addressText = ToUtf8(ui->edIP->text());
+    const std::string maskText = ToUtf8(ui->edMask->text());
+    const std::string lengthText = ToUtf8(ui->edCIDR->text());
+    const std::optional<TIPv4Address> address = ReadIPv4(addressText);
+    std::optional<TIPv4Address> mask = ReadIPv4Mask(maskText);
+    std::optional<std::uint8_t> prefixLength = ReadPrefixLength(lengthText);
 
-    bool valid = true;
+    // Why the edited input is refused, worked out only when it is.
+    TInputError refusal;
     if (Sender == ui->edIP) {
-        valid = address.has_value();
+        if (!address)
+            refusal = IPv4AddressError(addressText);
     } else if (Sender == ui->edMask) {
-        valid = mask.has_value();
+        if (!mask)
+            refusal = IPv4MaskError(maskText);
         if (!FUpdating) {
             QScopedValueRollback updating(FUpdating, true);
             prefixLength = mask ? MaskToPrefix(*mask) : 0;
             ui->edCIDR->setText(QString::number(*prefixLength));
         }
     } else if (Sender == ui->edCIDR) {
-        valid = prefixLength.has_value();
+        if (!prefixLength)
+            refusal = PrefixLengthError(lengthText, 32);
         if (!FUpdating) {
             QScopedValueRollback updating(FUpdating, true);
             mask = PrefixToMask(prefixLength.value_or(0));
@@ -152,8 +159,18 @@ void TfkvIPv4Analyzer::edIPChange(QObject* Sender)
         }
     }
 
-    if (auto* edit = qobject_cast<QLineEdit*>(Sender))
-        SetValidityColour(edit, valid);
+    // A text no reader explains (a number in a form the lenient reader
+    // refuses after all) is still refused, in general words.
+    if (auto* edit = qobject_cast<QLineEdit*>(Sender)) {
+        const bool valid = Sender == ui->edIP     ? address.has_value()
+                           : Sender == ui->edMask ? mask.has_value()
+                           : Sender == ui->edCIDR ? prefixLength.has_value()
+                                                  : true;
+        if (valid)
+            SetValidityColour(edit, true);
+        else
+            SetValidityColour(edit, refusal.IsError() ? refusal : InputError(TInputReason::NotValid));
+    }
 
     // Results only from inputs that all hold valid text now, whichever control
     // raised the event: the colour above judges the edited input alone.

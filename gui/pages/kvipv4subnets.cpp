@@ -112,10 +112,14 @@ TfkvIPv4Subnets::~TfkvIPv4Subnets() = default;
 
 void TfkvIPv4Subnets::edIPFromChange(QObject* Sender)
 {
-    const std::optional<TIPv4Address> from = ReadIPv4(ToUtf8(ui->edIPFrom->text()));
-    const std::optional<TIPv4Address> to = ReadIPv4(ToUtf8(ui->edIPTo->text()));
+    const std::string fromText = ToUtf8(ui->edIPFrom->text());
+    const std::string toText = ToUtf8(ui->edIPTo->text());
+    const std::optional<TIPv4Address> from = ReadIPv4(fromText);
+    const std::optional<TIPv4Address> to = ReadIPv4(toText);
 
-    SetSenderValidityColour(Sender, {{ui->edIPFrom, from.has_value()}, {ui->edIPTo, to.has_value()}});
+    SetSenderValidityColour(
+        Sender, {{ui->edIPFrom, from.has_value(), from ? kavlo::TInputError{} : kavlo::IPv4AddressError(fromText)},
+                    {ui->edIPTo, to.has_value(), to ? kavlo::TInputError{} : kavlo::IPv4AddressError(toText)}});
 
     FRows = IPv4RangeRows(from, to);
     ui->edOBlock->setText(ToQString(FRows[0].text));

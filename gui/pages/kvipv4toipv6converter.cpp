@@ -86,14 +86,17 @@ TfkvIPv4toIPv6Converter::~TfkvIPv4toIPv6Converter() = default;
 void TfkvIPv4toIPv6Converter::edIIPv4HostChange(QObject* Sender)
 {
     using namespace kavlo;
-    const std::optional<TIPv4Address> host = ReadIPv4(ToUtf8(ui->edIIPv4Host->text()));
-    const std::optional<TIPv4Address> server = ReadIPv4(ToUtf8(ui->edIIPv4Server->text()));
+    const std::string hostText = ToUtf8(ui->edIIPv4Host->text());
+    const std::string serverText = ToUtf8(ui->edIIPv4Server->text());
+    const std::optional<TIPv4Address> host = ReadIPv4(hostText);
+    const std::optional<TIPv4Address> server = ReadIPv4(serverText);
     const std::optional<std::uint16_t> port = ReadPort(ToUtf8(ui->edIIPv4Port->text()));
 
     const std::optional<TIPv6Prefix> nat64Prefix = ReadNAT64Prefix(ToUtf8(ui->edINAT64Prefix->text()));
 
     SetSenderValidityColour(
-        Sender, {{ui->edIIPv4Host, host.has_value()}, {ui->edIIPv4Server, server.has_value()},
+        Sender, {{ui->edIIPv4Host, host.has_value(), host ? TInputError{} : IPv4AddressError(hostText)},
+                    {ui->edIIPv4Server, server.has_value(), server ? TInputError{} : IPv4AddressError(serverText)},
                     {ui->edIIPv4Port, port.has_value()}, {ui->edINAT64Prefix, nat64Prefix.has_value()}});
 
     const std::optional<TIPv6Address> nat64 = host && nat64Prefix ? IPv4toIPv6NAT64(*host, *nat64Prefix) : std::nullopt;

@@ -107,10 +107,16 @@ TfkvIPv6Analyzer::~TfkvIPv6Analyzer() = default;
 
 void TfkvIPv6Analyzer::edIPChange(QObject* Sender)
 {
-    const std::optional<TIPv6Address> address = ReadIPv6(ToUtf8(ui->edIP->text()));
-    const std::optional<std::uint8_t> prefixLength = ReadIPv6PrefixLength(ToUtf8(ui->edMask->text()));
+    const std::string addressText = ToUtf8(ui->edIP->text());
+    const std::string lengthText = ToUtf8(ui->edMask->text());
+    const std::optional<TIPv6Address> address = ReadIPv6(addressText);
+    const std::optional<std::uint8_t> prefixLength = ReadIPv6PrefixLength(lengthText);
 
-    SetSenderValidityColour(Sender, {{ui->edIP, address.has_value()}, {ui->edMask, prefixLength.has_value()}});
+    // The reasons are worked out only for the text that is refused.
+    SetSenderValidityColour(
+        Sender, {{ui->edIP, address.has_value(), address ? kavlo::TInputError{} : kavlo::IPv6AddressError(addressText)},
+                    {ui->edMask, prefixLength.has_value(),
+                        prefixLength ? kavlo::TInputError{} : kavlo::PrefixLengthError(lengthText, 128)}});
 
     // Results only from inputs that both hold valid text now, whichever control
     // raised the event: the colour above judges the edited input alone.

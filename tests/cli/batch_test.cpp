@@ -8,7 +8,8 @@ using nlohmann::json;
 
 namespace {
 
-// A valid line, then one of each kind of broken line, then a valid one.
+// A valid line, then one of each kind of broken line, a blank and a comment
+// line (passed over), then a valid one.
 struct BatchCase {
     const char* command;
     std::string valid;
@@ -21,7 +22,7 @@ std::string MixedInput(const std::string& valid)
            + "\xC3\x28 bad\n" // invalid UTF-8
            + std::string(5 * 1024, '1') + "\n" // longer than 4 KiB
            + "\n" // empty
-           + valid; // no line end at the very end
+           + "  # a comment\n" + valid; // no line end at the very end
 }
 
 void PrintTo(const BatchCase& c, std::ostream* os)
@@ -36,18 +37,21 @@ TEST_P(Batch, JsonGivesOneObjectPerLineInOrder)
     const CliRun run = RunCli({"--json", GetParam().command}, MixedInput(GetParam().valid));
     EXPECT_EQ(run.status, 1);
     const auto lines = Lines(run.out);
-    ASSERT_EQ(lines.size(), 6u) << run.out;
+    ASSERT_EQ(lines.size(), 5u) << run.out;
     std::vector<json> answers;
     for (const std::string& line : lines)
         answers.push_back(json::parse(line));
     EXPECT_EQ(answers[0]["input"], GetParam().valid);
     EXPECT_FALSE(answers[0].contains("error"));
-    for (int i = 1; i <= 4; ++i)
+    for (int i = 1; i <= 3; ++i)
         EXPECT_EQ(answers[i]["error"], "kvlang.rs_invalid_input") << lines[i];
+    EXPECT_EQ(answers[1]["reason"], "nul_byte");
+    EXPECT_EQ(answers[2]["reason"], "invalid_utf8");
+    EXPECT_EQ(answers[3]["reason"], "line_too_long");
     // The long line was never held, so it has no input to echo.
     EXPECT_EQ(answers[3]["input"], nullptr);
     EXPECT_EQ(answers[2]["input"], "\xEF\xBF\xBD( bad");
-    EXPECT_EQ(answers[5]["input"], GetParam().valid);
+    EXPECT_EQ(answers[4]["input"], GetParam().valid);
 }
 
 TEST_P(Batch, TextGivesOneLinePerInputAndNumbersTheErrors)
@@ -55,16 +59,15 @@ TEST_P(Batch, TextGivesOneLinePerInputAndNumbersTheErrors)
     const CliRun run = RunCli({GetParam().command, "-"}, MixedInput(GetParam().valid));
     EXPECT_EQ(run.status, 1);
     const auto lines = Lines(run.out);
-    ASSERT_EQ(lines.size(), 6u) << run.out;
-    EXPECT_EQ(lines[0], lines[5]);
-    for (int i = 1; i <= 4; ++i)
+    ASSERT_EQ(lines.size(), 5u) << run.out;
+    EXPECT_EQ(lines[0], lines[4]);
+    for (int i = 1; i <= 3; ++i)
         EXPECT_EQ(lines[i], "< invalid input >");
     const auto errors = Lines(run.err);
-    ASSERT_EQ(errors.size(), 4u) << run.err;
-    EXPECT_EQ(errors[0], "kavlo-cli: line 2: < invalid input >: 1.2?.3.4");
-    EXPECT_EQ(errors[1], "kavlo-cli: line 3: < invalid input >: ?( bad");
-    EXPECT_EQ(errors[2], "kavlo-cli: line 4: < invalid input >: (a line longer than 4096 bytes)");
-    EXPECT_EQ(errors[3], "kavlo-cli: line 5: < invalid input >: ");
+    ASSERT_EQ(errors.size(), 3u) << run.err;
+    EXPECT_EQ(errors[0], "kavlo-cli: line 2: 1.2?.3.4: the input holds a NUL byte");
+    EXPECT_EQ(errors[1], "kavlo-cli: line 3: ?( bad: the input is not valid UTF-8");
+    EXPECT_EQ(errors[2], "kavlo-cli: line 4: the line is longer than 4096 bytes");
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, Batch,

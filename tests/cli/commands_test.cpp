@@ -25,9 +25,9 @@ std::vector<json> JsonLines(const CliRun& run)
 TEST(IPv6Command, AnswersWithExactCountsAndRfc5952Text)
 {
     const ordered_json network = OnlyAnswer({"--json", "ipv6", "2001:DB8:0:0:1:0:0:1/48"});
-    EXPECT_EQ(
-        Keys(network), (std::vector<std::string>{"input", "address", "prefix_length", "network", "last", "exploded",
-                           "addresses", "subnets_64", "block_id", "block", "reverse_zones", "solicited_node"}));
+    EXPECT_EQ(Keys(network),
+        (std::vector<std::string>{"input", "address", "zone", "prefix_length", "network", "last", "exploded",
+            "addresses", "subnets_64", "block_id", "block", "reverse_zones", "solicited_node"}));
     EXPECT_EQ(network["address"], "2001:db8::1:0:0:1");
     EXPECT_EQ(network["network"], "2001:db8::");
     EXPECT_EQ(network["last"], "2001:db8:0:ffff:ffff:ffff:ffff:ffff");
@@ -201,7 +201,9 @@ TEST(HostsCommand, ListsEveryUsableAddress)
         const CliRun run = RunCli(arguments);
         EXPECT_EQ(run.status, 1) << refused[0];
         EXPECT_EQ(run.out, "");
-        EXPECT_NE(run.err.find("< invalid input >"), std::string::npos) << run.err;
+        // The input, then what is wrong with it.
+        EXPECT_EQ(run.err.rfind("kavlo-cli: ", 0), 0u) << run.err;
+        EXPECT_NE(run.err.find(": ", 11), std::string::npos) << run.err;
     }
     EXPECT_EQ(RunCli({"hosts"}).status, 2);
 }
@@ -245,7 +247,7 @@ TEST(Eui64Command, MakesTheInterfaceIdentifierAndAddress)
              "001a2b.3c4d5e", "0:1a:2b:3c:4d:5e", "001a.2b3c.4d5e.", ""}) {
         const CliRun run = RunCli({"eui64", refused});
         EXPECT_EQ(run.status, 1) << refused;
-        EXPECT_NE(run.err.find("< invalid input >"), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find("is not a MAC address of six octets"), std::string::npos) << run.err;
     }
     // A prefix with no room for 64 bits is a usage error.
     for (const char* prefix : {"2001:db8::/65", "2001:db8::", "10.0.0.0/8"}) {
@@ -397,7 +399,7 @@ TEST(AddressTexts, AreReadStrictly)
     for (const auto& arguments : refused) {
         const CliRun run = RunCli(arguments);
         EXPECT_EQ(run.status, 1) << arguments[0] << ' ' << arguments[1];
-        EXPECT_NE(run.err.find("< invalid input >"), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.rfind("kavlo-cli: ", 0), 0u) << run.err;
     }
     EXPECT_EQ(RunCli({"forms", "192.0.2.1", "--server", "+65.54.227.120", "--port", "1"}).status, 2);
 }
@@ -410,8 +412,7 @@ TEST(DeaggregateCommand, CoversARangeExactly)
     EXPECT_EQ(RunCli({"deaggregate", "2001:db8::", "2001:db8::2"}).out, "2001:db8::/127\n2001:db8::2/128\n");
     EXPECT_EQ(JsonLines(RunCli({"--json", "deaggregate", "::", "::1"})),
         (std::vector<json>{{{"input", ":: ::1"}, {"prefix", "::/127"}}}));
-    // Backwards, mixed families and networks are no range.
-    EXPECT_EQ(RunCli({"deaggregate", "10.0.0.10", "10.0.0.1"}).status, 1);
+    // Mixed families and networks are no range.
     EXPECT_EQ(RunCli({"deaggregate", "10.0.0.1", "::1"}).status, 1);
     EXPECT_EQ(RunCli({"deaggregate", "10.0.0.0/24", "10.0.1.0"}).status, 1);
 }
@@ -424,7 +425,7 @@ TEST(AggregateCommand, MergesBothFamiliesFromArgumentsOrLines)
     const CliRun lines = RunCli({"aggregate"}, "192.168.0.0/25\nnot a prefix\n192.168.0.128/25\n10.9.8.7/8\n");
     EXPECT_EQ(lines.status, 1);
     EXPECT_EQ(lines.out, "< invalid input >\n10.0.0.0/8\n192.168.0.0/24\n");
-    EXPECT_NE(lines.err.find("line 2: < invalid input >: not a prefix"), std::string::npos) << lines.err;
+    EXPECT_NE(lines.err.find("line 2: not a prefix: not a prefix is not an address"), std::string::npos) << lines.err;
     EXPECT_EQ(JsonLines(RunCli({"--json", "aggregate", "-"}, "::/1\n8000::/1\n"))[0],
         json({{"input", nullptr}, {"prefix", "::/0"}}));
 }
@@ -573,7 +574,7 @@ TEST(LevelCommand, RefusesALevelThatIsNotOneInEveryUnit)
         const CliRun text = RunCli(arguments);
         EXPECT_EQ(text.status, 1);
         EXPECT_EQ(text.out, "");
-        EXPECT_NE(text.err.find("< invalid input >"), std::string::npos) << text.err;
+        EXPECT_NE(text.err.find("has no finite value in every unit"), std::string::npos) << text.err;
         std::vector<std::string> json{"--json"};
         json.insert(json.end(), arguments.begin(), arguments.end());
         const CliRun answer = RunCli(json);
@@ -642,7 +643,7 @@ TEST(BandwidthCommand, NoChannelOfNegativeOrZeroWidthOrRate)
         const CliRun run = RunCli({"bandwidth", "--constellation", "16-QAM", option, value});
         EXPECT_EQ(run.status, 1);
         EXPECT_EQ(run.out, "");
-        EXPECT_NE(run.err.find("< invalid input >"), std::string::npos) << run.err;
+        EXPECT_EQ(run.err, std::string("kavlo-cli: ") + value + ": " + value + " is not above zero\n");
     }
 }
 
@@ -661,7 +662,6 @@ TEST(SubnetsCommand, TablesEveryPrefixLengthOfTheCoveringBlock)
     EXPECT_EQ(table[6]["prefix_length"], 30);
     EXPECT_EQ(table[6]["mask"], "255.255.255.252");
     EXPECT_EQ(table[6]["usable_percent"], 50.0);
-    EXPECT_EQ(RunCli({"subnets", "10.0.0.9", "10.0.0.1"}).status, 1);
 }
 
 TEST(SubnetsCommand, ListsOneRowAndCutsItAtTheLimit)
@@ -673,6 +673,98 @@ TEST(SubnetsCommand, ListsOneRowAndCutsItAtTheLimit)
     EXPECT_EQ(list[1], json({{"input", "10.0.0.0 10.0.0.7"}, {"prefix", "10.0.0.4/30"}, {"first_host", "10.0.0.5"},
                            {"last_host", "10.0.0.6"}, {"broadcast", "10.0.0.7"}}));
     EXPECT_EQ(RunCli({"subnets", "10.0.0.0", "10.0.0.255", "--prefix", "23"}).status, 2);
+}
+
+} // namespace
+
+namespace {
+
+// The forms engineers type, each answered as the plain form it stands for.
+struct TypedForm {
+    std::vector<std::string> typed;
+    std::vector<std::string> plain;
+    std::optional<std::string> input = std::nullopt;
+};
+
+void PrintTo(const TypedForm& c, std::ostream* os)
+{
+    for (const std::string& word : c.typed)
+        *os << word << ' ';
+}
+
+class TypedForms : public testing::TestWithParam<TypedForm> { };
+
+TEST_P(TypedForms, AnswerAsThePlainForm)
+{
+    const CliRun typed = RunCli(GetParam().typed, GetParam().input);
+    const CliRun plain = RunCli(GetParam().plain);
+    EXPECT_EQ(typed.status, 0) << typed.err;
+    EXPECT_EQ(typed.err, "");
+    EXPECT_FALSE(typed.out.empty());
+    EXPECT_EQ(typed.out, plain.out);
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, TypedForms,
+    testing::Values(TypedForm{{"ipv4", "10.0.0.1", "0.0.255.255"}, {"ipv4", "10.0.0.1/16"}},
+        TypedForm{{"ipv4", "10.0.0.1/0.0.0.255"}, {"ipv4", "10.0.0.1/24"}},
+        TypedForm{{"ipv4", "10.0.0.1", "255.255.255.0"}, {"ipv4", "10.0.0.1/24"}},
+        // 0.0.0.0 and 255.255.255.255 are masks first, as in ipaddress.
+        TypedForm{{"ipv4", "10.0.0.1", "0.0.0.0"}, {"ipv4", "10.0.0.1/0"}},
+        TypedForm{{"deaggregate", "10.0.0.5-10.0.1.20"}, {"deaggregate", "10.0.0.5", "10.0.1.20"}},
+        TypedForm{{"deaggregate", "10.0.1.20", "-", "10.0.0.5"}, {"deaggregate", "10.0.0.5", "10.0.1.20"}},
+        TypedForm{{"deaggregate", "10.0.1.20", "10.0.0.5"}, {"deaggregate", "10.0.0.5", "10.0.1.20"}},
+        TypedForm{{"deaggregate", "2001:db8::9-", "2001:db8::1"}, {"deaggregate", "2001:db8::1", "2001:db8::9"}},
+        TypedForm{{"subnets", "10.0.0.9", "10.0.0.1"}, {"subnets", "10.0.0.1", "10.0.0.9"}},
+        TypedForm{{"subnets", "10.0.0.1", "-10.0.0.9"}, {"subnets", "10.0.0.1", "10.0.0.9"}},
+        TypedForm{{"split", "10.0.0.0/22", "/26"}, {"split", "10.0.0.0/22", "26"}},
+        TypedForm{{"reverse", "10.1.0.0", "255.255.0.0", "::1"}, {"reverse", "10.1.0.0/16", "::1"}},
+        TypedForm{{"aggregate", "10.0.0.0", "0.0.0.255", "10.0.1.0/24"}, {"aggregate", "10.0.0.0/23"}},
+        TypedForm{{"level", "10", "dbmv"}, {"level", "10", "dBmV"}},
+        TypedForm{{"level", "60DBUV"}, {"level", "60", "dB\u00b5V"}},
+        TypedForm{{"level", "1", "MW"}, {"level", "1", "mW"}},
+        TypedForm{{"level", "1", "uv"}, {"level", "1", "\u00b5V"}},
+        TypedForm{{"aggregate"}, {"aggregate", "10.0.0.0/25", "10.0.0.128/25"},
+            "# uplinks\n10.0.0.0/25\n\n   \n  # the other half\n10.0.0.128/25\n"}));
+
+TEST(TypedForms, SeveralInputsOnOneLineAnswerEach)
+{
+    const CliRun both = RunCli({"ipv4", "10.0.0.1/24", "172.16.0.1/8", "192.168.1.1", "255.255.0.0"});
+    EXPECT_EQ(both.status, 0);
+    EXPECT_EQ(both.out, RunCli({"ipv4", "10.0.0.1/24"}).out + "\n" + RunCli({"ipv4", "172.16.0.1/8"}).out + "\n"
+                            + RunCli({"ipv4", "192.168.1.1/16"}).out);
+    // Each range of several is its own input.
+    const auto ranges = JsonLines(RunCli({"--json", "deaggregate", "10.0.0.0-10.0.0.1", "10.0.0.9", "10.0.0.8"}));
+    EXPECT_EQ(ranges, (std::vector<json>{{{"input", "10.0.0.0-10.0.0.1"}, {"prefix", "10.0.0.0/31"}},
+                          {{"input", "10.0.0.9 10.0.0.8"}, {"prefix", "10.0.0.8/31"}}}));
+    const auto split = JsonLines(RunCli({"--json", "split", "10.0.0.0/31", "10.0.1.0/31", "/32"}));
+    ASSERT_EQ(split.size(), 4u);
+    EXPECT_EQ(split[2], (json{{"input", "10.0.1.0/31 /32"}, {"prefix", "10.0.1.0/32"}}));
+}
+
+TEST(TypedForms, ZoneIndexIsKeptAndEchoed)
+{
+    const ordered_json zoned = OnlyAnswer({"--json", "ipv6", "fe80::1%eth0/64"});
+    EXPECT_EQ(zoned["zone"], "eth0");
+    EXPECT_EQ(zoned["address"], "fe80::1");
+    EXPECT_EQ(zoned["network"], "fe80::");
+    EXPECT_EQ(OnlyAnswer({"--json", "ipv6", "fe80::1/64"})["zone"], nullptr);
+    EXPECT_NE(RunCli({"ipv6", "fe80::1%eth0"}).out.find("Zone:                    eth0\n"), std::string::npos);
+    EXPECT_EQ(RunCli({"ipv6", "fe80::1"}).out.find("Zone"), std::string::npos);
+}
+
+TEST(CheckCommand, IsQuietAndSaysWhatIsWrongOnStandardError)
+{
+    const CliRun valid = RunCli({"check", "10.0.0.1", "fe80::1%eth0/64", "10.0.0.1", "0.0.0.255", "::/0"});
+    EXPECT_EQ(valid.status, 0);
+    EXPECT_EQ(valid.out, "");
+    EXPECT_EQ(valid.err, "");
+    const CliRun lines = RunCli({"check"}, "10.0.0.1\n\n# a comment\n1.2.3\n2001:db8::/64\n");
+    EXPECT_EQ(lines.status, 1);
+    EXPECT_EQ(lines.out, "");
+    EXPECT_EQ(lines.err, "kavlo-cli: line 4: 1.2.3: 1.2.3 has 3 octets, not 4\n");
+    const auto json = JsonLines(RunCli({"--json", "check", "10.0.0.1", "10.0.0.1/33"}));
+    EXPECT_EQ(json, (std::vector<nlohmann::json>{{{"input", "10.0.0.1/33"}, {"error", "kvlang.rs_invalid_input"},
+                        {"reason", "prefix_length_above"}, {"message", "prefix length 33 is above 32"}}}));
 }
 
 } // namespace

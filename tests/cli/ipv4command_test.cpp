@@ -103,18 +103,20 @@ TEST_P(IPv4Invalid, IsReportedWithStatusOne)
     const CliRun run = RunCli(arguments);
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err.rfind("kavlo-cli: < invalid input >: ", 0), 0u) << run.err;
-
     arguments.insert(arguments.begin(), "--json");
     const ordered_json answer = OnlyJsonLine(RunCli(arguments));
     EXPECT_EQ(answer["error"], "kvlang.rs_invalid_input");
-    EXPECT_EQ(answer["message"], "< invalid input >");
+    EXPECT_FALSE(answer["reason"].get<std::string>().empty());
+    // The sentence of standard error is the JSON message.
+    const std::string message = answer["message"];
+    EXPECT_EQ(run.err.rfind("kavlo-cli: ", 0), 0u) << run.err;
+    EXPECT_TRUE(run.err.ends_with(message + "\n")) << run.err;
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, IPv4Invalid,
     testing::Values(std::vector<std::string>{"1.2.3.4/33"}, std::vector<std::string>{"1.2.3.4/-1"},
         // A mask that is not contiguous is refused, not read bit by bit.
-        std::vector<std::string>{"1.2.3.4/255.0.255.0"}, std::vector<std::string>{"10.0.0.1", "0.255.255.255"},
+        std::vector<std::string>{"1.2.3.4/255.0.255.0"}, std::vector<std::string>{"10.0.0.1", "255.0.255.0"},
         std::vector<std::string>{"256.1.1.1"}, std::vector<std::string>{"1.2.3"}, std::vector<std::string>{"1.2.3.4/"},
         std::vector<std::string>{"2001:db8::1"}, std::vector<std::string>{""}));
 

@@ -27,13 +27,15 @@ CASES = {
         (["1.2.3.4/33"], None),
     ],
     "subnets": [(["10.0.0.0", "10.0.0.255"], None), (["10.0.0.0", "10.0.0.255", "--prefix", "27"], None),
-                (["10.0.0.9", "10.0.0.1"], None)],
-    "ipv6": [(["2001:db8::1/48", "::/0", "::ffff:192.0.2.1/126", "fe80::1/64", "2001:db8:::1"], None)],
+                (["10.0.0.9", "10.0.0.1"], None), (["10.0.0.1", "::1"], None)],
+    "ipv6": [(["2001:db8::1/48", "::/0", "::ffff:192.0.2.1/126", "fe80::1/64", "fe80::1%eth0/64", "2001:db8:::1"], None)],
     "forms": [(["192.0.2.45", "--server", "65.54.227.120", "--port", "40000"], None), (["192.0.2.1", "1.2.3.4/24"], None), (["0.0.0.1"], None)],
     "decode": [(["::ffff:c000:201", "2001:0:4136:e378:8000:63bf:3fff:fdd2", "fe80::21a:2bff:fe3c:4d5e",
                  "fe80::5efe:c000:201", "64:ff9b::c000:201", "2001:db8::1", "2001:db8::/32"], None)],
     "split": [(["10.0.0.0/24", "26"], None), (["2001:db8::/32", "34"], None), (["10.0.0.0/24", "23"], None)],
-    "deaggregate": [(["10.0.0.1", "10.0.0.10"], None), (["::", "::1"], None), (["10.0.0.10", "10.0.0.1"], None)],
+    "deaggregate": [(["10.0.0.1", "10.0.0.10"], None), (["::", "::1"], None), (["10.0.0.10-10.0.0.1"], None),
+                    (["10.0.0.1", "::1"], None)],
+    "check": [(["10.0.0.1", "1.2.3.4/33", "fe80::1%eth0", "10.0.0.1", "0.0.0.255", "1::2::3"], None)],
     "aggregate": [(["-"], "10.0.0.0/25\n10.0.0.128/25\nnot a prefix\n2001:db8::/33\n2001:db8:8000::/33\n"),
                   (["--min-length", "25", "--max-length", "32", "10.0.0.0/24", "2001:db8::/129"], None)],
     "reverse": [(["192.168.4.0/22", "2001:db8::/31", "0.0.0.0/0", "1.2.3.4/40", "192.168.1.128/25", "10.0.0.1"], None),
@@ -91,7 +93,8 @@ def main():
         validator = jsonschema.Draft202012Validator(schema)
         lines = [line for arguments, stdin in runs for line in answers(cli, command, arguments, stdin)]
         has_error = command in NO_INVALID_INPUT or any("error" in line for line in lines)
-        if not has_error or all("error" in line for line in lines):
+        # check answers only what is not valid.
+        if not has_error or (command != "check" and all("error" in line for line in lines)):
             sys.exit(f"{command}: the cases give no answer or no error object")
         for line in lines:
             for error in validator.iter_errors(line):
@@ -100,11 +103,13 @@ def main():
         # --field takes exactly the schema's keys: a wrong key lists them.
         fields = subprocess.run([cli, "--field", "no_such_key", command], capture_output=True, text=True, check=False)
         listed = fields.stderr.split("its keys: ", 1)[-1].split("\n", 1)[0].split()
-        keys = {key for branch in schema["oneOf"] for key in branch["properties"]} - {"error", "message"}
-        if fields.returncode != 2 or set(listed) != keys:
+        keys = {key for branch in schema["oneOf"] for key in branch["properties"]} - {"error", "reason", "message"}
+        if command != "check" and (fields.returncode != 2 or set(listed) != keys):
             failures += 1
             print(f"{command}: --field lists {sorted(listed)}, the schema has {sorted(keys)}")
-        answer = next(line for line in lines if "error" not in line)
+        answer = next((line for line in lines if "error" not in line), None)
+        if answer is None:
+            continue
         unknown = dict(answer, unknown_key=1)
         lacking = copy.deepcopy(answer)
         lacking.pop(next(key for key in answer if key != "input"))

@@ -124,7 +124,9 @@ TEST(LinkCommands, InvalidInputIsExitOneAndUsageErrorsTwo)
         const CliRun run = RunCli(c.arguments);
         EXPECT_EQ(run.status, c.status) << line << run.err;
         if (c.status == 1) {
-            EXPECT_NE(run.err.find("< invalid input >"), std::string::npos) << line << run.err;
+            // The input, then the sentence that says what is wrong with it.
+            EXPECT_EQ(run.err.rfind("kavlo-cli: ", 0), 0u) << line << run.err;
+            EXPECT_NE(run.err.find(": ", 11), std::string::npos) << line << run.err;
         }
     }
 }

@@ -163,17 +163,16 @@ TEST_P(PlanRefusals, NameTheInputAndWhy)
 }
 
 INSTANTIATE_TEST_SUITE_P(WrongInputs, PlanRefusals,
-    testing::Values(PlanRefusal{{"10.0.0.0/33", "a=1"}, std::nullopt, "kavlo-cli: < invalid input >: 10.0.0.0/33\n"},
-        PlanRefusal{{"10.0.0.0/24", "a=1", "b"}, std::nullopt,
-            "kavlo-cli: < invalid input >: b\nkavlo-cli: Not a need: give NAME=SIZE\n"},
-        PlanRefusal{{"10.0.0.0/24", "a=1", "b=0"}, std::nullopt,
-            "kavlo-cli: < invalid input >: b=0\nkavlo-cli: A size is a whole number above 0, or /nn\n"},
-        PlanRefusal{{"10.0.0.0/24", "=4"}, std::nullopt,
-            "kavlo-cli: < invalid input >: =4\nkavlo-cli: Every need takes a name\n"},
-        PlanRefusal{{"10.0.0.0/24", "a=9999999999"}, std::nullopt,
-            "kavlo-cli: < invalid input >: a=9999999999\nkavlo-cli: More than any block holds\n"},
+    testing::Values(
+        PlanRefusal{{"10.0.0.0/33", "a=1"}, std::nullopt, "kavlo-cli: 10.0.0.0/33: prefix length 33 is above 32\n"},
+        PlanRefusal{{"10.0.0.0/24", "a=1", "b"}, std::nullopt, "kavlo-cli: b: Not a need: give NAME=SIZE\n"},
+        PlanRefusal{
+            {"10.0.0.0/24", "a=1", "b=0"}, std::nullopt, "kavlo-cli: b=0: A size is a whole number above 0, or /nn\n"},
+        PlanRefusal{{"10.0.0.0/24", "=4"}, std::nullopt, "kavlo-cli: =4: Every need takes a name\n"},
+        PlanRefusal{
+            {"10.0.0.0/24", "a=9999999999"}, std::nullopt, "kavlo-cli: a=9999999999: More than any block holds\n"},
         PlanRefusal{{"10.0.0.0/24", "-"}, "a,1\n# fine\nno size here\n",
-            "kavlo-cli: < invalid input >: no size here\nkavlo-cli: Not a need: a line holds name,size\n"}));
+            "kavlo-cli: no size here: Not a need: a line holds name,size\n"}));
 
 TEST(PlanCommandFile, ReadsNeedsFromAFile)
 {

@@ -1,5 +1,6 @@
 // The program's texts through the window's catalogues.
 #include "cli/output/captions.h"
+#include "core/analysis/inputreasons.h"
 #include "core/analysis/qualityanalysis.h"
 #include "core/i18n/pocatalogue.h"
 #include "tests/cli/clirun.h"
@@ -20,13 +21,17 @@ TEST(CliTranslation, GermanCatalogueCarriesEveryOwnLabel)
     std::map<std::string, std::string> originals;
     for (const kavlo::TPoEntry& entry : *entries)
         originals.emplace(entry.context, entry.original);
+    const auto expectCarried = [&originals](const kavlo::Message& message) {
+        const auto found = originals.find(std::string(message.id));
+        ASSERT_NE(found, originals.end()) << message.id;
+        EXPECT_EQ(found->second, message.defaultText) << message.id;
+    };
     using Messages = std::span<const kavlo::Message>;
     for (const Messages messages : {Messages(kavlo::cli::captions::kOwnMessages), Messages(kavlo::quality::kAll)})
-        for (const kavlo::Message& message : messages) {
-            const auto found = originals.find(std::string(message.id));
-            ASSERT_NE(found, originals.end()) << message.id;
-            EXPECT_EQ(found->second, message.defaultText) << message.id;
-        }
+        for (const kavlo::Message& message : messages)
+            expectCarried(message);
+    for (const kavlo::TReasonEntry& entry : kavlo::InputReasons())
+        expectCarried(entry.sentence);
 }
 
 TEST(CliTranslation, LangOptionAndVariableChooseTheTexts)
@@ -39,7 +44,7 @@ TEST(CliTranslation, LangOptionAndVariableChooseTheTexts)
     EXPECT_EQ(option.out.find('&'), std::string::npos) << option.out;
 
     const CliRun variable = RunCli({"--json", "ipv4", "300.1.1.1"}, std::nullopt, "de_DE.UTF-8");
-    EXPECT_NE(variable.out.find("\"message\":\"< ungültig >\""), std::string::npos) << variable.out;
+    EXPECT_NE(variable.out.find("\"message\":\"Oktett 1 ist 300, größer als 255\""), std::string::npos) << variable.out;
     // Keys and identifiers are never translated.
     EXPECT_NE(variable.out.find("\"error\":\"kvlang.rs_invalid_input\""), std::string::npos);
 
@@ -62,14 +67,14 @@ TEST(CliTranslation, CatalogueTextReachesTheTerminalMadeSafe)
         testfiles::CatalogueHeader()
             + testfiles::CatalogueEntry(kavlo::cli::captions::kIPAddress.id, "IP address", "IP\\033[2J\\033[HAdresse")
             + "\n"
-            + testfiles::CatalogueEntry(
-                "kvlang.rs_invalid_input", "< invalid input >", "\\033]0;title\\a< ung\\x7fltig >\\nkavlo-cli: fake")));
+            + testfiles::CatalogueEntry("kvinput.octet_above_255", "octet %1 is %2, above 255",
+                "\\033]0;title\\aOktett %1 ist %2\\x7f\\nkavlo-cli: fake")));
 
     const CliRun answer = RunCliCopy(program, {"--lang", "de", "ipv4", "10.0.0.1/24"});
     EXPECT_NE(answer.out.find("IP?[2J?[HAdresse:"), std::string::npos) << answer.out;
     const CliRun refused = RunCliCopy(program, {"--lang", "de", "ipv4", "300.1.1.1"});
     EXPECT_EQ(refused.status, 1);
-    EXPECT_EQ(refused.err, "kavlo-cli: ?]0;title?< ung?ltig >?kavlo-cli: fake: 300.1.1.1\n");
+    EXPECT_EQ(refused.err, "kavlo-cli: 300.1.1.1: ?]0;title?Oktett 1 ist 300??kavlo-cli: fake\n");
     // The message in a row of values, as a level shows an impossible unit.
     const CliRun level = RunCliCopy(program, {"--lang", "de", "level", "1e308", "dBmV"});
     for (const CliRun* run : {&answer, &refused, &level})

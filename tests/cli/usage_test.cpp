@@ -10,8 +10,8 @@ TEST(Usage, HelpForTheProgramAndEveryCommand)
     const CliRun program = RunCli({"--help"});
     EXPECT_EQ(program.status, 0);
     for (const char* command :
-        {"ipv4", "subnets", "ipv6", "forms", "decode", "split", "deaggregate", "aggregate", "reverse", "hosts", "eui64",
-            "random", "level", "bandwidth", "cable", "noise", "cascade", "load", "quality", "plan"}) {
+        {"ipv4", "subnets", "ipv6", "forms", "decode", "split", "deaggregate", "aggregate", "reverse", "check", "hosts",
+            "eui64", "random", "level", "bandwidth", "cable", "noise", "cascade", "load", "quality", "plan"}) {
         EXPECT_NE(program.out.find(std::string("  ") + command + " "), std::string::npos) << command;
         const CliRun help = RunCli({command, "--help"});
         EXPECT_EQ(help.status, 0) << command;
@@ -52,7 +52,6 @@ INSTANTIATE_TEST_SUITE_P(Mistakes, UsageErrors,
     testing::Values(UsageError{{"ipv44", "1.2.3.4"}, "kavlo-cli: 'ipv44' is not a command"},
         UsageError{{"--json", "lvl", "0", "dBm"}, "'lvl' is not a command"}, UsageError{{}, "A subcommand is required"},
         UsageError{{"ipv4", "--notation", "octal", "1.2.3.4"}, "--notation"},
-        UsageError{{"ipv4", "1.2.3.4", "255.0.0.0", "extra"}, "at most one mask"},
         UsageError{{"ipv4", "--frobnicate", "1.2.3.4"}, "--frobnicate"}, UsageError{{"split", "10.0.0.0/8"}, "length"},
         // A command's option before the command: named, not its value taken for the command.
         UsageError{{"--notation", "hex", "ipv4", "0.0.0.0/0"},

@@ -68,7 +68,7 @@ TEST(WriteErrors, AnAnswerOnStandardErrorAloneNeedsNoOutput)
     for (const CliOutput output : {CliOutput::FullDisk, CliOutput::Closed}) {
         const CliRun run = RunCliInto(output, {"ipv4", "300.1.1.1"});
         EXPECT_EQ(run.status, 1);
-        EXPECT_EQ(run.err, "kavlo-cli: < invalid input >: 300.1.1.1\n");
+        EXPECT_EQ(run.err, "kavlo-cli: 300.1.1.1: octet 1 is 300, above 255\n");
     }
 }
 

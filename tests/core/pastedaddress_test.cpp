@@ -36,6 +36,11 @@ TEST(PastedAddress, IPv4WithMask)
         {"10.0.0.1 255.255.0.0", "10.0.0.1", "255.255.0.0", TMaskForm::Dotted},
         {"10.0.0.1\t255.255.0.0", "10.0.0.1", "255.255.0.0", TMaskForm::Dotted},
         {"10.0.0.1   255.0.0.0", "10.0.0.1", "255.0.0.0", TMaskForm::Dotted},
+        // Wildcards, as routers' access lists print them, give their masks.
+        {"10.0.0.1 0.0.255.255", "10.0.0.1", "255.255.0.0", TMaskForm::Dotted},
+        {"10.0.0.1/0.0.0.255", "10.0.0.1", "255.255.255.0", TMaskForm::Dotted},
+        {"10.0.0.1/0.0.0.0", "10.0.0.1", "0.0.0.0", TMaskForm::Dotted},
+        {"10.0.0.1 0.255.0.255", std::nullopt, "", {}},
         {"10.0.0.1/33", std::nullopt, "", {}},
         {"10.0.0.1/-1", std::nullopt, "", {}},
         {"10.0.0.1/$18", std::nullopt, "", {}},

@@ -35,11 +35,66 @@ TEST(PrefixReader, AcceptedTexts)
         {"::/0", "::/0"},
         {"::ffff:192.0.2.1/96", "::ffff:c000:201/96"},
         {"1:2:3:4::5:6:7:8/128", "1:2:3:4:5:6:7:8/128"},
+        // Wildcards, read as Python's ipaddress reads a host mask; the two
+        // masks that are both stay masks.
+        {"10.0.0.1 0.0.255.255", "10.0.0.1/16"},
+        {"10.0.0.1/0.0.0.255", "10.0.0.1/24"},
+        {"10.0.0.1 0.255.255.255", "10.0.0.1/8"},
+        {"10.0.0.1/127.255.255.255", "10.0.0.1/1"},
+        // Zone indexes, kept beside the address.
+        {"fe80::1%eth0", "fe80::1/128"},
+        {"fe80::1%eth0/64", "fe80::1/64"},
+        {"fe80::%1/10", "fe80::/10"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(Written(kavlo::ReadIPPrefix(c.text)), c.written);
     }
+    EXPECT_EQ(kavlo::ReadIPPrefix("fe80::1%eth0/64").zone, "eth0");
+    EXPECT_EQ(kavlo::ReadIPPrefix("fe80::1/64").zone, "");
+}
+
+TEST(PrefixReader, ReasonsNameTheWrongPart)
+{
+    using R = kavlo::TInputReason;
+    const struct {
+        const char* text;
+        R reason;
+        const char* first;
+        const char* second;
+    } cases[] = {
+        {"", R::Empty, "", ""},
+        {"foo", R::NotAnAddress, "foo", ""},
+        {"1.2.3", R::OctetCount, "1.2.3", "3"},
+        {"1.2.3.4.5/8", R::OctetCount, "1.2.3.4.5", "5"},
+        {"1.2.x.4", R::OctetNotNumber, "3", "x"},
+        {"+1.0.0.1", R::OctetNotNumber, "1", "+1"},
+        {"192.168.1.300", R::OctetAbove255, "4", "300"},
+        {"1.2.3.99999999999", R::OctetAbove255, "4", "99999999999"},
+        {"1.2.3.4/33", R::PrefixLengthAbove, "33", "32"},
+        {"1.2.3.4/99999999999", R::PrefixLengthAbove, "99999999999", "32"},
+        {"1.2.3.4/x", R::PrefixLengthNotNumber, "x", "32"},
+        {"1.2.3.4/255.0.255.0", R::MaskNotContiguous, "255.0.255.0", ""},
+        {"1.2.3.4 0.255.0.255", R::MaskNotContiguous, "0.255.0.255", ""},
+        {"1.2.3.4/255.255.0", R::MaskNotAddress, "255.255.0", ""},
+        {"2001:db8::/129", R::PrefixLengthAbove, "129", "128"},
+        {"1::2::3", R::IPv6DoubleColonTwice, "1::2::3", ""},
+        {"2001:db8::12345", R::IPv6GroupTooLong, "12345", ""},
+        {"::ffff:1.2.3.300", R::OctetAbove255, "4", "300"},
+        {"2001:db8:::1", R::NotIPv6Address, "2001:db8:::1", ""},
+        {"fe80::1%", R::ZoneEmpty, "fe80::1%", ""},
+        {"fe80::1%a%b/64", R::ZoneEmpty, "fe80::1%a%b", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto read = kavlo::ReadIPPrefix(c.text);
+        EXPECT_EQ(read.detail.reason, c.reason);
+        EXPECT_EQ(read.detail.first, c.first);
+        if (*c.second) {
+            EXPECT_EQ(read.detail.second, c.second);
+        }
+    }
+    EXPECT_EQ(kavlo::IPv4AddressError("2001:db8::1").reason, R::IPv6NotAllowed);
 }
 
 TEST(PrefixReader, ErrorsSayWhichPartIsWrong)
@@ -61,8 +116,8 @@ TEST(PrefixReader, ErrorsSayWhichPartIsWrong)
         {"1.2.3.4/255.255.0", TPrefixError::BadPrefixLength},
         {"1.2.3.4 junk", TPrefixError::BadPrefixLength},
         {"1.2.3.4/255.0.255.0", TPrefixError::NonContiguousMask},
-        {"1.2.3.4 0.255.255.255", TPrefixError::NonContiguousMask},
-        {"fe80::1%eth0/64", TPrefixError::NotAnAddress},
+        {"1.2.3.4 0.255.0.255", TPrefixError::NonContiguousMask},
+        {"fe80::1%/64", TPrefixError::NotAnAddress},
         {"1::2::3/64", TPrefixError::NotAnAddress},
         {"2001:db8::/129", TPrefixError::BadPrefixLength},
         {"2001:db8::/", TPrefixError::BadPrefixLength},

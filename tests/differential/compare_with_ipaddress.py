@@ -19,9 +19,7 @@ import time
 
 # Inputs where the difference is a choice, not a fault.
 CONVENTIONS = {
-    "host-mask": "a wildcard mask after the address: ipaddress reads it as a host mask, Kavlo only reads masks",
     "single-address-split": "a /32 or /128 split to another length: ipaddress gives the network back, Kavlo refuses",
-    "zone-index": "an IPv6 zone index (%eth0): ipaddress accepts it, the core's IPv6 reader does not",
 }
 
 V4_LAST = (1 << 32) - 1
@@ -89,12 +87,12 @@ def ipv4_case(rng):
         length = rng.randint(33, 99)
         ours = f"{address}/{length}"
         theirs = ours
-    elif roll < 0.08:
-        # Any 32 bits, or a wildcard mask, which ipaddress reads as a host mask.
-        mask = v4_text(rng.getrandbits(32) if rng.random() < 0.5 else ~int(ipaddress.IPv4Address(mask)) & V4_LAST)
-        ours = f"{address}/{mask}"
-        theirs = ours
-        convention = "host-mask"  # only when ipaddress accepts it, see below
+    elif roll < 0.12:
+        # Any 32 bits, or a wildcard mask, which both read as a host mask,
+        # after a "/" or a blank.
+        mask = v4_text(rng.getrandbits(32) if rng.random() < 0.3 else ~int(ipaddress.IPv4Address(mask)) & V4_LAST)
+        ours = f"{address}/{mask}" if rng.random() < 0.5 else f"{address} {mask}"
+        theirs = f"{address}/{mask}"
     elif roll < 0.4:
         ours = f"{address}/{mask}"
         theirs = ours
@@ -119,10 +117,7 @@ def ipv4_case(rng):
             f"{network.network_address} {network.broadcast_address} {network.num_addresses} {count} {first} {last}"
         )
 
-    expected = answer_or_error(compute)
-    if convention and expected == "error":
-        convention = None
-    return f"ipv4 {ours}", expected, convention
+    return f"ipv4 {ours}", answer_or_error(compute), convention
 
 
 def ipv6_case(rng):
@@ -134,19 +129,23 @@ def ipv6_case(rng):
     if roll < 0.02:
         text = f"{ipaddress.IPv6Address(value)}/{rng.randint(129, 300)}"
     elif roll < 0.03:
-        text = f"{ipaddress.IPv6Address(value)}%eth0/{length}"
-        convention = "zone-index"
+        zone = rng.choice(("eth0", "1", "en0.100", "Wi-Fi"))
+        text = f"{ipaddress.IPv6Address(value)}%{zone}/{length}"
     elif roll < 0.04:
         text = rng.choice(("1::2::3", "1:2:3:4:5:6:7:8:9", "12345::1", ":::", "::g")) + f"/{length}"
 
     def compute():
         # A generated text is read from its value; ipaddress parses only the odd ones.
         interface = ipaddress.IPv6Interface(text if roll < 0.04 else (value, length))
+        zone = ipaddress.IPv6Address(text.split("/")[0]).scope_id if "%" in text else None
         network = interface.network
-        return (
-            f"{interface.ip} {network.network_address} {network.broadcast_address} "
-            f"{network.network_address.exploded} {network.num_addresses}"
+        # Without the zone: ipaddress's exploded cannot take it.
+        start = ipaddress.IPv6Address(int(network.network_address))
+        answer = (
+            f"{ipaddress.IPv6Address(int(interface.ip))} {start} "
+            f"{ipaddress.IPv6Address(int(network.broadcast_address))} {start.exploded} {network.num_addresses}"
         )
+        return answer + (f" %{zone}" if zone else "")
 
     return f"ipv6 {text}", answer_or_error(compute), convention
 
@@ -157,8 +156,8 @@ def range_ends(rng, bits):
     span_bits = rng.randint(0, bits if bits == 32 or rng.random() < 0.25 else 48)
     span = rng.getrandbits(span_bits)
     last = min(first + span, (1 << bits) - 1)
-    if rng.random() < 0.03:
-        first, last = last + 1 if last < (1 << bits) - 1 else last, first  # reversed, mostly
+    if rng.random() < 0.3:
+        first, last = last, first  # high to low
     return first, last
 
 
@@ -176,9 +175,12 @@ def deaggregate_case(rng):
     make = ipaddress.IPv4Address if bits == 32 else ipaddress.IPv6Address
 
     def compute():
-        return " ".join(block_text(n) for n in ipaddress.summarize_address_range(make(first), make(last)))
+        low, high = sorted((first, last))
+        return " ".join(block_text(n) for n in ipaddress.summarize_address_range(make(low), make(high)))
 
-    return f"deaggregate {make(first)} {make(last)}", answer_or_error(compute), None
+    # Either order, in each of the forms a range is typed in.
+    text = rng.choice(("{} {}", "{}-{}", "{} - {}", "{} -{}"))
+    return f"deaggregate {text.format(make(first), make(last))}", answer_or_error(compute), None
 
 
 def prefixes_near(rng, bits, count):

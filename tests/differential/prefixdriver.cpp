@@ -2,8 +2,9 @@
 // of answer per line of question, for the comparison with Python's ipaddress:
 //
 //   ipv4 TEXT           network broadcast addresses hosts first-host last-host
-//   ipv6 TEXT           address network last exploded-network addresses
-//   deaggregate A B     the blocks from A to B (IPv6 ones as hex/length)
+//   ipv6 TEXT           address network last exploded-network addresses [%zone]
+//   deaggregate RANGE   the blocks from A to B, "A B", "A-B" or "A - B" in
+//                       either order (IPv6 ones as hex/length)
 //   aggregate P...      the aggregated prefixes, IPv4 first
 //   split PREFIX LEN    the subnets (IPv6 ones as hex/length)
 //   reverse ADDRESS     the reverse-DNS name
@@ -21,6 +22,7 @@
 #include "core/net/ipv6decode.h"
 #include "core/net/prefixreader.h"
 #include "core/net/prefixtext.h"
+#include "core/net/rangereader.h"
 #include "core/net/reversezones.h"
 #include "core/net/split.h"
 
@@ -119,23 +121,25 @@ bool AnswerIPv6(std::string& out, std::string_view text)
     out += IPv6ToExplodedText(FirstAddress(prefix)).View();
     out += ' ';
     out += IPv6AddressCountText(prefix.length).View();
+    if (!read.zone.empty())
+        out += " %" + read.zone;
     return true;
 }
 
 bool AnswerDeaggregate(std::string& out, std::string_view rest)
 {
-    const auto first = ReadIPPrefix(NextWord(rest));
-    const auto last = ReadIPPrefix(NextWord(rest));
-    if (!first || !last || first.value.index() != last.value.index())
+    const TRangeRead range = ReadIPRange(rest);
+    if (!range)
         return false;
-    if (const auto* v4 = std::get_if<TIPv4Prefix>(&first.value)) {
-        auto blocks = Deaggregate(v4->address, std::get<TIPv4Prefix>(last.value).address);
+    if (const auto* v4 = std::get_if<TIPv4Range>(&range.value)) {
+        auto blocks = Deaggregate(v4->first, v4->last);
         if (!blocks)
             return false;
         PutAll(out, *blocks);
         return true;
     }
-    auto blocks = Deaggregate(std::get<TIPv6Prefix>(first.value).address, std::get<TIPv6Prefix>(last.value).address);
+    const auto& v6 = std::get<TIPv6Range>(range.value);
+    auto blocks = Deaggregate(v6.first, v6.last);
     if (!blocks)
         return false;
     PutAll(out, *blocks);

@@ -280,14 +280,34 @@ TEST_F(IPv4AnalyzerTest, SlashOrBlankAfterACompleteAddressMovesToThePrefix)
     EXPECT_EQ(Edit("edIP")->text(), "10/.0.0.1");
 }
 
+// A red input says why as its tooltip and to a screen reader, in the
+// sentence kavlo-cli writes; a valid one says nothing.
+void ExpectReason(QLineEdit* edit, const QString& reason)
+{
+    EXPECT_EQ(edit->toolTip(), reason);
+    EXPECT_EQ(edit->accessibleDescription(), reason);
+}
+
 TEST_F(IPv4AnalyzerTest, InvalidPrefixLengthResetsTheMask)
 {
-    for (const char* prefix : {"33", "-1", "", "24 ", "2a"}) {
+    const struct {
+        const char* prefix;
+        const char* reason;
+    } cases[] = {
+        {"33", "prefix length 33 is above 32"},
+        {"-1", "\"-1\" is not a prefix length"},
+        {"", "the input is empty"},
+        {"24 ", "\"24 \" is not a prefix length"},
+        {"2a", "\"2a\" is not a prefix length"},
+    };
+    for (const auto& [prefix, reason] : cases) {
         SCOPED_TRACE(std::string("prefix \"") + prefix + "\"");
         Type("edIP", "192.168.1.1");
         Type("edCIDR", "16");
+        ExpectReason(Edit("edCIDR"), "");
         Type("edCIDR", prefix);
         EXPECT_EQ(Colour("edCIDR"), kRed);
+        ExpectReason(Edit("edCIDR"), reason);
         EXPECT_EQ(Edit("edMask")->text(), "0.0.0.0");
         EXPECT_EQ(Colour("edMask"), kBlack);
         ExpectInvalidOutputs();
@@ -296,11 +316,22 @@ TEST_F(IPv4AnalyzerTest, InvalidPrefixLengthResetsTheMask)
 
 TEST_F(IPv4AnalyzerTest, MaskThatIsNoMaskResetsThePrefixLength)
 {
-    for (const char* mask : {"255.0.255.0", "0.255.255.255", "255.255.255", "255.255.256.0"}) {
+    // Typed, a wildcard is no mask: only a paste reads it as one.
+    const struct {
+        const char* mask;
+        const char* reason;
+    } cases[] = {
+        {"255.0.255.0", "255.0.255.0 is not a contiguous mask"},
+        {"0.255.255.255", "0.255.255.255 is not a contiguous mask"},
+        {"255.255.255", "255.255.255 has 3 octets, not 4"},
+        {"255.255.256.0", "octet 3 is 256, above 255"},
+    };
+    for (const auto& [mask, reason] : cases) {
         SCOPED_TRACE(mask);
         Type("edCIDR", "8");
         Type("edMask", mask);
         EXPECT_EQ(Colour("edMask"), kRed);
+        ExpectReason(Edit("edMask"), reason);
         EXPECT_EQ(Edit("edCIDR")->text(), "0");
         EXPECT_EQ(Colour("edCIDR"), kBlack);
         ExpectInvalidOutputs();
@@ -315,8 +346,11 @@ TEST_F(IPv4AnalyzerTest, MaskTypedKeyByKeyIsInvalidUntilComplete)
     EXPECT_EQ(Edit("edCIDR")->text(), "0");
     ExpectInvalidOutputs();
 
+    ExpectReason(Edit("edMask"), "octet 4 is \"\", not a number");
+
     QTest::keyClicks(Edit("edMask"), "0");
     EXPECT_EQ(Colour("edMask"), kBlack);
+    ExpectReason(Edit("edMask"), "");
     EXPECT_EQ(Edit("edCIDR")->text(), "24");
     EXPECT_EQ(Edit("edONetwork")->text(), "172.20.1.0");
     EXPECT_EQ(ResultLine(), "Private address / Class: B");
@@ -325,10 +359,20 @@ TEST_F(IPv4AnalyzerTest, MaskTypedKeyByKeyIsInvalidUntilComplete)
 TEST_F(IPv4AnalyzerTest, InvalidAddressLeavesMaskAndPrefixAlone)
 {
     Type("edCIDR", "24");
-    for (const char* address : {"1.2.3", "1.2.3.4.", "256.1.1.1", "1.2.3.\xEF\xBC\x94"}) {
+    const struct {
+        const char* address;
+        const char* reason;
+    } cases[] = {
+        {"1.2.3", "1.2.3 has 3 octets, not 4"},
+        {"1.2.3.4.", "1.2.3.4. has 5 octets, not 4"},
+        {"256.1.1.1", "octet 1 is 256, above 255"},
+        {"1.2.3.\xEF\xBC\x94", "octet 4 is \"\xEF\xBC\x94\", not a number"},
+    };
+    for (const auto& [address, reason] : cases) {
         SCOPED_TRACE(address);
         Type("edIP", QString::fromUtf8(address));
         EXPECT_EQ(Colour("edIP"), kRed);
+        ExpectReason(Edit("edIP"), QString::fromUtf8(reason));
         EXPECT_EQ(Edit("edMask")->text(), "255.255.255.0");
         EXPECT_EQ(Edit("edCIDR")->text(), "24");
         ExpectInvalidOutputs();

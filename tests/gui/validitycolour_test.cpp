@@ -120,3 +120,20 @@ TEST(InvalidTextColour, KeepsPureRedWhereItReadsAndReachesTheRatioOnAnyGrey)
 }
 
 } // namespace
+
+// The reason replaces an input's own tooltip only while it is refused.
+TEST(ValidityReason, ShownWhileInvalidThenTheOwnTooltipAgain)
+{
+    QLineEdit edit;
+    edit.setToolTip("Own tip");
+    edit.setAccessibleDescription("Own description");
+    SetValidityColour(&edit, kavlo::InputError(kavlo::TInputReason::PrefixLengthAbove, "33", "32"));
+    EXPECT_EQ(edit.toolTip(), "prefix length 33 is above 32");
+    EXPECT_EQ(edit.accessibleDescription(), "prefix length 33 is above 32");
+    // Refused again for another reason: the own texts are still the ones kept.
+    SetValidityColour(&edit, false);
+    EXPECT_EQ(edit.toolTip(), "the values do not make a valid question");
+    SetValidityColour(&edit, true);
+    EXPECT_EQ(edit.toolTip(), "Own tip");
+    EXPECT_EQ(edit.accessibleDescription(), "Own description");
+}
