@@ -141,7 +141,6 @@ void TfkvMain::FormCreate(TPageBuild build)
     // The page in front is part of the size the window takes, and so is the
     // widest: the quality sheet's plot and table beside its fields.
     FPages->Page(ui->tsIPv4Analyze);
-    FPages->Page(ui->tsCATVQuality);
     if (build == TPageBuild::WithWindow)
         FPages->BuildAll();
 }

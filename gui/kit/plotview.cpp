@@ -547,7 +547,7 @@ QSize TPlotView::sizeHint() const
     // around it: the legend's width depends on the language, so it is
     // measured rather than guessed. The layout settles in a pass or two.
     const QFontMetrics metrics(font());
-    const QSize area(metrics.averageCharWidth() * 40, metrics.height() * 11);
+    const QSize area(metrics.averageCharWidth() * 34, metrics.height() * 11);
     QSize size = area;
     for (int pass = 0; pass < 3; ++pass) {
         const QRect plot = Layout(size).plot;

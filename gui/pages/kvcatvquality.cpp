@@ -168,8 +168,6 @@ TfkvCATVQuality::TfkvCATVQuality(QWidget* parent)
             row->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
     }
     FitColumns(table, numbers.Write(-88.888888));
-    connect(ui->btCopyPicture, &QPushButton::clicked, this,
-        [this] { Guarded(ui->btCopyPicture, [&] { ui->wgOBerPlot->CopyPicture(); }); });
     connect(ui->btSavePicture, &QPushButton::clicked, this,
         [this] { Guarded(ui->btSavePicture, [&] { ui->wgOBerPlot->AskToSavePicture(); }); });
 
