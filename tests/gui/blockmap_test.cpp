@@ -40,20 +40,9 @@ std::vector<TBlockMapSegment> CheckPlan()
     return segments;
 }
 
-struct TLook {
-    const char* name;
-    QPalette palette;
-    int points;
-};
-
 TEST(BlockMap, ReadsInLightAndDarkPalettesAtNineAndTwelvePoints)
 {
-    const TLook looks[] = {
-        {"light-9pt", LightPalette(), 9},
-        {"light-12pt", LightPalette(), 12},
-        {"dark-9pt", DarkPalette(), 9},
-        {"dark-12pt", DarkPalette(), 12},
-    };
+    const std::vector<TLook> looks = LightAndDarkLooks();
     const QString folder = QStringLiteral(KAVLO_BINARY_DIR "/screenshots");
     ASSERT_TRUE(QDir().mkpath(folder));
     for (const TLook& look : looks) {

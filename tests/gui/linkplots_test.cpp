@@ -5,6 +5,7 @@
 #include "gui/pages/kvcatvcable.h"
 #include "gui/pages/kvcatvnoise.h"
 #include "tests/gui/palettes.h"
+#include "tests/gui/pixels.h"
 #include "tests/gui/typing.h"
 
 #include <QDir>
@@ -18,23 +19,6 @@
 #include <memory>
 
 namespace {
-
-double Distance(const QColor& a, const QColor& b)
-{
-    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
-}
-
-// Whether a pixel near `at` is closer to `colour` than to the background.
-bool DrawnNear(const QImage& shot, QPointF at, const QColor& colour, const QColor& background)
-{
-    for (int dx = -2; dx <= 2; ++dx)
-        for (int dy = -2; dy <= 2; ++dy) {
-            const QColor pixel = shot.pixelColor(int(at.x()) + dx, int(at.y()) + dy);
-            if (Distance(pixel, colour) < Distance(pixel, background) / 2)
-                return true;
-        }
-    return false;
-}
 
 // A sheet filled with a plant's example, its plot, and points the plot must
 // draw: on a series (by index), or a marker in the text colour.
@@ -83,12 +67,6 @@ std::vector<TSheetCase> Sheets()
     };
 }
 
-struct TLook {
-    const char* name;
-    QPalette palette;
-    int points;
-};
-
 class LinkPlots : public testing::Test {
 protected:
     void SetUp() override { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
@@ -100,12 +78,7 @@ protected:
 
 TEST_F(LinkPlots, SheetsDrawTheirCurvesInLightAndDarkPalettesAtNineAndTwelvePoints)
 {
-    const TLook looks[] = {
-        {"light-9pt", LightPalette(), 9},
-        {"light-12pt", LightPalette(), 12},
-        {"dark-9pt", DarkPalette(), 9},
-        {"dark-12pt", DarkPalette(), 12},
-    };
+    const std::vector<TLook> looks = LightAndDarkLooks();
     const QString folder = QStringLiteral(KAVLO_BINARY_DIR "/screenshots");
     ASSERT_TRUE(QDir().mkpath(folder));
     for (const TSheetCase& sheet : Sheets()) {

@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QPalette>
 
+#include <vector>
+
 // The Fusion style's palettes, as a light and a dark desktop give them.
 inline QPalette LightPalette()
 {
@@ -18,4 +20,22 @@ inline QPalette DarkPalette()
     dark.setColor(QPalette::Highlight, QColor(0x2a, 0x82, 0xda));
     dark.setColor(QPalette::HighlightedText, Qt::white);
     return dark;
+}
+
+// A palette and a font size that the picture tests draw in.
+struct TLook {
+    const char* name;
+    QPalette palette;
+    int points;
+};
+
+// Light and dark, at the smallest and the largest desktop font tested.
+inline std::vector<TLook> LightAndDarkLooks()
+{
+    return {
+        {"light-9pt", LightPalette(), 9},
+        {"light-12pt", LightPalette(), 12},
+        {"dark-9pt", DarkPalette(), 9},
+        {"dark-12pt", DarkPalette(), 12},
+    };
 }

@@ -2,6 +2,7 @@
 
 #include "tests/gui/language.h"
 #include "tests/gui/palettes.h"
+#include "tests/gui/pixels.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -33,37 +34,9 @@ void ShowExample(TPlotView& plot)
         {{TPlotMarkerKind::point, 20, 1e-4, "Reading"}, {TPlotMarkerKind::horizontalLine, 0, 1e-6, "Target BER"}});
 }
 
-double Distance(const QColor& a, const QColor& b)
-{
-    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
-}
-
-// Whether a pixel near `at` is closer to `colour` than to the background.
-bool DrawnNear(const QImage& shot, QPointF at, const QColor& colour, const QColor& background)
-{
-    for (int dx = -2; dx <= 2; ++dx)
-        for (int dy = -2; dy <= 2; ++dy) {
-            const QColor pixel = shot.pixelColor(int(at.x()) + dx, int(at.y()) + dy);
-            if (Distance(pixel, colour) < Distance(pixel, background) / 2)
-                return true;
-        }
-    return false;
-}
-
-struct TLook {
-    const char* name;
-    QPalette palette;
-    int points;
-};
-
 TEST(PlotView, ReadsInLightAndDarkPalettesAtNineAndTwelvePoints)
 {
-    const TLook looks[] = {
-        {"light-9pt", LightPalette(), 9},
-        {"light-12pt", LightPalette(), 12},
-        {"dark-9pt", DarkPalette(), 9},
-        {"dark-12pt", DarkPalette(), 12},
-    };
+    const std::vector<TLook> looks = LightAndDarkLooks();
     const QString folder = QStringLiteral(KAVLO_BINARY_DIR "/screenshots");
     ASSERT_TRUE(QDir().mkpath(folder));
     for (const TLook& look : looks) {
@@ -106,7 +79,7 @@ TEST(PlotView, ReadsInLightAndDarkPalettesAtNineAndTwelvePoints)
         const QColor base = plot.palette().color(QPalette::Base);
         for (int index = 0; index < 2; ++index) {
             const QColor colour = plot.SeriesColour(index);
-            EXPECT_GT(Distance(colour, base), 150) << index;
+            EXPECT_GT(ColourDistance(colour, base), 150) << index;
         }
         EXPECT_TRUE(DrawnNear(shot, plot.Position(12, 1e-6), plot.SeriesColour(0), base));
         EXPECT_TRUE(DrawnNear(shot, plot.Position(40, 1e-8), plot.SeriesColour(1), base));
@@ -206,7 +179,7 @@ TEST(PlotView, WithoutALegendTheMarkersAreNamedInThePlot)
     bool named = false;
     for (int x = int(line.x()) - 40; x < int(line.x()) && !named; ++x)
         for (int y = int(line.y()) - plot.fontMetrics().height(); y < int(line.y()) - 1 && !named; ++y)
-            named = Distance(shot.pixelColor(x, y), text) < Distance(base, text) / 3;
+            named = ColourDistance(shot.pixelColor(x, y), text) < ColourDistance(base, text) / 3;
     EXPECT_TRUE(named);
 }
 
