@@ -359,7 +359,13 @@ TfkvAddressPlan::TfkvAddressPlan(TPlanFamily family, QWidget* parent)
     ui->edIParent->setText(FFamily == pfIPv6 ? QStringLiteral("2001:db8::/48") : QStringLiteral("192.168.1.0/24"));
 }
 
-TfkvAddressPlan::~TfkvAddressPlan() = default;
+TfkvAddressPlan::~TfkvAddressPlan()
+{
+    // The children go after this destructor, and the needs table empties its
+    // model as it goes: no signal of theirs may reach a page that is gone.
+    for (QObject* child : findChildren<QObject*>())
+        disconnect(child, nullptr, this, nullptr);
+}
 
 void TfkvAddressPlan::edIParentChange()
 {
