@@ -70,7 +70,7 @@ case "$command" in
     # every allocation, so only the tests that read a catalogue take it. A
     # test that reads one and is not named here fails loudly in the second
     # run: the library's leaks are reported there, never hidden.
-    reads_catalogues='Catalogue|German|Translation|/de|ptde|"de"|RoomForText\.|Mnemonics|AccessibleNames'
+    reads_catalogues='Catalogue|German|Translation|Languages|/de|ptde|"de"|RoomForText\.|Mnemonics|AccessibleNames|PlanCommandText\.'
     # The room for the text at other scales and on X11 runs the code of the
     # scale-1 run again; the normal run checks that it fits there.
     env "${sanitizers[@]}" ASAN_OPTIONS="exitcode=99:detect_leaks=1:fast_unwind_on_malloc=0" \
