@@ -29,11 +29,6 @@ std::optional<TCableLaw> LawOf(const TCableQuestion& question)
     return CableLaw(first, TCablePoint{*question.frequency2, *question.attenuation2});
 }
 
-std::optional<double> Member(const std::optional<TCableLoss>& loss, double TCableLoss::*member)
-{
-    return loss ? std::optional<double>((*loss).*member) : std::nullopt;
-}
-
 } // namespace
 
 TCableAnalysis AnalyzeCable(const TCableQuestion& question)

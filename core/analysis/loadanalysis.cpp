@@ -15,11 +15,6 @@ constexpr Message kHighestUnit{"tfkvcatvload.lbhighestunit.caption", "dBmV"};
 constexpr Message kPerChannel{"tfkvcatvload.lbperchannel.caption", "Per channel"};
 constexpr Message kPerChannelUnit{"tfkvcatvload.lbperchannelunit.caption", "dBmV"};
 
-std::optional<double> Member(const std::optional<TLoadPower>& power, double TLoadPower::*member)
-{
-    return power ? std::optional<double>((*power).*member) : std::nullopt;
-}
-
 } // namespace
 
 TLoadAnalysis AnalyzeLoad(const TLoadQuestion& question)

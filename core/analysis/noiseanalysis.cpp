@@ -16,11 +16,6 @@ constexpr Message kCarrierToNoiseUnit{"tfkvcatvnoise.lbcnunit.caption", "dB"};
 constexpr Message kCascade{"tfkvcatvnoise.lbcascade.caption", "Cascade C/N"};
 constexpr Message kCascadeUnit{"tfkvcatvnoise.lbcascadeunit.caption", "dB"};
 
-std::optional<double> Member(const std::optional<TNoiseFloor>& floor, double TNoiseFloor::*member)
-{
-    return floor ? std::optional<double>((*floor).*member) : std::nullopt;
-}
-
 } // namespace
 
 TNoiseAnalysis AnalyzeNoise(const TNoiseQuestion& question)

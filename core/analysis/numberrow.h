@@ -27,4 +27,11 @@ TResultRow NumberRow(
 TResultRow NumberRow(
     const TNumberRowName& name, const std::optional<double>& value, bool leftOut, const TNumberSeparators& separators);
 
+// One number of a result that may be missing, as a row takes it.
+template <class TResult>
+std::optional<double> Member(const std::optional<TResult>& result, double TResult::*member)
+{
+    return result ? std::optional<double>((*result).*member) : std::nullopt;
+}
+
 } // namespace kavlo
