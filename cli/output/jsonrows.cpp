@@ -4,6 +4,7 @@
 #include "core/net/prefixtext.h"
 #include "core/net/reversezones.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <variant>
@@ -71,7 +72,7 @@ char* WriteSigned(char* at, std::int64_t value)
 }
 
 // A text or a list, of any length, piece by piece.
-void WriteVariable(OutputWriter& out, const TRowValue& value)
+[[gnu::noinline]] void WriteVariable(OutputWriter& out, const TRowValue& value)
 {
     if (const auto* view = std::get_if<TStaticText>(&value)) {
         WriteJsonString(out, view->text);
@@ -110,17 +111,39 @@ const std::string_view* PlainText(const TRowValue& value)
     return view && view->plain && view->text.size() <= kFixedValueRoomBytes - 2 ? &view->text : nullptr;
 }
 
+// The key as written, or none for a key too long for its room.
+void MakeWrittenKey(TJsonRowSink::TWrittenKey& written, std::string_view key)
+{
+    written.key = key.data();
+    written.size = key.size();
+    written.text.size = 0;
+    if (key.size() + 4 > sizeof written.text.bytes)
+        return;
+    UncheckedCursor cursor(written.text.bytes);
+    cursor.Put(",\"");
+    for (const char c : key)
+        cursor.Put(c);
+    cursor.Put("\":");
+    written.text.size = static_cast<std::uint8_t>(cursor.At() - written.text.bytes);
+}
+
 // The key, then the value, written in one piece of room; a value of any
 // length goes through `out` piece by piece. The commonest kinds first: a
 // batch line is some fifteen rows.
-void WriteRow(OutputWriter& out, const TResultRow& row)
+[[gnu::always_inline]] inline void WriteRow(
+    OutputWriter& out, const TResultRow& row, const TJsonRowSink::TWrittenKey& written)
 {
     const std::string_view key = row.key;
     const TRowValue& value = row.value;
-    UncheckedCursor cursor(out.Reserve(key.size() + 4 + kFixedValueRoomBytes));
-    cursor.Put(",\"");
-    cursor.Put(key);
-    cursor.Put("\":");
+    constexpr std::size_t kKeyRoom = sizeof written.text.bytes;
+    UncheckedCursor cursor(out.Reserve(std::max(key.size() + 4, kKeyRoom) + kFixedValueRoomBytes));
+    if (written.text.size > 0) {
+        cursor.Put(written.text);
+    } else {
+        cursor.Put(",\"");
+        cursor.Put(key);
+        cursor.Put("\":");
+    }
     if (const auto* address = std::get_if<TIPv4Address>(&value)) {
         cursor.Put('"');
         cursor.PutDotted(address->value);
@@ -174,8 +197,23 @@ void TJsonRowSink::Begin(TRunContext& context, const TInput& input)
 
 void TJsonRowSink::Take(const TResultRow& row)
 {
-    if (row.audience != raPeople)
-        WriteRow(*FOut, row);
+    TakeRows(std::span<const TResultRow>(&row, 1));
+}
+
+void TJsonRowSink::TakeRows(std::span<const TResultRow> rows)
+{
+    OutputWriter& out = *FOut;
+    if (FKeys.size() < rows.size())
+        FKeys.resize(rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const TResultRow& row = rows[i];
+        if (row.audience == raPeople)
+            continue;
+        TWrittenKey& written = FKeys[i];
+        if (written.key != row.key.data() || written.size != row.key.size())
+            MakeWrittenKey(written, row.key);
+        WriteRow(out, row, written);
+    }
 }
 
 void TJsonRowSink::End()
@@ -187,8 +225,7 @@ void WriteJsonRows(TRunContext& context, const TInput& input, const TResultRows&
 {
     TJsonRowSink sink;
     sink.Begin(context, input);
-    for (const TResultRow& row : rows)
-        sink.Take(row);
+    sink.TakeRows(rows);
     sink.End();
 }
 

@@ -2,17 +2,21 @@
 
 #include "core/analysis/resultrow.h"
 
+#include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <variant>
+#include <vector>
 
 namespace kavlo {
 
-// Where a rows function hands its rows, one at a time and in order. A front
-// end that only writes them out (kavlo-cli's JSON and batch lines) stores
-// none; one that keeps them (a page, copying out) collects them.
+// Where a rows function hands its rows, all of an answer's at once and in
+// order. A front end that only writes them out (kavlo-cli's JSON and batch
+// lines) stores none; one that keeps them (a page, copying out) collects them.
 class TRowSink {
 public:
     explicit TRowSink(TRowTexts texts)
@@ -23,6 +27,13 @@ public:
     TRowSink& operator=(const TRowSink&) = delete;
 
     virtual void Take(const TResultRow& row) = 0;
+    // An answer's rows in order. One call an answer, not one a row: a writer
+    // of a batch line loops over them without a call per row.
+    virtual void TakeRows(std::span<const TResultRow> rows)
+    {
+        for (const TResultRow& row : rows)
+            Take(row);
+    }
 
     // Whether the rows need the texts people read.
     const TRowTexts texts;
@@ -32,10 +43,10 @@ protected:
 
 private:
     friend class TRowFiller;
-    // The row being filled, the same one for every row of every answer, so
-    // that its text keeps its room and a batch line allocates nothing.
-    TResultRow FNext;
-    // The room of the last text value, kept while the row holds another kind.
+    // The rows being filled, the same ones for every answer, so that their
+    // texts keep their room and a batch line allocates nothing.
+    std::vector<TResultRow> FSlots;
+    // The room of the last text value, kept while a row holds another kind.
     std::string FSpareText;
 };
 
@@ -51,39 +62,30 @@ public:
     TResultRows rows;
 };
 
-// Puts the rows it is given into a list, emptied first.
-class TRowCollector final : public TRowSink {
-public:
-    explicit TRowCollector(TResultRows& rows)
-        : TRowSink(rtWithTexts)
-        , FRows(rows)
-    {
-        FRows.clear();
-    }
-    void Take(const TResultRow& row) override { FRows.push_back(row); }
-
-private:
-    TResultRows& FRows;
-};
-
-// Fills the rows of one answer in order: each row is handed to the sink when
-// the next one begins, the last when the filler ends.
+// Fills the rows of one answer in order and hands them to the sink when the
+// filler ends. The rows are the sink's own, kept from answer to answer, so
+// that their texts keep their room; a list of rows is filled in place.
 class TRowFiller {
 public:
     explicit TRowFiller(TRowSink& sink)
         : FSink(sink)
+        , FSlots(sink.FSlots)
     {
     }
-    // Into a list, for a rows function that answers with one.
+    // Into a list, for a rows function that answers with one: its rows are
+    // reused, and those left over dropped at the end.
     explicit TRowFiller(TResultRows& rows)
-        : FCollector(std::in_place, rows)
-        , FSink(*FCollector)
+        : FList(std::in_place)
+        , FSink(*FList)
+        , FSlots(rows)
     {
     }
     ~TRowFiller()
     {
-        if (FPending)
-            FSink.Take(FSink.FNext);
+        if (FList)
+            FSlots.resize(FCount);
+        else if (FCount > 0)
+            FSink.TakeRows(std::span<const TResultRow>(FSlots.data(), FCount));
     }
     TRowFiller(const TRowFiller&) = delete;
     TRowFiller& operator=(const TRowFiller&) = delete;
@@ -97,6 +99,15 @@ public:
         const Message& caption, std::string_view key, Value&& value, TRowAudience audience = raEveryone)
     {
         TResultRow& row = Begin(caption, key, audience);
+        using TValue = std::remove_cvref_t<Value>;
+        constexpr std::size_t kIndex = AlternativeIndex<TValue>();
+        if constexpr (kIndex != std::variant_npos) {
+            // Most rows hold the kind they held in the last answer: a store.
+            if (auto* same = std::get_if<kIndex>(&row.value)) {
+                *same = std::forward<Value>(value);
+                return row;
+            }
+        }
         if (auto* text = std::get_if<std::string>(&row.value))
             FSink.FSpareText = std::move(*text);
         row.value = std::forward<Value>(value);
@@ -115,12 +126,34 @@ public:
     }
 
 private:
+    // The sink of a list: the filler fills the list itself.
+    class TListSink final : public TRowSink {
+    public:
+        TListSink()
+            : TRowSink(rtWithTexts)
+        {
+        }
+        void Take(const TResultRow&) override { }
+    };
+
+    // Where Value stands among a row's kinds of value; variant_npos for a
+    // value that only converts to one.
+    template <typename Value, std::size_t I = 0>
+    static constexpr std::size_t AlternativeIndex()
+    {
+        if constexpr (I == std::variant_size_v<TRowValue>)
+            return std::variant_npos;
+        else if constexpr (std::is_same_v<Value, std::variant_alternative_t<I, TRowValue>>)
+            return I;
+        else
+            return AlternativeIndex<Value, I + 1>();
+    }
+
     [[gnu::always_inline]] TResultRow& Begin(const Message& caption, std::string_view key, TRowAudience audience)
     {
-        TResultRow& row = FSink.FNext;
-        if (FPending)
-            FSink.Take(row);
-        FPending = true;
+        if (FCount == FSlots.size())
+            FSlots.emplace_back();
+        TResultRow& row = FSlots[FCount++];
         row.caption = caption;
         row.key = key;
         // Most rows have none of these: a look is cheaper than the stores.
@@ -135,9 +168,10 @@ private:
         return row;
     }
 
-    std::optional<TRowCollector> FCollector;
+    std::optional<TListSink> FList;
     TRowSink& FSink;
-    bool FPending = false;
+    std::vector<TResultRow>& FSlots;
+    std::size_t FCount = 0;
 };
 
 } // namespace kavlo
