@@ -70,6 +70,8 @@ public:
     explicit TRowFiller(TRowSink& sink)
         : FSink(sink)
         , FSlots(sink.FSlots)
+        , FNext(FSlots.data())
+        , FEnd(FNext + FSlots.size())
     {
     }
     // Into a list, for a rows function that answers with one: its rows are
@@ -78,14 +80,17 @@ public:
         : FList(std::in_place)
         , FSink(*FList)
         , FSlots(rows)
+        , FNext(FSlots.data())
+        , FEnd(FNext + FSlots.size())
     {
     }
     ~TRowFiller()
     {
+        const auto count = static_cast<std::size_t>(FNext - FSlots.data());
         if (FList)
-            FSlots.resize(FCount);
-        else if (FCount > 0)
-            FSink.TakeRows(std::span<const TResultRow>(FSlots.data(), FCount));
+            FSlots.resize(count);
+        else if (count > 0)
+            FSink.TakeRows(std::span<const TResultRow>(FSlots.data(), count));
     }
     TRowFiller(const TRowFiller&) = delete;
     TRowFiller& operator=(const TRowFiller&) = delete;
@@ -151,9 +156,9 @@ private:
 
     [[gnu::always_inline]] TResultRow& Begin(const Message& caption, std::string_view key, TRowAudience audience)
     {
-        if (FCount == FSlots.size())
-            FSlots.emplace_back();
-        TResultRow& row = FSlots[FCount++];
+        if (FNext == FEnd)
+            Grow();
+        TResultRow& row = *FNext++;
         row.caption = caption;
         row.key = key;
         // Most rows have none of these: a look is cheaper than the stores.
@@ -164,14 +169,27 @@ private:
         if (!row.group.id.empty())
             row.group = {};
         row.audience = audience;
-        row.text.clear();
+        // A store of a char could be any byte to the compiler, which would
+        // then read everything again: only a text that has any is cleared.
+        if (!row.text.empty())
+            row.text.clear();
         return row;
+    }
+
+    [[gnu::noinline]] void Grow()
+    {
+        const auto count = static_cast<std::size_t>(FNext - FSlots.data());
+        FSlots.emplace_back();
+        FNext = FSlots.data() + count;
+        FEnd = FSlots.data() + FSlots.size();
     }
 
     std::optional<TListSink> FList;
     TRowSink& FSink;
     std::vector<TResultRow>& FSlots;
-    std::size_t FCount = 0;
+    // The next row to fill, and the end of the rows there are.
+    TResultRow* FNext;
+    TResultRow* FEnd;
 };
 
 } // namespace kavlo
