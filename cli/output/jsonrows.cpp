@@ -127,23 +127,11 @@ void MakeWrittenKey(TJsonRowSink::TWrittenKey& written, std::string_view key)
     written.text.size = static_cast<std::uint8_t>(cursor.At() - written.text.bytes);
 }
 
-// The key, then the value, written in one piece of room; a value of any
-// length goes through `out` piece by piece. The commonest kinds first: a
-// batch line is some fifteen rows.
-[[gnu::always_inline]] inline void WriteRow(
-    OutputWriter& out, const TResultRow& row, const TJsonRowSink::TWrittenKey& written)
+// A value of fixed room written at `cursor`; false, with nothing written,
+// for a text or a list of any length. The commonest kinds first: a batch
+// line is some fifteen rows.
+[[gnu::always_inline]] inline bool PutFixedValue(UncheckedCursor& cursor, const TRowValue& value)
 {
-    const std::string_view key = row.key;
-    const TRowValue& value = row.value;
-    constexpr std::size_t kKeyRoom = sizeof written.text.bytes;
-    UncheckedCursor cursor(out.Reserve(std::max(key.size() + 4, kKeyRoom) + kFixedValueRoomBytes));
-    if (written.text.size > 0) {
-        cursor.Put(written.text);
-    } else {
-        cursor.Put(",\"");
-        cursor.Put(key);
-        cursor.Put("\":");
-    }
     if (const auto* address = std::get_if<TIPv4Address>(&value)) {
         cursor.Put('"');
         cursor.PutDotted(address->value);
@@ -176,12 +164,22 @@ void MakeWrittenKey(TJsonRowSink::TWrittenKey& written, std::string_view key)
         else
             cursor.Put("false");
     } else {
-        // A text or a list, of any length: written piece by piece.
-        out.Commit(cursor.At());
-        WriteVariable(out, value);
-        return;
+        return false;
     }
-    out.Commit(cursor.At());
+    return true;
+}
+
+// A row's room: its key as written and a value of fixed room.
+constexpr std::size_t kRowRoomBytes = sizeof(TJsonRowSink::TWrittenKey::text.bytes) + kFixedValueRoomBytes;
+// The rows one piece of room is made for: a line's rows, as a rule.
+constexpr std::size_t kRowsARoom = 32;
+
+// A key too long for the room of a written key, in room of its own.
+[[gnu::noinline]] void WriteLongKey(OutputWriter& out, std::string_view key)
+{
+    out.Write(",\"");
+    out.Write(key);
+    out.Write("\":");
 }
 
 } // namespace
@@ -205,15 +203,41 @@ void TJsonRowSink::TakeRows(std::span<const TResultRow> rows)
     OutputWriter& out = *FOut;
     if (FKeys.size() < rows.size())
         FKeys.resize(rows.size());
+    TWrittenKey* const keys = FKeys.data();
+    // The rows of fixed room are written into room made for several at once;
+    // a value of any length, or a long key, ends it, and the next row makes
+    // room again.
+    UncheckedCursor cursor(out.Reserve(0));
+    std::size_t roomyRows = 0;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const TResultRow& row = rows[i];
         if (row.audience == raPeople)
             continue;
-        TWrittenKey& written = FKeys[i];
+        if (roomyRows == 0) {
+            out.Commit(cursor.At());
+            roomyRows = std::min(rows.size() - i, kRowsARoom);
+            cursor = UncheckedCursor(out.Reserve(roomyRows * kRowRoomBytes));
+        }
+        --roomyRows;
+        TWrittenKey& written = keys[i];
         if (written.key != row.key.data() || written.size != row.key.size())
             MakeWrittenKey(written, row.key);
-        WriteRow(out, row, written);
+        if (written.text.size > 0) {
+            cursor.Put(written.text);
+        } else {
+            out.Commit(cursor.At());
+            WriteLongKey(out, row.key);
+            cursor = UncheckedCursor(out.Reserve(kFixedValueRoomBytes));
+            roomyRows = 0;
+        }
+        if (!PutFixedValue(cursor, row.value)) {
+            out.Commit(cursor.At());
+            WriteVariable(out, row.value);
+            cursor = UncheckedCursor(out.Reserve(0));
+            roomyRows = 0;
+        }
     }
+    out.Commit(cursor.At());
 }
 
 void TJsonRowSink::End()

@@ -20,7 +20,7 @@ void WriteJsonRows(TRunContext& context, const TInput& input, const TResultRows&
 class TJsonRowSink final : public TRowSink {
 public:
     TJsonRowSink()
-        : TRowSink(rtValuesOnly)
+        : TRowSink(rtValuesOnly, rrKeysAndValues)
     {
     }
     void Begin(TRunContext& context, const TInput& input);

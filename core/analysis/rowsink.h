@@ -14,13 +14,20 @@
 
 namespace kavlo {
 
+// Which parts of a row a sink reads: all of them, or only the key, the value
+// and the audience (a JSON writer). Rows filled for the second keep whatever
+// caption, column, unit, group and text their last answer left: a batch line
+// of the JSON writer stores none of them.
+enum TRowReading : bool { rrWholeRows = false, rrKeysAndValues = true };
+
 // Where a rows function hands its rows, all of an answer's at once and in
 // order. A front end that only writes them out (kavlo-cli's JSON and batch
 // lines) stores none; one that keeps them (a page, copying out) collects them.
 class TRowSink {
 public:
-    explicit TRowSink(TRowTexts texts)
+    explicit TRowSink(TRowTexts texts, TRowReading reading = rrWholeRows)
         : texts(texts)
+        , reading(reading)
     {
     }
     TRowSink(const TRowSink&) = delete;
@@ -37,6 +44,7 @@ public:
 
     // Whether the rows need the texts people read.
     const TRowTexts texts;
+    const TRowReading reading;
 
 protected:
     ~TRowSink() = default;
@@ -69,6 +77,7 @@ class TRowFiller {
 public:
     explicit TRowFiller(TRowSink& sink)
         : FSink(sink)
+        , FWholeRows(sink.reading == rrWholeRows)
         , FSlots(sink.FSlots)
         , FNext(FSlots.data())
         , FEnd(FNext + FSlots.size())
@@ -79,6 +88,7 @@ public:
     explicit TRowFiller(TResultRows& rows)
         : FList(std::in_place)
         , FSink(*FList)
+        , FWholeRows(true)
         , FSlots(rows)
         , FNext(FSlots.data())
         , FEnd(FNext + FSlots.size())
@@ -159,8 +169,11 @@ private:
         if (FNext == FEnd)
             Grow();
         TResultRow& row = *FNext++;
-        row.caption = caption;
         row.key = key;
+        row.audience = audience;
+        if (!FWholeRows)
+            return row;
+        row.caption = caption;
         // Most rows have none of these: a look is cheaper than the stores.
         if (!row.column.id.empty())
             row.column = {};
@@ -168,7 +181,6 @@ private:
             row.unit = {};
         if (!row.group.id.empty())
             row.group = {};
-        row.audience = audience;
         // A store of a char could be any byte to the compiler, which would
         // then read everything again: only a text that has any is cleared.
         if (!row.text.empty())
@@ -186,6 +198,7 @@ private:
 
     std::optional<TListSink> FList;
     TRowSink& FSink;
+    const bool FWholeRows;
     std::vector<TResultRow>& FSlots;
     // The next row to fill, and the end of the rows there are.
     TResultRow* FNext;
