@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <variant>
 
 namespace kavlo::cli {
@@ -18,22 +19,40 @@ namespace {
 constexpr std::size_t kFixedValueRoomBytes = TShortText::kCapacity + 8;
 // A name is at most TShortText's capacity, then its quotes and a comma.
 constexpr std::size_t kZoneRoomBytes = TShortText::kCapacity + 3;
+// The room of the rest of a name, and of a short one.
+constexpr std::size_t kZoneRestRoomBytes = TShortText::kCapacity + 1;
+constexpr std::size_t kShortZoneRestRoomBytes = 32;
+
+// Every name is a first label in front of the same rest: copied as it is,
+// no name is built. The rest is copied with its whole room, a fixed move,
+// so a list of names makes no call.
+template <std::size_t Room>
+void PutZoneNames(UncheckedCursor& names, const TReverseZones& zones)
+{
+    const std::string_view rest = zones.SharedRest();
+    TFixedText<Room> padded{};
+    std::memcpy(padded.bytes, rest.data(), rest.size());
+    padded.size = static_cast<std::uint8_t>(rest.size());
+    zones.ForEachFirstLabel([&](const TZoneLabel& label) {
+        names.Put(label);
+        names.Put(padded);
+        names.Put("\",\"");
+    });
+}
 
 void WriteZones(OutputWriter& out, const TReverseZoneList& list)
 {
     const TReverseZones zones =
         std::visit([&list](const auto& family) { return TReverseZones(family, list.dot); }, list.network);
-    UncheckedCursor names(out.Reserve(zones.Count() * kZoneRoomBytes + 3));
-    // Every name is a first label in front of the same rest: copied as it
-    // is, no name is built.
-    const std::string_view rest = zones.SharedRest();
+    // The last name's fixed copy takes its whole room.
+    UncheckedCursor names(out.Reserve(zones.Count() * kZoneRoomBytes + 3 + kZoneRestRoomBytes));
     names.Put('[');
     names.Put('"');
-    zones.ForEachFirstLabel([&](const TZoneLabel& label) {
-        names.Put(label);
-        names.Put(rest);
-        names.Put("\",\"");
-    });
+    // An in-addr.arpa name's rest is short: a short copy.
+    if (zones.SharedRest().size() <= kShortZoneRestRoomBytes)
+        PutZoneNames<kShortZoneRestRoomBytes>(names, zones);
+    else
+        PutZoneNames<kZoneRestRoomBytes>(names, zones);
     // The last name's comma and quote give way to the end of the list.
     names.Back(2);
     names.Put(']');
