@@ -188,6 +188,12 @@ void MakeWrittenKey(TJsonRowSink::TWrittenKey& written, std::string_view key)
     return true;
 }
 
+// The longest input written in one piece, and its room: the key, the
+// quotes, the text escaped.
+constexpr std::size_t kShortInputBytes = 256;
+constexpr std::size_t kShortInputRoomBytes =
+    kInputKey.size() + 8 + kShortInputBytes * UncheckedCursor::kJsonRoomPerByte + UncheckedCursor::kJsonExtraRoomBytes;
+
 // A row's room: its key as written and a value of fixed room.
 constexpr std::size_t kRowRoomBytes = sizeof(TJsonRowSink::TWrittenKey::text.bytes) + kFixedValueRoomBytes;
 // The rows one piece of room is made for: a line's rows, as a rule.
@@ -206,6 +212,18 @@ constexpr std::size_t kRowsARoom = 32;
 void TJsonRowSink::Begin(TRunContext& context, const TInput& input)
 {
     FOut = &context.out;
+    // A clean line of a batch is short: the key, the quotes and the text
+    // go into one piece of room.
+    if (input.problem == lpNone && !input.all && input.text.size() <= kShortInputBytes) {
+        UncheckedCursor cursor(FOut->Reserve(kShortInputRoomBytes));
+        cursor.Put("{\"");
+        cursor.Put(kInputKey);
+        cursor.Put("\":\"");
+        cursor.PutJsonText(input.text);
+        cursor.Put('"');
+        FOut->Commit(cursor.At());
+        return;
+    }
     FOut->Write("{\"");
     FOut->Write(kInputKey);
     FOut->Write("\":");
