@@ -153,6 +153,17 @@ inline constexpr std::array<char, 200> kDigitPairs = [] {
 
 inline void UncheckedCursor::PutUnsigned(std::uint64_t value)
 {
+    // A count of a batch line is most often below 100 (a prefix length,
+    // the /30 subnets of a /24): its digits are written at once.
+    if (value < 100) {
+        if (value < 10) {
+            *FAt++ = static_cast<char>('0' + value);
+        } else {
+            std::memcpy(FAt, &detail::kDigitPairs[2 * value], 2);
+            FAt += 2;
+        }
+        return;
+    }
     // Counted first, then written from the right straight into the room:
     // digits copied out of a buffer just written would wait for the stores.
     std::size_t count = 1;
