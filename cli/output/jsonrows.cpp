@@ -31,7 +31,7 @@ void PutZoneNames(UncheckedCursor& names, const TReverseZones& zones)
 {
     const std::string_view rest = zones.SharedRest();
     TFixedText<Room> padded{};
-    std::memcpy(padded.bytes, rest.data(), rest.size());
+    UncheckedCursor(padded.bytes).Put(rest);
     padded.size = static_cast<std::uint8_t>(rest.size());
     zones.ForEachFirstLabel([&](const TZoneLabel& label) {
         names.Put(label);
@@ -74,11 +74,12 @@ char* WriteDouble(char* at, double value)
     if (value == 0)
         value = 0;
     // The shortest digits that read back as the same double.
-    char digits[32];
+    char digits[32] = {};
     const char* const end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    for (const char* digit = digits; digit != end; ++digit)
-        cursor.Put(*digit);
-    return cursor.At();
+    // Copied with the buffer's whole room, a fixed move: the value's room
+    // holds it, and the bytes past the digits are taken back.
+    std::memcpy(cursor.At(), digits, sizeof digits);
+    return cursor.At() + (end - digits);
 }
 
 char* WriteSigned(char* at, std::int64_t value)
@@ -242,39 +243,33 @@ void TJsonRowSink::TakeRows(std::span<const TResultRow> rows)
         FKeys.resize(rows.size());
     TWrittenKey* const keys = FKeys.data();
     // The rows of fixed room are written into room made for several at once;
-    // a value of any length, or a long key, ends it, and the next row makes
-    // room again.
-    UncheckedCursor cursor(out.Reserve(0));
-    std::size_t roomyRows = 0;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const TResultRow& row = rows[i];
-        if (row.audience == raPeople)
-            continue;
-        if (roomyRows == 0) {
-            out.Commit(cursor.At());
-            roomyRows = std::min(rows.size() - i, kRowsARoom);
-            cursor = UncheckedCursor(out.Reserve(roomyRows * kRowRoomBytes));
+    // a value of any length, or a long key, is written piece by piece, and
+    // room is made again for the rows after it.
+    for (std::size_t first = 0; first < rows.size(); first += kRowsARoom) {
+        const std::size_t end = std::min(rows.size(), first + kRowsARoom);
+        UncheckedCursor cursor(out.Reserve((end - first) * kRowRoomBytes));
+        for (std::size_t i = first; i < end; ++i) {
+            const TResultRow& row = rows[i];
+            if (row.audience == raPeople)
+                continue;
+            TWrittenKey& written = keys[i];
+            if (written.key != row.key.data() || written.size != row.key.size())
+                MakeWrittenKey(written, row.key);
+            if (written.text.size > 0) {
+                cursor.Put(written.text);
+            } else {
+                out.Commit(cursor.At());
+                WriteLongKey(out, row.key);
+                cursor = UncheckedCursor(out.Reserve((end - i) * kRowRoomBytes));
+            }
+            if (!PutFixedValue(cursor, row.value)) {
+                out.Commit(cursor.At());
+                WriteVariable(out, row.value);
+                cursor = UncheckedCursor(out.Reserve((end - i - 1) * kRowRoomBytes));
+            }
         }
-        --roomyRows;
-        TWrittenKey& written = keys[i];
-        if (written.key != row.key.data() || written.size != row.key.size())
-            MakeWrittenKey(written, row.key);
-        if (written.text.size > 0) {
-            cursor.Put(written.text);
-        } else {
-            out.Commit(cursor.At());
-            WriteLongKey(out, row.key);
-            cursor = UncheckedCursor(out.Reserve(kFixedValueRoomBytes));
-            roomyRows = 0;
-        }
-        if (!PutFixedValue(cursor, row.value)) {
-            out.Commit(cursor.At());
-            WriteVariable(out, row.value);
-            cursor = UncheckedCursor(out.Reserve(0));
-            roomyRows = 0;
-        }
+        out.Commit(cursor.At());
     }
-    out.Commit(cursor.At());
 }
 
 void TJsonRowSink::End()
