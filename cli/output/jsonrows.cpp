@@ -113,38 +113,29 @@ char* WriteSigned(char* at, std::int64_t value)
     }
 }
 
-// A text short enough to be escaped into a row's room (a class letter, a
-// block name), or none.
-const std::string_view* ShortText(const TRowValue& value)
-{
-    constexpr std::size_t kMost =
-        (kFixedValueRoomBytes - 2 - UncheckedCursor::kJsonExtraRoomBytes) / UncheckedCursor::kJsonRoomPerByte;
-    const auto* view = std::get_if<TStaticText>(&value);
-    return view && view->text.size() <= kMost ? &view->text : nullptr;
-}
+// The longest text escaped into a row's room (a class letter, a block
+// name), and the longest known to need no escaping, copied as it is.
+constexpr std::size_t kMostEscapedBytes =
+    (kFixedValueRoomBytes - 2 - UncheckedCursor::kJsonExtraRoomBytes) / UncheckedCursor::kJsonRoomPerByte;
+constexpr std::size_t kMostPlainBytes = kFixedValueRoomBytes - 2;
 
-// A text known to need no escaping that fits a row's room, or none: copied
-// as it is.
-const std::string_view* PlainText(const TRowValue& value)
+// The key as written; false, with none kept, for a key too long for its
+// room, which is then made again for every line.
+bool MakeWrittenKey(TJsonRowSink::TWrittenKey& written, std::string_view key)
 {
-    const auto* view = std::get_if<TStaticText>(&value);
-    return view && view->plain && view->text.size() <= kFixedValueRoomBytes - 2 ? &view->text : nullptr;
-}
-
-// The key as written, or none for a key too long for its room.
-void MakeWrittenKey(TJsonRowSink::TWrittenKey& written, std::string_view key)
-{
+    if (key.size() + 4 > sizeof written.text.bytes) {
+        written.key = nullptr;
+        return false;
+    }
     written.key = key.data();
     written.size = key.size();
-    written.text.size = 0;
-    if (key.size() + 4 > sizeof written.text.bytes)
-        return;
     UncheckedCursor cursor(written.text.bytes);
     cursor.Put(",\"");
     for (const char c : key)
         cursor.Put(c);
     cursor.Put("\":");
     written.text.size = static_cast<std::uint8_t>(cursor.At() - written.text.bytes);
+    return true;
 }
 
 // A value of fixed room written at `cursor`; false, with nothing written,
@@ -158,6 +149,8 @@ void MakeWrittenKey(TJsonRowSink::TWrittenKey& written, std::string_view key)
         cursor.Put('"');
     } else if (const auto* number = std::get_if<std::uint64_t>(&value)) {
         cursor.PutUnsigned(*number);
+    } else if (std::holds_alternative<std::monostate>(value)) {
+        cursor.Put("null");
     } else if (const auto* address6 = std::get_if<TIPv6Address>(&value)) {
         cursor.Put('"');
         cursor.Put(IPv6ToRfc5952Text(*address6).View());
@@ -166,18 +159,20 @@ void MakeWrittenKey(TJsonRowSink::TWrittenKey& written, std::string_view key)
         cursor = UncheckedCursor(WriteDouble(cursor.At(), *real));
     } else if (const auto* signedNumber = std::get_if<std::int64_t>(&value)) {
         cursor = UncheckedCursor(WriteSigned(cursor.At(), *signedNumber));
-    } else if (const auto* plain = PlainText(value)) {
-        cursor.Put('"');
-        cursor.Put(*plain);
-        cursor.Put('"');
-    } else if (const auto* shortText = ShortText(value)) {
-        cursor.Put('"');
-        UncheckedCursor text(cursor.At());
-        text.PutJsonText(*shortText);
-        cursor = UncheckedCursor(text.At());
-        cursor.Put('"');
-    } else if (std::holds_alternative<std::monostate>(value)) {
-        cursor.Put("null");
+    } else if (const auto* view = std::get_if<TStaticText>(&value)) {
+        if (view->plain && view->text.size() <= kMostPlainBytes) {
+            cursor.Put('"');
+            cursor.Put(view->text);
+            cursor.Put('"');
+        } else if (view->text.size() <= kMostEscapedBytes) {
+            cursor.Put('"');
+            UncheckedCursor text(cursor.At());
+            text.PutJsonText(view->text);
+            cursor = UncheckedCursor(text.At());
+            cursor.Put('"');
+        } else {
+            return false;
+        }
     } else if (const auto* flag = std::get_if<bool>(&value)) {
         if (*flag)
             cursor.Put("true");
@@ -253,14 +248,13 @@ void TJsonRowSink::TakeRows(std::span<const TResultRow> rows)
             if (row.audience == raPeople)
                 continue;
             TWrittenKey& written = keys[i];
-            if (written.key != row.key.data() || written.size != row.key.size())
-                MakeWrittenKey(written, row.key);
-            if (written.text.size > 0) {
-                cursor.Put(written.text);
-            } else {
+            if ((written.key != row.key.data() || written.size != row.key.size())
+                && !MakeWrittenKey(written, row.key)) {
                 out.Commit(cursor.At());
                 WriteLongKey(out, row.key);
                 cursor = UncheckedCursor(out.Reserve((end - i) * kRowRoomBytes));
+            } else {
+                cursor.Put(written.text);
             }
             if (!PutFixedValue(cursor, row.value)) {
                 out.Commit(cursor.At());
