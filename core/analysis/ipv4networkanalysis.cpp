@@ -6,9 +6,11 @@
 #include "core/i18n/kvlang.h"
 #include "core/net/ipv4hosts.h"
 #include "core/net/ipv4notation.h"
+#include "core/net/reversezones.h"
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <string>
 
 namespace kavlo {
@@ -24,6 +26,21 @@ std::string HostsText(const TIPv4NetworkAnalysis& analysis, int notation)
     else if (analysis.prefix.length == 32)
         text.append(" (").append(Text(kvlang::rs_single_host)).append(")");
     return text;
+}
+
+// The dotted text of an address, written into the room `text` has: a batch
+// line for people has seven addresses, each a string built and moved else.
+void AssignDottedText(std::string& text, TIPv4Address address)
+{
+    char bytes[16];
+    char* at = bytes;
+    for (int index = 0; index < 4; ++index) {
+        const TZoneLabel& octet = kDottedOctets[Octet(address, index)];
+        std::memcpy(at, octet.bytes, 4);
+        at += octet.size;
+    }
+    // Without the last octet's dot.
+    text.assign(bytes, static_cast<std::size_t>(at - bytes) - 1);
 }
 
 std::string ResultLine(const TIPv4NetworkAnalysis& analysis)
@@ -93,7 +110,9 @@ void IPv4NetworkRows(const TIPv4NetworkAnalysis& a, int notation, TRowSink& sink
         __attribute__((always_inline))
     {
         TResultRow& row = fill.Add(caption, key, value);
-        if (shown)
+        if (shown && notation == ntIP)
+            AssignDottedText(row.text, value);
+        else if (shown)
             row.text = FormatIPv4(value, notation);
     };
     const auto count = [&](const Message& caption, std::string_view key, std::uint64_t value, auto text)
