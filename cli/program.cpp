@@ -119,6 +119,35 @@ int Finished(TRunContext& context, int status)
     return kExitWriteError;
 }
 
+// Every command by the name it is given, in the order help lists them.
+struct TCommandEntry {
+    std::string_view name;
+    void (*add)(CLI::App&, TRunContext&);
+};
+constexpr TCommandEntry kCommands[] = {
+    {"ipv4", AddIPv4Command},
+    {"subnets", AddSubnetsCommand},
+    {"ipv6", AddIPv6Command},
+    {"forms", AddFormsCommand},
+    {"decode", AddDecodeCommand},
+    {"split", AddSplitCommand},
+    {"deaggregate", AddDeaggregateCommand},
+    {"aggregate", AddAggregateCommand},
+    {"reverse", AddReverseCommand},
+    {"check", AddCheckCommand},
+    {"hosts", AddHostsCommand},
+    {"eui64", AddEui64Command},
+    {"random", AddRandomCommand},
+    {"level", AddLevelCommand},
+    {"bandwidth", AddBandwidthCommand},
+    {"cable", AddCableCommand},
+    {"noise", AddNoiseCommand},
+    {"cascade", AddCascadeCommand},
+    {"load", AddLoadCommand},
+    {"quality", AddQualityCommand},
+    {"plan", AddPlanCommand},
+};
+
 int Run(TRunContext& context, int argc, const char* const* argv)
 {
     context.outIsTerminal = ::isatty(1);
@@ -150,27 +179,13 @@ int Run(TRunContext& context, int argc, const char* const* argv)
     app.require_subcommand(1);
     app.footer(std::string(kAddressInputs) + kExitStatuses);
 
-    AddIPv4Command(app, context);
-    AddSubnetsCommand(app, context);
-    AddIPv6Command(app, context);
-    AddFormsCommand(app, context);
-    AddDecodeCommand(app, context);
-    AddSplitCommand(app, context);
-    AddDeaggregateCommand(app, context);
-    AddAggregateCommand(app, context);
-    AddReverseCommand(app, context);
-    AddCheckCommand(app, context);
-    AddHostsCommand(app, context);
-    AddEui64Command(app, context);
-    AddRandomCommand(app, context);
-    AddLevelCommand(app, context);
-    AddBandwidthCommand(app, context);
-    AddCableCommand(app, context);
-    AddNoiseCommand(app, context);
-    AddCascadeCommand(app, context);
-    AddLoadCommand(app, context);
-    AddQualityCommand(app, context);
-    AddPlanCommand(app, context);
+    // A question builds only its own command, whose options are all it reads;
+    // help, and a word that names no command, need every one.
+    const auto named = std::find_if(std::begin(kCommands), std::end(kCommands),
+        [&context](const TCommandEntry& command) { return command.name == context.namedCommand; });
+    for (const TCommandEntry& command : kCommands)
+        if (named == std::end(kCommands) || &command == named)
+            command.add(app, context);
     for (CLI::App* command : app.get_subcommands([](const CLI::App*) { return true; })) {
         command->fallthrough();
         // Only the address commands read addresses.
