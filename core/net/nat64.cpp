@@ -3,6 +3,8 @@
 #include "core/net/ipv6blocks.h"
 #include "core/net/prefixreader.h"
 
+#include <array>
+
 namespace kavlo {
 namespace {
 
@@ -15,6 +17,17 @@ constexpr std::size_t EmbeddedByte(std::uint8_t length, int octet)
     const std::size_t byte = length / 8u + static_cast<std::size_t>(octet);
     return byte >= kUOctet && length / 8u <= kUOctet ? byte + 1 : byte;
 }
+
+// The same for the lengths up to 96, by length / 8: looked up, not worked
+// out, for each address of a batch.
+constexpr std::array<std::array<std::uint8_t, 4>, 13> kEmbeddedBytes = [] {
+    std::array<std::array<std::uint8_t, 4>, 13> bytes{};
+    for (std::size_t eighths = 0; eighths < bytes.size(); ++eighths)
+        for (int octet = 0; octet < 4; ++octet)
+            bytes[eighths][static_cast<std::size_t>(octet)] =
+                static_cast<std::uint8_t>(EmbeddedByte(static_cast<std::uint8_t>(8 * eighths), octet));
+    return bytes;
+}();
 
 // A /96 holds the u-octet in the prefix itself, which must be zero there too.
 bool HasUsablePrefix(const TIPv6Prefix& prefix)
@@ -29,8 +42,9 @@ std::optional<TIPv6Address> IPv4toIPv6NAT64(TIPv4Address address, const TIPv6Pre
     if (!HasUsablePrefix(prefix))
         return std::nullopt;
     TIPv6Address result = IPv6NetworkStart(prefix.address, prefix.length);
+    const auto& at = kEmbeddedBytes[prefix.length / 8u];
     for (int octet = 0; octet < 4; ++octet)
-        result.bytes[EmbeddedByte(prefix.length, octet)] = Octet(address, octet);
+        result.bytes[at[static_cast<std::size_t>(octet)]] = Octet(address, octet);
     return result;
 }
 
