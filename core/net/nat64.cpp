@@ -55,9 +55,10 @@ std::optional<TIPv4Address> NAT64EmbeddedIPv4(const TIPv6Address& address, const
         return std::nullopt;
     if (prefix.length < 96 && address.bytes[kUOctet] != 0)
         return std::nullopt;
+    const auto& at = kEmbeddedBytes[prefix.length / 8u];
     std::uint32_t value = 0;
     for (int octet = 0; octet < 4; ++octet)
-        value = value << 8 | address.bytes[EmbeddedByte(prefix.length, octet)];
+        value = value << 8 | address.bytes[at[static_cast<std::size_t>(octet)]];
     return TIPv4Address{value};
 }
 
