@@ -3,7 +3,9 @@
 #include "core/net/ipv6blocks.h"
 #include "core/net/prefixreader.h"
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 
 namespace kavlo {
 namespace {
@@ -50,8 +52,11 @@ std::optional<TIPv6Address> IPv4toIPv6NAT64(TIPv4Address address, const TIPv6Pre
 
 std::optional<TIPv4Address> NAT64EmbeddedIPv4(const TIPv6Address& address, const TIPv6Prefix& prefix)
 {
-    if (!HasUsablePrefix(prefix)
-        || IPv6NetworkStart(address, prefix.length) != IPv6NetworkStart(prefix.address, prefix.length))
+    if (!HasUsablePrefix(prefix))
+        return std::nullopt;
+    // Every usable length is whole bytes: inside where those bytes match.
+    const auto prefixEnd = static_cast<std::ptrdiff_t>(prefix.length / 8u);
+    if (!std::equal(address.bytes.begin(), address.bytes.begin() + prefixEnd, prefix.address.bytes.begin()))
         return std::nullopt;
     if (prefix.length < 96 && address.bytes[kUOctet] != 0)
         return std::nullopt;
