@@ -149,13 +149,20 @@ TShortText IPv6ToRfc5952Text(const TIPv6Address& address)
 
 TShortText IPv6ToExplodedText(const TIPv6Address& address)
 {
+    // Each group's four digits as one fixed store, each colon after them;
+    // the last colon falls past the text.
+    constexpr std::size_t kExplodedRoomBytes = 8 * 5;
     TShortText text;
-    for (std::size_t i = 0; i < address.bytes.size(); ++i) {
-        text.Append(kLowerHexDigits[address.bytes[i] >> 4]);
-        text.Append(kLowerHexDigits[address.bytes[i] & 0xF]);
-        if (i % 2 == 1 && i < 15)
-            text.Append(':');
-    }
+    text.AppendWritten<kExplodedRoomBytes>([&address](char* at) {
+        for (std::size_t g = 0; g < 8; ++g) {
+            const std::uint16_t pairs[2] = {
+                kHexPairWords[address.bytes[2 * g]], kHexPairWords[address.bytes[2 * g + 1]]};
+            std::memcpy(at, pairs, 4);
+            at[4] = ':';
+            at += 5;
+        }
+        return at - 1;
+    });
     return text;
 }
 
