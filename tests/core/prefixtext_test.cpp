@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -96,6 +97,24 @@ TEST(PrefixText, Rfc5952OfEverySetOfZeroGroups)
             EXPECT_EQ(std::string_view(room.data() + kavlo::kRfc5952RoomBytes, 8), "########");
         }
     }
+}
+
+// A writer's room that no longer fits goes through a buffer, and what it
+// wrote is cut to the capacity rather than written past it.
+TEST(PrefixText, WrittenInPlaceOnlyWhereTheRoomFits)
+{
+    const auto writeThirty = [](char* at) {
+        std::memset(at, 'w', 40);
+        return at + 30;
+    };
+    kavlo::TShortText roomy;
+    roomy.Append("ab");
+    roomy.AppendWritten<40>(writeThirty);
+    EXPECT_EQ(roomy, "ab" + std::string(30, 'w'));
+    kavlo::TShortText full;
+    full.Append(std::string(60, 'a'));
+    full.AppendWritten<40>(writeThirty);
+    EXPECT_EQ(full, std::string(60, 'a') + std::string(kavlo::TShortText::kCapacity - 60, 'w'));
 }
 
 TEST(PrefixText, PrefixesOfBothFamilies)
