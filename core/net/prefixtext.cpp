@@ -125,10 +125,15 @@ void AppendLength(TShortText& text, std::uint8_t length)
 char* PutIPv6Rfc5952Text(char* at, const TIPv6Address& address)
 {
     const TZeroRun run = kLongestZeroRuns[ZeroGroups(address)];
+    if (run.first == run.end) {
+        // Most addresses of a batch have no run: eight groups, no count kept.
+#pragma GCC unroll 8
+        for (unsigned g = 0; g < 8; ++g)
+            at = PutGroupAndColon(at, address, g);
+        return at - 1;
+    }
     for (unsigned g = 0; g < run.first; ++g)
         at = PutGroupAndColon(at, address, g);
-    if (run.first == run.end)
-        return at - 1;
     // The run is "::": the colon after the group before it and one more, or
     // two at the start.
     at[0] = ':';
