@@ -2,6 +2,7 @@
 #include "bench/ratio.h"
 #include "core/net/ipv6address.h"
 #include "core/net/ipv6notation.h"
+#include "core/net/prefixtext.h"
 
 #include <arpa/inet.h>
 
@@ -157,5 +158,25 @@ void BM_IPv6ToCompressedText_vs_inet_ntop(benchmark::State& state)
     ReportAllocations(state, allocations);
 }
 BENCHMARK(BM_IPv6ToCompressedText_vs_inet_ntop)->UseManualTime();
+
+// The text every JSON answer writes.
+void BM_IPv6ToRfc5952Text_vs_inet_ntop(benchmark::State& state)
+{
+    const auto& addresses = Addresses();
+    CompareWithBaseline(
+        state, kTargetRatio,
+        [&] {
+            for (const TIPv6Address& address : addresses)
+                benchmark::DoNotOptimize(kavlo::IPv6ToRfc5952Text(address));
+        },
+        [&] {
+            char text[INET6_ADDRSTRLEN];
+            for (const TIPv6Address& address : addresses) {
+                benchmark::DoNotOptimize(inet_ntop(AF_INET6, address.bytes.data(), text, sizeof text));
+                benchmark::ClobberMemory();
+            }
+        });
+}
+BENCHMARK(BM_IPv6ToRfc5952Text_vs_inet_ntop)->UseManualTime();
 
 } // namespace

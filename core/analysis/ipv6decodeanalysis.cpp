@@ -16,13 +16,20 @@ void AssignFlagsText(std::uint16_t flags, std::string& text)
         text.push_back(kLowerHexDigits[(flags >> shift) & 0xF]);
 }
 
-void IPv4Row(TRowFiller& fill, const Message& caption, std::string_view key, const std::optional<TIPv4Address>& value,
-    const Message& group = {})
+// Inlined at each of the nine rows of a batch line.
+[[gnu::always_inline]] inline void IPv4Row(TRowFiller& fill, bool withTexts, const Message& caption,
+    std::string_view key, const TIPv4Address* value, const Message& group = {})
 {
     TResultRow& row = value ? fill.Add(caption, key, *value) : fill.Add(caption, key, std::monostate{});
-    row.group = group;
-    if (value && fill.WithTexts())
+    if (!group.id.empty())
+        row.group = group;
+    if (value && withTexts)
         row.text.assign(IPv4ToShortText(*value).View());
+}
+
+const TIPv4Address* ValueOrNone(const std::optional<TIPv4Address>& value)
+{
+    return value ? &*value : nullptr;
 }
 
 } // namespace
@@ -46,16 +53,14 @@ void IPv6DecodeRows(const TIPv6DecodeAnalysis& analysis, TRowSink& sink)
     TResultRow& address = fill.Add(captions::kIPAddress, "address", analysis.address);
     if (shown)
         address.text.assign(IPv6ToRfc5952Text(analysis.address).View());
-    IPv4Row(fill, captions::kMapped, "ipv4_mapped", e.ipv4Mapped);
-    IPv4Row(fill, captions::kCompatible, "ipv4_compatible", e.ipv4Compatible);
-    IPv4Row(fill, captions::kSiit, "siit", e.siit);
-    IPv4Row(fill, captions::kSixToFour, "sixtofour", e.sixToFour);
+    IPv4Row(fill, shown, captions::kMapped, "ipv4_mapped", ValueOrNone(e.ipv4Mapped));
+    IPv4Row(fill, shown, captions::kCompatible, "ipv4_compatible", ValueOrNone(e.ipv4Compatible));
+    IPv4Row(fill, shown, captions::kSiit, "siit", ValueOrNone(e.siit));
+    IPv4Row(fill, shown, captions::kSixToFour, "sixtofour", ValueOrNone(e.sixToFour));
     // The Teredo parts stand on one line for people, under the form's caption.
     const std::optional<TTeredoParts>& teredo = e.teredo;
-    IPv4Row(fill, captions::kServer, "teredo_server", teredo ? std::optional(teredo->server) : std::nullopt,
-        captions::kTeredo);
-    IPv4Row(fill, captions::kClient, "teredo_client", teredo ? std::optional(teredo->client) : std::nullopt,
-        captions::kTeredo);
+    IPv4Row(fill, shown, captions::kServer, "teredo_server", teredo ? &teredo->server : nullptr, captions::kTeredo);
+    IPv4Row(fill, shown, captions::kClient, "teredo_client", teredo ? &teredo->client : nullptr, captions::kTeredo);
     TResultRow& port = teredo ? fill.Add(captions::kPort, "teredo_port", std::uint64_t{teredo->port})
                               : fill.Add(captions::kPort, "teredo_port", std::monostate{});
     port.group = captions::kTeredo;
@@ -66,8 +71,8 @@ void IPv6DecodeRows(const TIPv6DecodeAnalysis& analysis, TRowSink& sink)
     flags.group = captions::kTeredo;
     if (teredo && shown)
         AssignFlagsText(teredo->flags, flags.text);
-    IPv4Row(fill, captions::kNat64, "nat64", e.nat64);
-    IPv4Row(fill, captions::kIsatap, "isatap", e.isatap);
+    IPv4Row(fill, shown, captions::kNat64, "nat64", ValueOrNone(e.nat64));
+    IPv4Row(fill, shown, captions::kIsatap, "isatap", ValueOrNone(e.isatap));
     if (e.mac) {
         const TShortText mac = MacToText(*e.mac);
         TResultRow& row = fill.AddText(captions::kMac, "mac", mac.View());

@@ -3,49 +3,33 @@
 #include "core/net/ipv6forms.h"
 #include "core/numbers/hexdigits.h"
 
+#include <array>
+
 namespace kavlo {
-namespace {
-
-std::uint16_t Group(const TIPv6Address& address, int index)
-{
-    return IPv6GetGroup(address, static_cast<std::uint8_t>(index));
-}
-
-// The 32 bits in groups `high` and high + 1.
-TIPv4Address IPv4In(const TIPv6Address& address, int high)
-{
-    return {std::uint32_t{Group(address, high)} << 16 | Group(address, high + 1)};
-}
-
-bool GroupsAreZero(const TIPv6Address& address, int first, int end)
-{
-    for (int g = first; g < end; ++g)
-        if (Group(address, g) != 0)
-            return false;
-    return true;
-}
-
-} // namespace
-
 TIPv6Embedded DecodeIPv6(const TIPv6Address& address, const TIPv6Prefix& nat64Prefix)
 {
+    // Every group read once: a batch decodes millions of addresses.
+    std::array<std::uint16_t, 8> g{};
+    for (std::uint8_t index = 0; index < 8; ++index)
+        g[index] = IPv6GetGroup(address, index);
+    const auto ipv4In = [&g](std::size_t high) { return TIPv4Address{std::uint32_t{g[high]} << 16 | g[high + 1]}; };
+    const TIPv4Address low32 = ipv4In(6);
+    const bool firstFourZero = (g[0] | g[1] | g[2] | g[3]) == 0;
     TIPv6Embedded found;
-    const TIPv4Address low32 = IPv4In(address, 6);
-    if (GroupsAreZero(address, 0, 5) && Group(address, 5) == 0xFFFF)
+    if (firstFourZero && g[4] == 0 && g[5] == 0xFFFF)
         found.ipv4Mapped = low32;
-    if (GroupsAreZero(address, 0, 6) && IsIPv4CompatibleCarrier(low32))
+    if (firstFourZero && g[4] == 0 && g[5] == 0 && IsIPv4CompatibleCarrier(low32))
         found.ipv4Compatible = low32;
-    if (GroupsAreZero(address, 0, 4) && Group(address, 4) == 0xFFFF && Group(address, 5) == 0)
+    if (firstFourZero && g[4] == 0xFFFF && g[5] == 0)
         found.siit = low32;
-    if (Group(address, 0) == 0x2002)
-        found.sixToFour = IPv4In(address, 1);
-    if (Group(address, 0) == 0x2001 && Group(address, 1) == 0) {
+    if (g[0] == 0x2002)
+        found.sixToFour = ipv4In(1);
+    if (g[0] == 0x2001 && g[1] == 0) {
         // RFC 4380 stores the client's port and address with every bit inverted.
-        found.teredo =
-            TTeredoParts{IPv4In(address, 2), ~low32, static_cast<std::uint16_t>(~Group(address, 5)), Group(address, 4)};
+        found.teredo = TTeredoParts{ipv4In(2), ~low32, static_cast<std::uint16_t>(~g[5]), g[4]};
     }
     found.nat64 = NAT64EmbeddedIPv4(address, nat64Prefix);
-    if ((Group(address, 4) == 0x0000 || Group(address, 4) == 0x0200) && Group(address, 5) == 0x5EFE)
+    if ((g[4] == 0x0000 || g[4] == 0x0200) && g[5] == 0x5EFE)
         found.isatap = low32;
     const auto& b = address.bytes;
     if (b[11] == 0xFF && b[12] == 0xFE)

@@ -24,6 +24,19 @@ public:
         std::copy_n(text.data(), count, chars_ + size_);
         size_ += count;
     }
+    // Appends what `write(char* at)` writes at `at`, giving where it ends:
+    // in place where Room bytes fit (a writer of fixed stores may touch
+    // more than it keeps), else through a buffer and cut to the capacity.
+    template <std::size_t Room, typename Write>
+    void AppendWritten(Write write)
+    {
+        if (Room <= kCapacity - size_) {
+            size_ = static_cast<std::size_t>(write(chars_ + size_) - chars_);
+            return;
+        }
+        char buffer[Room];
+        Append(std::string_view(buffer, static_cast<std::size_t>(write(buffer) - buffer)));
+    }
     constexpr std::string_view View() const { return {chars_, size_}; }
     std::string ToString() const { return std::string(View()); }
     constexpr std::size_t Size() const { return size_; }

@@ -4,6 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <string_view>
+
 namespace {
 
 TEST(PrefixText, Rfc5952AndExploded)
@@ -33,6 +40,81 @@ TEST(PrefixText, Rfc5952AndExploded)
         EXPECT_EQ(kavlo::IPv6ToRfc5952Text(address), c.rfc5952);
         EXPECT_EQ(kavlo::IPv6ToExplodedText(address), c.exploded);
     }
+}
+
+// The shortening by a plain scan of the groups, to hold the writer's table
+// and its fixed stores to: every set of zero groups, with groups of one to
+// four digits.
+std::string ShortenedByScan(const std::array<std::uint16_t, 8>& groups)
+{
+    int bestFirst = -1;
+    int bestLength = 1;
+    for (int first = 0; first < 8;) {
+        int end = first;
+        while (end < 8 && groups[static_cast<std::size_t>(end)] == 0)
+            ++end;
+        if (end - first > bestLength) {
+            bestFirst = first;
+            bestLength = end - first;
+        }
+        first = end == first ? first + 1 : end;
+    }
+    std::string text;
+    for (int g = 0; g < 8; ++g) {
+        if (g == bestFirst) {
+            text += "::";
+            g += bestLength - 1;
+            continue;
+        }
+        if (!text.empty() && text.back() != ':')
+            text += ':';
+        char digits[5];
+        std::snprintf(digits, sizeof digits, "%x", groups[static_cast<std::size_t>(g)]);
+        text += digits;
+    }
+    return text;
+}
+
+TEST(PrefixText, Rfc5952OfEverySetOfZeroGroups)
+{
+    constexpr std::uint16_t kDigitCounts[] = {0xf, 0xab, 0x1cd, 0xef01, 0x8, 0x10, 0x100, 0x1000};
+    for (unsigned zeros = 0; zeros < 256; ++zeros) {
+        for (std::size_t shift = 0; shift < 8; ++shift) {
+            std::array<std::uint16_t, 8> groups{};
+            kavlo::TIPv6Address address;
+            for (std::uint8_t g = 0; g < 8; ++g) {
+                groups[g] = (zeros >> g & 1) != 0 ? 0 : kDigitCounts[(g + shift) % 8];
+                kavlo::IPv6SetGroup(address, g, groups[g]);
+            }
+            const std::string expected = ShortenedByScan(groups);
+            SCOPED_TRACE(expected);
+            EXPECT_EQ(kavlo::IPv6ToRfc5952Text(address), expected);
+            // Written in place, nothing past the room it asks for.
+            std::array<char, kavlo::kRfc5952RoomBytes + 8> room;
+            room.fill('#');
+            const char* const end = kavlo::PutIPv6Rfc5952Text(room.data(), address);
+            EXPECT_EQ(std::string_view(room.data(), static_cast<std::size_t>(end - room.data())), expected);
+            EXPECT_EQ(std::string_view(room.data() + kavlo::kRfc5952RoomBytes, 8), "########");
+        }
+    }
+}
+
+// A writer's room that no longer fits goes through a buffer, and what it
+// wrote is cut to the capacity rather than written past it.
+TEST(PrefixText, WrittenInPlaceOnlyWhereTheRoomFits)
+{
+    const auto writeThirty = [](char* at) {
+        std::memset(at, 'w', 40);
+        return at + 30;
+    };
+    kavlo::TShortText roomy;
+    roomy.Append("ab");
+    roomy.AppendWritten<40>(writeThirty);
+    EXPECT_EQ(roomy, "ab" + std::string(30, 'w'));
+    kavlo::TShortText full;
+    full.Append(std::string(60, 'a'));
+    full.AppendWritten<40>(writeThirty);
+    EXPECT_EQ(full, std::string(60, 'a') + std::string(kavlo::TShortText::kCapacity - 60, 'w'));
 }
 
 TEST(PrefixText, PrefixesOfBothFamilies)
