@@ -153,7 +153,9 @@ bool MakeWrittenKey(TJsonRowSink::TWrittenKey& written, std::string_view key)
         cursor.Put("null");
     } else if (const auto* address6 = std::get_if<TIPv6Address>(&value)) {
         cursor.Put('"');
-        cursor.Put(IPv6ToRfc5952Text(*address6).View());
+        // Written straight into the row's room, not built and copied.
+        static_assert(kFixedValueRoomBytes >= kRfc5952RoomBytes + 1);
+        cursor = UncheckedCursor(PutIPv6Rfc5952Text(cursor.At(), *address6));
         cursor.Put('"');
     } else if (const auto* real = std::get_if<double>(&value)) {
         cursor = UncheckedCursor(WriteDouble(cursor.At(), *real));
