@@ -3,8 +3,8 @@
 #include "cli/output/uncheckedcursor.h"
 #include "core/net/prefixtext.h"
 #include "core/net/reversezones.h"
+#include "core/numbers/shortestdouble.h"
 
-#include <charconv>
 #include <cmath>
 #include <variant>
 
@@ -17,6 +17,7 @@ namespace {
 constexpr std::size_t kFixedValueRoomBytes = TShortText::kCapacity + 8;
 // A name is at most TShortText's capacity, then its quotes and a comma.
 constexpr std::size_t kZoneRoomBytes = TShortText::kCapacity + 3;
+static_assert(kFixedValueRoomBytes >= kShortestDoubleRoom);
 
 void WriteZones(OutputWriter& out, const TReverseZoneList& list)
 {
@@ -54,11 +55,7 @@ char* WriteDouble(char* at, double value)
     if (value == 0)
         value = 0;
     // The shortest digits that read back as the same double.
-    char digits[32];
-    const char* const end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    for (const char* digit = digits; digit != end; ++digit)
-        cursor.Put(*digit);
-    return cursor.At();
+    return WriteShortestDouble(cursor.At(), value);
 }
 
 char* WriteSigned(char* at, std::int64_t value)
