@@ -18,8 +18,8 @@ enum TLevelUnit { uMilliwatt, uWatt, udBm, udBW, uMicrovolt, uMillivolt, uVolt, 
 // for the numbers machines read.
 struct TSignalLevelAnalysis {
     TLevelNumber impedance;
-    // As the sheet shows them; worked out for an analysis with texts only,
-    // else no number.
+    // As the sheet shows them. Without texts they are worked out only near
+    // the double limits, where the answer depends on them; else no number.
     std::array<TLevelNumber, uUnitCount> levels;
     std::array<TLevelNumber, uUnitCount> exactLevels;
     // A power or voltage of zero: 0 in every linear unit, and no level in dB.
