@@ -15,8 +15,26 @@ std::string_view Suffix(std::string_view absolute, TZoneDot dot)
 
 TReverseZones::TReverseZones(TIPv4Prefix prefix, TZoneDot dot)
 {
-    // An IPv4 network is shifted as 32 bits, the cheaper shift.
-    Prepare<32, 8>(std::min<unsigned>(prefix.length, 32), FirstAddress(prefix).value, Suffix("in-addr.arpa.", dot));
+    // As Prepare makes them, the suffix copied as sixteen fixed bytes, the
+    // bytes before it overwritten by the labels or never shown: a batch
+    // makes a million of these, and a copy of a length known only here
+    // would be a call.
+    static constexpr char kSuffixes[2][17] = {"....in-addr.arpa", "...in-addr.arpa."};
+    const unsigned length = std::min<unsigned>(prefix.length, 32);
+    const std::uint32_t network = FirstAddress(prefix).value;
+    unitBits_ = 8;
+    hasFirstLabel_ = length > 0;
+    const unsigned units = (length + 7) / 8;
+    count_ = 1u << (units * 8 - length);
+    const auto label = [network](unsigned unit) { return (network >> (32 - unit * 8)) & 0xFFu; };
+    if (hasFirstLabel_)
+        firstLabel_ = label(units);
+    char* const end = name_ + sizeof name_;
+    std::memcpy(end - 16, kSuffixes[dot == zdAbsolute ? 1 : 0], 16);
+    char* start = end - (dot == zdAbsolute ? 13 : 12);
+    for (unsigned unit = 1; unit < units; ++unit)
+        start = detail::PrependLabel(start, label(unit), 8);
+    restStart_ = static_cast<std::size_t>(start - name_);
 }
 
 TReverseZones::TReverseZones(const TIPv6Prefix& prefix, TZoneDot dot)
