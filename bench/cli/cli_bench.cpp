@@ -92,6 +92,22 @@ void BM_BatchLevelJsonAgainstReadingAndParsing(benchmark::State& state)
 }
 BENCHMARK(BM_BatchLevelJsonAgainstReadingAndParsing)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
+// No target: the least a level line costs, its ten numbers written and
+// nothing worked out, against the floor; the level answer cannot come
+// nearer the floor than this.
+void BM_LevelDigitsAgainstReadingAndParsing(benchmark::State& state)
+{
+    CompareWithBaseline(
+        state, 0,
+        [&] {
+            Run(state, {KAVLO_BATCH_FLOOR_PATH, "level-digits"}, LevelLines());
+        },
+        [&] {
+            Run(state, {KAVLO_BATCH_FLOOR_PATH, "level"}, LevelLines());
+        });
+}
+BENCHMARK(BM_LevelDigitsAgainstReadingAndParsing)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
 void BM_BatchAggregateJsonAgainstReadingAndParsing(benchmark::State& state)
 {
     CompareJsonWithFloor(state, "aggregate", "ip", IPv4Prefixes());

@@ -65,7 +65,7 @@ TInputError AnswerLevel(TRunContext& context, const TInput& input, TLevelNumber 
         return InputError(TInputReason::NotANumber, number);
     // A level is taken only when it has a finite value in all ten units, or
     // is zero in the linear ones.
-    const TSignalLevelAnalysis analysis = AnalyzeSignalLevel(value, *unit, impedance);
+    const TSignalLevelAnalysis analysis = AnalyzeSignalLevel(value, *unit, impedance, writer.Texts(context, input));
     if (!IsAnsweredLevel(analysis))
         return InputError(TInputReason::LevelOutOfRange, text);
     writer.Write(context, input, [&analysis](TRowSink& sink) { SignalLevelRows(analysis, sink); });

@@ -3,11 +3,10 @@
 #include "cli/output/uncheckedcursor.h"
 #include "core/net/prefixtext.h"
 #include "core/net/reversezones.h"
+#include "core/numbers/shortestdouble.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
-#include <cstring>
 #include <variant>
 
 namespace kavlo::cli {
@@ -19,6 +18,7 @@ namespace {
 constexpr std::size_t kFixedValueRoomBytes = TShortText::kCapacity + 8;
 // A name is at most TShortText's capacity, then its quotes and a comma.
 constexpr std::size_t kZoneRoomBytes = TShortText::kCapacity + 3;
+static_assert(kFixedValueRoomBytes >= kShortestDoubleRoom);
 // The room of the rest of a name, and of a short one.
 constexpr std::size_t kZoneRestRoomBytes = TShortText::kCapacity + 1;
 constexpr std::size_t kShortZoneRestRoomBytes = 32;
@@ -74,12 +74,7 @@ char* WriteDouble(char* at, double value)
     if (value == 0)
         value = 0;
     // The shortest digits that read back as the same double.
-    char digits[32] = {};
-    const char* const end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    // Copied with the buffer's whole room, a fixed move: the value's room
-    // holds it, and the bytes past the digits are taken back.
-    std::memcpy(cursor.At(), digits, sizeof digits);
-    return cursor.At() + (end - digits);
+    return WriteShortestDouble(cursor.At(), value);
 }
 
 char* WriteSigned(char* at, std::int64_t value)

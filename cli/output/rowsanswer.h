@@ -41,6 +41,17 @@ public:
         }
     }
 
+    // Whether the answer to `input` is written with the texts people read,
+    // so that an analysis can leave out what only they need.
+    TRowTexts Texts(const TRunContext& context, const TInput& input) const
+    {
+        if (context.json)
+            return FJson.texts;
+        if (input.line > 0 && context.fields.empty())
+            return FLine.texts;
+        return rtWithTexts;
+    }
+
 private:
     TJsonRowSink FJson;
     TTextLineSink FLine;

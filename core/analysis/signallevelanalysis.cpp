@@ -52,9 +52,35 @@ std::array<TLevelNumber, uUnitCount> Levels(
     return levels;
 }
 
+bool AllFinite(const std::array<TLevelNumber, uUnitCount>& levels)
+{
+    for (const TLevelNumber& level : levels)
+        if (!level.IsFinite())
+            return false;
+    return true;
+}
+
+// The hand-over as displayed starts from a level in dB rounded to six
+// decimals, at most a millionth of a dB off the exact one: every power and
+// voltage it passes through (mW, W, V, mV, uV, and V^2 = Z * W) is then
+// within a factor of 1 +- 1e-6 of its exact value. Where all of those lie
+// well inside the doubles, no such factor takes one beyond them or down to
+// zero, so the levels as displayed are all finite just as the exact ones
+// are; only nearer the limits must they be worked out to tell.
+bool FarFromTheDoubleLimits(const std::array<TLevelNumber, uUnitCount>& exact)
+{
+    // V^2 stays within 2^-1000..2^1000 as well.
+    constexpr double kLeast = 0x1p-500;
+    constexpr double kMost = 0x1p500;
+    for (std::size_t i = 0; i < uUnitCount; ++i)
+        if (IsLinear(i) && !(exact[i].value >= kLeast && exact[i].value <= kMost))
+            return false;
+    return true;
+}
+
 } // namespace
 
-TSignalLevelAnalysis AnalyzeSignalLevel(TLevelNumber value, TLevelUnit unit, TLevelNumber impedance)
+TSignalLevelAnalysis AnalyzeSignalLevel(TLevelNumber value, TLevelUnit unit, TLevelNumber impedance, TRowTexts texts)
 {
     TSignalLevelAnalysis analysis;
     analysis.impedance = impedance;
@@ -65,21 +91,24 @@ TSignalLevelAnalysis AnalyzeSignalLevel(TLevelNumber value, TLevelUnit unit, TLe
         for (std::size_t i = 0; i < uUnitCount; ++i)
             analysis.levels[i] = IsLinear(i) ? TLevelNumber{0, lfNone} : TLevelNumber{0, lfOutOfRange};
         analysis.exactLevels = analysis.levels;
+        analysis.answered = true;
         return analysis;
     }
-    analysis.levels = Levels(value, unit, impedance, hoAsDisplayed);
     analysis.exactLevels = Levels(value, unit, impedance, hoExact);
+    const bool exactFinite = AllFinite(analysis.exactLevels);
+    if (texts == rtWithTexts || (exactFinite && !FarFromTheDoubleLimits(analysis.exactLevels))) {
+        analysis.levels = Levels(value, unit, impedance, hoAsDisplayed);
+        analysis.answered = exactFinite && AllFinite(analysis.levels);
+    } else {
+        analysis.levels.fill(TLevelNumber{0, lfNotANumber});
+        analysis.answered = exactFinite;
+    }
     return analysis;
 }
 
 bool IsAnsweredLevel(const TSignalLevelAnalysis& analysis)
 {
-    if (analysis.zero)
-        return true;
-    for (std::size_t i = 0; i < uUnitCount; ++i)
-        if (!analysis.levels[i].IsFinite() || !analysis.exactLevels[i].IsFinite())
-            return false;
-    return true;
+    return analysis.answered;
 }
 
 void SignalLevelRows(const TSignalLevelAnalysis& analysis, TRowSink& sink)

@@ -18,13 +18,20 @@ enum TLevelUnit { uMilliwatt, uWatt, udBm, udBW, uMicrovolt, uMillivolt, uVolt, 
 // for the numbers machines read.
 struct TSignalLevelAnalysis {
     TLevelNumber impedance;
+    // As the sheet shows them. Without texts they are worked out only near
+    // the double limits, where the answer depends on them; else no number.
     std::array<TLevelNumber, uUnitCount> levels;
     std::array<TLevelNumber, uUnitCount> exactLevels;
     // A power or voltage of zero: 0 in every linear unit, and no level in dB.
     bool zero = false;
+    // Finite in all ten units both as displayed and exactly (or zero).
+    bool answered = false;
 };
 
-TSignalLevelAnalysis AnalyzeSignalLevel(TLevelNumber value, TLevelUnit unit, TLevelNumber impedance);
+// Without texts, the levels as displayed are worked out only where the
+// answer depends on them: the numbers machines read are the exact ones.
+TSignalLevelAnalysis AnalyzeSignalLevel(
+    TLevelNumber value, TLevelUnit unit, TLevelNumber impedance, TRowTexts texts = rtWithTexts);
 
 // Whether the level is one in all ten units (or zero in the linear ones), so
 // that a command answers it.
@@ -32,7 +39,8 @@ bool IsAnsweredLevel(const TSignalLevelAnalysis& analysis);
 
 // Each level's exact value, its text as the sheet shows it. A level that is
 // no number is null, the sheet's "< invalid input >" for people; a zero's
-// levels in dB are null, captions::kZeroHasNoDecibels for people.
+// levels in dB are null, captions::kZeroHasNoDecibels for people. A sink
+// with texts needs an analysis with texts.
 void SignalLevelRows(const TSignalLevelAnalysis& analysis, TRowSink& sink);
 
 } // namespace kavlo

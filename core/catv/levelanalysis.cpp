@@ -105,7 +105,9 @@ TPowerLevels PowerLevels(TPowerUnit unit, TLevelNumber entered)
     if (!converted.IsNumber())
         return NoNumbersBut<TPowerLevels>(unit, converted);
     const double milliwatts = converted.value;
-    TPowerLevels levels{Exact(milliwatts), Exact(mWToW(milliwatts)), mWTodBm(milliwatts), mWTodBW(milliwatts)};
+    // One logarithm for both levels in dB.
+    const TPowerDecibels decibels = mWTodBmAnddBW(milliwatts);
+    TPowerLevels levels{Exact(milliwatts), Exact(mWToW(milliwatts)), decibels.dBm, decibels.dBW};
     levels[unit] = entered;
     return UnlessAnyFails(unit, levels);
 }
@@ -118,7 +120,9 @@ TVoltageLevels VoltageLevels(TVoltageUnit unit, TLevelNumber entered)
     if (!converted.IsNumber())
         return NoNumbersBut<TVoltageLevels>(unit, converted);
     const double U = converted.value;
-    TVoltageLevels levels{Exact(dBuVTodBV(U)), Exact(dBuVTodBmV(U)), Exact(U), dBuVToV(U), dBuVTomV(U), dBuVTouV(U)};
+    // One power of ten for the three linear levels.
+    const TLinearVoltages linear = dBuVToLinear(U);
+    TVoltageLevels levels{Exact(dBuVTodBV(U)), Exact(dBuVTodBmV(U)), Exact(U), linear.V, linear.mV, linear.uV};
     levels[unit] = entered;
     return UnlessAnyFails(unit, levels);
 }

@@ -83,7 +83,7 @@ TLevelNumber dBToAmplitude(double x)
 
 TLevelNumber mWTodBm(double P)
 {
-    return Decibels(10.0L, P);
+    return mWTodBmAnddBW(P).dBm;
 }
 
 TLevelNumber dBmTomW(double x)
@@ -108,11 +108,18 @@ TLevelNumber dBWTomW(double x)
 
 TLevelNumber mWTodBW(double P)
 {
+    return mWTodBmAnddBW(P).dBW;
+}
+
+TPowerDecibels mWTodBmAnddBW(double P)
+{
     if (P < 0)
-        return kNoRealResult;
+        return {kNoRealResult, kNoRealResult};
     if (P == 0)
-        return kInfinite;
-    return Finite(10.0L * std::log10(static_cast<long double>(P)) - 30);
+        return {kInfinite, kInfinite};
+    // dBW is rounded once from the wide dBm, not from the rounded one.
+    const long double dBm = 10.0L * std::log10(static_cast<long double>(P));
+    return {Finite(dBm), Finite(dBm - 30)};
 }
 
 double dBVTodBuV(double x)
@@ -180,18 +187,20 @@ TLevelNumber uVTodBuV(double x)
 
 TLevelNumber dBuVTomV(double U)
 {
-    const TLevelNumber V = dBuVToV(U);
-    if (!V.IsNumber())
-        return V;
-    return VTomV(V.value);
+    return dBuVToLinear(U).mV;
 }
 
 TLevelNumber dBuVTouV(double U)
 {
+    return dBuVToLinear(U).uV;
+}
+
+TLinearVoltages dBuVToLinear(double U)
+{
     const TLevelNumber V = dBuVToV(U);
     if (!V.IsNumber())
-        return V;
-    return VTouV(V.value);
+        return {V, V, V};
+    return {V, VTomV(V.value), VTouV(V.value)};
 }
 
 TLevelNumber dBmTodBuV(double D, double Z)

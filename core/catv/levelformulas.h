@@ -23,6 +23,12 @@ TLevelNumber WTomW(double x);
 double mWToW(double P);
 TLevelNumber dBWTomW(double x);
 TLevelNumber mWTodBW(double P);
+// Both levels of a power from one logarithm, each as its own function gives it.
+struct TPowerDecibels {
+    TLevelNumber dBm;
+    TLevelNumber dBW;
+};
+TPowerDecibels mWTodBmAnddBW(double P);
 
 // Voltage units, U in dBuV.
 double dBVTodBuV(double x);
@@ -39,6 +45,14 @@ TLevelNumber mVTodBuV(double x);
 TLevelNumber uVTodBuV(double x);
 TLevelNumber dBuVTomV(double U);
 TLevelNumber dBuVTouV(double U);
+// The three linear levels of a voltage from one power of ten, each as its
+// own function gives it.
+struct TLinearVoltages {
+    TLevelNumber V;
+    TLevelNumber mV;
+    TLevelNumber uV;
+};
+TLinearVoltages dBuVToLinear(double U);
 
 // Through the impedance Z in ohms.
 TLevelNumber dBmTodBuV(double D, double Z);

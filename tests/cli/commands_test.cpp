@@ -568,6 +568,13 @@ TEST(LevelCommand, RefusesALevelThatIsNotOneInEveryUnit)
         {"level", "5000", "dBm"},
         {"level", "6200", "dBuV"},
         {"level", "3300", "dBuV"},
+        // Finite in every unit exactly, but not from the handed-over level
+        // as displayed, a millionth of a dB nearer the limit: refused in
+        // JSON as in text, though JSON writes the exact numbers.
+        {"level", "1.7976931e305", "W"},
+        {"level", "1.3611562e-161", "V"},
+        {"level", "3191.2977682", "dBuV"},
+        {"level", "--", "-3157.3218406", "dBmV"},
     };
     for (const auto& arguments : refused) {
         SCOPED_TRACE(arguments[arguments.size() - 2] + " " + arguments.back());
