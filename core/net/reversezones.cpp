@@ -1,10 +1,20 @@
 #include "core/net/reversezones.h"
 
 #include <algorithm>
+#include <array>
 
 namespace kavlo {
 
 namespace {
+
+// Each byte as the two labels of its nibbles in ip6.arpa order, the low
+// one first: 0xdb is "b.d.".
+constexpr std::array<std::array<char, 4>, 256> kReversedHexPairs = [] {
+    std::array<std::array<char, 4>, 256> pairs{};
+    for (unsigned value = 0; value < 256; ++value)
+        pairs[value] = {kLowerHexDigits[value & 0xF], '.', kLowerHexDigits[value >> 4], '.'};
+    return pairs;
+}();
 
 std::string_view Suffix(std::string_view absolute, TZoneDot dot)
 {
@@ -21,8 +31,38 @@ TReverseZones::TReverseZones(TIPv4Prefix prefix, TZoneDot dot)
 
 TReverseZones::TReverseZones(const TIPv6Prefix& prefix, TZoneDot dot)
 {
-    Prepare<128, 4>(
-        std::min<unsigned>(prefix.length, 128), IPv6ToUInt128(FirstAddress(prefix)), Suffix("ip6.arpa.", dot));
+    // Read from the address's bytes, two labels a byte, rather than as a
+    // 128-bit number shifted once per nibble: a batch of /64s asks for
+    // fifteen labels a line.
+    const unsigned length = std::min<unsigned>(prefix.length, 128);
+    const std::array<std::uint8_t, 16>& bytes = prefix.address.bytes;
+    unitBits_ = 4;
+    hasFirstLabel_ = length > 0;
+    const unsigned nibbles = (length + 3) / 4;
+    const unsigned hostBits = nibbles * 4 - length;
+    count_ = 1u << hostBits;
+    const std::string_view suffix = Suffix("ip6.arpa.", dot);
+    char* start = name_ + sizeof name_ - suffix.size();
+    std::memcpy(start, suffix.data(), suffix.size());
+    if (hasFirstLabel_) {
+        const unsigned last = nibbles - 1;
+        const unsigned lastByte = bytes[last / 2];
+        // The host bits of the first label are clear in the network.
+        firstLabel_ = (last % 2 == 0 ? lastByte >> 4 : lastByte & 0xF) & (0xFu << hostBits) & 0xF;
+        // The labels after the first, nibbles last - 1 down to 0, written
+        // from the left: a lone high nibble, then whole bytes.
+        start -= 2 * last;
+        char* at = start;
+        if (last % 2 == 1) {
+            *at++ = kLowerHexDigits[bytes[last / 2] >> 4];
+            *at++ = '.';
+        }
+        for (unsigned byte = last / 2; byte-- > 0;) {
+            std::memcpy(at, kReversedHexPairs[bytes[byte]].data(), 4);
+            at += 4;
+        }
+    }
+    restStart_ = static_cast<std::size_t>(start - name_);
 }
 
 std::optional<TShortText> IPv4ParentZone(TIPv4Prefix prefix, TZoneDot dot)
