@@ -100,13 +100,17 @@ TShortText IPv6ToRfc5952Text(const TIPv6Address& address)
 
 TShortText IPv6ToExplodedText(const TIPv6Address& address)
 {
-    TShortText text;
-    for (std::size_t i = 0; i < address.bytes.size(); ++i) {
-        text.Append(kLowerHexDigits[address.bytes[i] >> 4]);
-        text.Append(kLowerHexDigits[address.bytes[i] & 0xF]);
-        if (i % 2 == 1 && i < 15)
-            text.Append(':');
+    // Every byte a pair from the table, every group at a fixed place: no
+    // room is checked character by character.
+    char written[8 * 5];
+    for (std::size_t group = 0; group < 8; ++group) {
+        std::memcpy(written + 5 * group, kHexPairs[address.bytes[2 * group]].data(), 2);
+        std::memcpy(written + 5 * group + 2, kHexPairs[address.bytes[2 * group + 1]].data(), 2);
+        written[5 * group + 4] = ':';
     }
+    TShortText text;
+    // The last group has no colon after it.
+    text.Append(std::string_view(written, sizeof written - 1));
     return text;
 }
 
