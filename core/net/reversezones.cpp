@@ -16,9 +16,18 @@ constexpr std::array<std::array<char, 4>, 256> kReversedHexPairs = [] {
     return pairs;
 }();
 
-std::string_view Suffix(std::string_view absolute, TZoneDot dot)
+// The suffix of every name, "in-addr.arpa." or "ip6.arpa." with or without
+// its last dot, written in front of `end`; gives where it begins. Either
+// form is a copy of known size, so no call to memcpy a line.
+template <std::size_t N>
+char* PutSuffix(char* end, const char (&absolute)[N], TZoneDot dot)
 {
-    return dot == zdAbsolute ? absolute : absolute.substr(0, absolute.size() - 1);
+    if (dot == zdAbsolute) {
+        std::memcpy(end - (N - 1), absolute, N - 1);
+        return end - (N - 1);
+    }
+    std::memcpy(end - (N - 2), absolute, N - 2);
+    return end - (N - 2);
 }
 
 } // namespace
@@ -26,7 +35,8 @@ std::string_view Suffix(std::string_view absolute, TZoneDot dot)
 TReverseZones::TReverseZones(TIPv4Prefix prefix, TZoneDot dot)
 {
     // An IPv4 network is shifted as 32 bits, the cheaper shift.
-    Prepare<32, 8>(std::min<unsigned>(prefix.length, 32), FirstAddress(prefix).value, Suffix("in-addr.arpa.", dot));
+    Prepare<32, 8>(std::min<unsigned>(prefix.length, 32), FirstAddress(prefix).value,
+        PutSuffix(name_ + sizeof name_, "in-addr.arpa.", dot));
 }
 
 TReverseZones::TReverseZones(const TIPv6Prefix& prefix, TZoneDot dot)
@@ -41,9 +51,7 @@ TReverseZones::TReverseZones(const TIPv6Prefix& prefix, TZoneDot dot)
     const unsigned nibbles = (length + 3) / 4;
     const unsigned hostBits = nibbles * 4 - length;
     count_ = 1u << hostBits;
-    const std::string_view suffix = Suffix("ip6.arpa.", dot);
-    char* start = name_ + sizeof name_ - suffix.size();
-    std::memcpy(start, suffix.data(), suffix.size());
+    char* start = PutSuffix(name_ + sizeof name_, "ip6.arpa.", dot);
     if (hasFirstLabel_) {
         const unsigned last = nibbles - 1;
         const unsigned lastByte = bytes[last / 2];
@@ -89,7 +97,7 @@ std::optional<TShortText> IPv4ClasslessZone(TIPv4Prefix prefix, TZoneDot dot)
 }
 
 template <unsigned Width, unsigned UnitBits, typename Bits>
-void TReverseZones::Prepare(unsigned length, Bits network, std::string_view suffix)
+void TReverseZones::Prepare(unsigned length, Bits network, char* suffix)
 {
     unitBits_ = UnitBits;
     hasFirstLabel_ = length > 0;
@@ -101,8 +109,7 @@ void TReverseZones::Prepare(unsigned length, Bits network, std::string_view suff
     };
     if (hasFirstLabel_)
         firstLabel_ = label(units);
-    char* start = name_ + sizeof name_ - suffix.size();
-    std::memcpy(start, suffix.data(), suffix.size());
+    char* start = suffix;
     for (unsigned unit = 1; unit + (hasFirstLabel_ ? 1 : 0) <= units; ++unit)
         start = detail::PrependLabel(start, label(unit), UnitBits);
     restStart_ = static_cast<std::size_t>(start - name_);
