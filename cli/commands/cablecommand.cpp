@@ -52,6 +52,8 @@ std::string Described(const TCableOptions& options)
 
 void Answer(TRunContext& context, const TCableOptions& options)
 {
+    const std::string described = Described(options);
+    const TInput input{described};
     std::vector<TCablePoint> points;
     for (const std::string& text : options.points) {
         const auto point = Point(text);
@@ -59,12 +61,34 @@ void Answer(TRunContext& context, const TCableOptions& options)
             ReportInvalid(context, TInput{text}, InputError(TInputReason::NotACablePoint, text));
             return;
         }
+        // A frequency and a loss per 100 m, both above zero.
+        const std::string named = JoinedInput({"--point", text});
+        const TInputError refusal = Admits(TNumberRule::positive, point->frequency)
+                                        ? NumberRuleError(TNumberRule::positive, point->dBPer100m, named)
+                                        : NumberRuleError(TNumberRule::positive, point->frequency, named);
+        if (refusal.IsError()) {
+            ReportInvalid(context, input, refusal);
+            return;
+        }
         points.push_back(*point);
     }
-    const auto numbers = LinkNumbers(context, {options.length, options.temperature, options.coefficient});
-    const auto frequencies = numbers ? LinkNumbers(context, options.frequencies) : std::nullopt;
-    if (!numbers || !frequencies)
+    if (points.size() > 1 && points[0].frequency == points[1].frequency) {
+        const std::string_view frequency = std::string_view(options.points[0]).substr(0, options.points[0].find(':'));
+        ReportInvalid(context, input, InputError(TInputReason::PointsAtOneFrequency, frequency));
         return;
+    }
+    const auto numbers = LinkOptions(context, input,
+        {{"--length", options.length, TNumberRule::notNegative},
+            {"--temperature", options.temperature, TNumberRule::celsius}, {"--coefficient", options.coefficient}});
+    if (!numbers)
+        return;
+    std::vector<double> frequencies;
+    for (const std::string& text : options.frequencies) {
+        const auto frequency = LinkOptions(context, input, {{"--at", text, TNumberRule::positive}});
+        if (!frequency)
+            return;
+        frequencies.push_back(frequency->front());
+    }
     TCableQuestion question;
     question.frequency1 = points[0].frequency;
     question.attenuation1 = points[0].dBPer100m;
@@ -76,18 +100,16 @@ void Answer(TRunContext& context, const TCableOptions& options)
     question.length = (*numbers)[0];
     question.temperature = (*numbers)[1];
     question.coefficient = (*numbers)[2];
-    question.low = (*frequencies)[0];
-    const bool withTilt = frequencies->size() > 1;
+    question.low = frequencies[0];
+    const bool withTilt = frequencies.size() > 1;
     if (withTilt)
-        question.high = (*frequencies)[1];
+        question.high = frequencies[1];
     const TCableAnalysis analysis = AnalyzeCable(question);
     if (!analysis.law || !analysis.low || (withTilt && !analysis.high)) {
-        const std::string described = Described(options);
-        ReportInvalid(context, TInput{described});
+        ReportInvalid(context, input);
         return;
     }
-    const std::string described = Described(options);
-    WriteRowsAnswer(context, TInput{described}, CableAnswerRows(analysis, question.low.Value(), question.high.Value()));
+    WriteRowsAnswer(context, input, CableAnswerRows(analysis, question.low.Value(), question.high.Value()));
 }
 
 } // namespace

@@ -52,6 +52,27 @@ std::optional<std::vector<double>> LinkNumbers(TRunContext& context, const std::
     return numbers;
 }
 
+std::optional<std::vector<double>> LinkOptions(
+    TRunContext& context, const TInput& question, std::initializer_list<TLinkOption> options)
+{
+    std::vector<double> numbers;
+    for (const TLinkOption& option : options) {
+        const std::optional<double> number = LinkNumber(option.text);
+        if (!number) {
+            ReportInvalid(context, TInput{option.text}, InputError(TInputReason::NotANumber, option.text));
+            return std::nullopt;
+        }
+        const std::string named = JoinedInput({std::string(option.name), option.text});
+        const TInputError refusal = NumberRuleError(option.rule, *number, named);
+        if (refusal.IsError()) {
+            ReportInvalid(context, question, refusal);
+            return std::nullopt;
+        }
+        numbers.push_back(*number);
+    }
+    return numbers;
+}
+
 std::string JoinedInput(const std::vector<std::string>& words)
 {
     std::string joined;

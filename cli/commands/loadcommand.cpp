@@ -25,32 +25,38 @@ struct TLoadOptions {
 
 void AnswerLoad(TRunContext& context, const TLoadOptions& options)
 {
-    const auto numbers = LinkNumbers(context, {options.channels, options.level, options.tilt, options.impedance});
+    const std::string described = JoinedInput({"--channels", options.channels, "--level", options.level, "--tilt",
+        options.tilt, "--impedance", options.impedance});
+    const TInput input{described};
+    const auto numbers = LinkOptions(context, input,
+        {{"--channels", options.channels, TNumberRule::wholeCount}, {"--level", options.level},
+            {"--tilt", options.tilt, TNumberRule::notNegative},
+            {"--impedance", options.impedance, TNumberRule::positive}});
     if (!numbers)
         return;
     const TLoadAnalysis analysis = AnalyzeLoad(
         {.channels = (*numbers)[0], .lowestdBmV = (*numbers)[1], .tiltdB = (*numbers)[2], .impedance = (*numbers)[3]});
-    const std::string described = JoinedInput({"--channels", options.channels, "--level", options.level, "--tilt",
-        options.tilt, "--impedance", options.impedance});
     if (!analysis.power) {
-        ReportInvalid(context, TInput{described});
+        ReportInvalid(context, input);
         return;
     }
-    WriteRowsAnswer(context, TInput{described}, LoadPowerAnswerRows(analysis));
+    WriteRowsAnswer(context, input, LoadPowerAnswerRows(analysis));
 }
 
 void AnswerPerChannel(TRunContext& context, const TLoadOptions& options)
 {
-    const auto numbers = LinkNumbers(context, {options.channels, options.total});
+    const std::string described = JoinedInput({"--channels", options.channels, "--total", options.total});
+    const TInput input{described};
+    const auto numbers = LinkOptions(
+        context, input, {{"--channels", options.channels, TNumberRule::wholeCount}, {"--total", options.total}});
     if (!numbers)
         return;
     const TLoadAnalysis analysis = AnalyzeLoad({.channels = (*numbers)[0], .givenTotaldBmV = (*numbers)[1]});
-    const std::string described = JoinedInput({"--channels", options.channels, "--total", options.total});
     if (!analysis.perChanneldBmV) {
-        ReportInvalid(context, TInput{described});
+        ReportInvalid(context, input);
         return;
     }
-    WriteRowsAnswer(context, TInput{described}, PerChannelAnswerRows(analysis));
+    WriteRowsAnswer(context, input, PerChannelAnswerRows(analysis));
 }
 
 } // namespace

@@ -34,10 +34,18 @@ std::string Described(const TNoiseOptions& options)
 
 void AnswerNoise(TRunContext& context, const TNoiseOptions& options, bool withAmplifier)
 {
-    std::vector<std::string> texts{options.bandwidth, options.temperature, options.impedance};
-    if (withAmplifier)
-        texts.insert(texts.end(), {options.level, options.noiseFigure});
-    const auto numbers = LinkNumbers(context, texts);
+    using R = TNumberRule;
+    const std::string described = Described(options);
+    const TInput input{described};
+    const auto numbers =
+        withAmplifier
+            ? LinkOptions(context, input,
+                {{"--bandwidth", options.bandwidth, R::positive}, {"--temperature", options.temperature, R::positive},
+                    {"--impedance", options.impedance, R::positive}, {"--level", options.level},
+                    {"--nf", options.noiseFigure, R::notNegative}})
+            : LinkOptions(context, input,
+                {{"--bandwidth", options.bandwidth, R::positive}, {"--temperature", options.temperature, R::positive},
+                    {"--impedance", options.impedance, R::positive}});
     if (!numbers)
         return;
     TNoiseQuestion question;
@@ -52,12 +60,10 @@ void AnswerNoise(TRunContext& context, const TNoiseOptions& options, bool withAm
     const std::optional<TNoiseFloor>& floor = analysis.floor;
     const std::optional<double>& cn = analysis.carrierToNoisedB;
     if (!floor || (withAmplifier && !cn)) {
-        const std::string described = Described(options);
-        ReportInvalid(context, TInput{described});
+        ReportInvalid(context, input);
         return;
     }
-    const std::string described = Described(options);
-    WriteRowsAnswer(context, TInput{described}, NoiseAnswerRows(analysis));
+    WriteRowsAnswer(context, input, NoiseAnswerRows(analysis));
 }
 
 void AnswerCascade(TRunContext& context, const std::vector<std::string>& stages)

@@ -65,6 +65,13 @@ constexpr std::array kTable = {
     TReasonEntry{R::NotANeedLine, "not_a_need_line", captions::kNotANeedLine},
     TReasonEntry{
         R::NotAMac, "not_a_mac_address", {"kvinput.not_a_mac_address", "%1 is not a MAC address of six octets"}},
+    TReasonEntry{R::BelowZero, "below_zero", {"kvinput.below_zero", "%1 is below zero"}},
+    TReasonEntry{
+        R::NotAWholeCount, "not_a_whole_count", {"kvinput.not_a_whole_count", "%1 is not a whole number from 1 up"}},
+    TReasonEntry{R::NotAboveAbsoluteZero, "not_above_absolute_zero",
+        {"kvinput.not_above_absolute_zero", "%1 is not above absolute zero (-273.15 \u00B0C)"}},
+    TReasonEntry{R::PointsAtOneFrequency, "points_at_one_frequency",
+        {"kvinput.points_at_one_frequency", "both points are at %1 MHz; a slope needs two frequencies"}},
     TReasonEntry{R::NotValid, "not_valid", {"kvinput.not_valid", "the values do not make a valid question"}},
 };
 

@@ -48,6 +48,10 @@ enum class TInputReason : std::uint8_t {
     NotANeedWord,
     NotANeedLine,
     NotAMac, // %1
+    BelowZero, // %1 is below zero where zero or more is asked
+    NotAWholeCount, // %1 is no count of 1 or more
+    NotAboveAbsoluteZero, // %1 is a temperature at or below -273.15 degrees Celsius
+    PointsAtOneFrequency, // both points of a cable are at %1 MHz
     NotValid, // the command's own checks refused it; no finer reason
 };
 

@@ -1,43 +1,28 @@
 #include "gui/kit/fieldrules.h"
 
-#include "core/catv/inputchecks.h"
+#include "gui/kit/utf8text.h"
 
 #include <QLineEdit>
 
 #include <cmath>
-
-namespace {
-
-bool Admits(TFieldRule rule, double x)
-{
-    switch (rule) {
-    case TFieldRule::number:
-        return true;
-    case TFieldRule::positive:
-        return x > 0;
-    case TFieldRule::notNegative:
-        return x >= 0;
-    case TFieldRule::wholeCount:
-        return x >= 1 && x == std::trunc(x);
-    case TFieldRule::celsius:
-        return kavlo::IsCelsiusTemperature(x);
-    }
-    return false;
-}
-
-} // namespace
 
 kavlo::TInputNumber ReadField(const TRegionalNumbers& numbers, const QLineEdit* field, TFieldRule rule)
 {
     if (field->text().isEmpty())
         return {};
     const kavlo::TLevelNumber number = numbers.Number(field);
-    if (!number.IsFinite() || !std::isfinite(number.value) || !Admits(rule, number.value))
+    if (!number.IsFinite() || !std::isfinite(number.value) || !kavlo::Admits(rule, number.value))
         return std::optional<double>();
     return number.value;
 }
 
-bool IsFieldValid(const TRegionalNumbers& numbers, const QLineEdit* field, TFieldRule rule)
+kavlo::TInputError FieldError(const TRegionalNumbers& numbers, const QLineEdit* field, TFieldRule rule)
 {
-    return !ReadField(numbers, field, rule).IsRefused();
+    if (field->text().isEmpty())
+        return {};
+    const std::string text = ToUtf8(field->text());
+    const kavlo::TLevelNumber number = numbers.Number(field);
+    if (!number.IsFinite() || !std::isfinite(number.value))
+        return kavlo::InputError(kavlo::TInputReason::NotANumber, text);
+    return kavlo::NumberRuleError(rule, number.value, text);
 }

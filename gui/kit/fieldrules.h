@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/analysis/inputnumber.h"
+#include "core/analysis/numberrules.h"
 #include "gui/kit/regionalnumbers.h"
 #include "gui/kit/validitycolour.h"
 
@@ -10,23 +11,17 @@
 #include <optional>
 #include <span>
 
-// What an input of a link tool admits; anything else turns it red.
-enum class TFieldRule {
-    number,
-    positive,
-    notNegative,
-    wholeCount,
-    // A temperature in degrees Celsius above absolute zero.
-    celsius,
-};
+// What an input of a link tool admits; anything else turns it red, the
+// reason in its tooltip.
+using TFieldRule = kavlo::TNumberRule;
 
 // The field's number when its text is one the rule admits; left out for a
 // field with nothing typed, refused for any other text.
 kavlo::TInputNumber ReadField(const TRegionalNumbers& numbers, const QLineEdit* field, TFieldRule rule);
 
-// Whether the field's text is one the rule admits, or nothing: red is for a
-// text that is not a valid input.
-bool IsFieldValid(const TRegionalNumbers& numbers, const QLineEdit* field, TFieldRule rule);
+// Why the field's text is not one the rule admits; None for one it admits
+// or nothing: red is for a text that is not a valid input.
+kavlo::TInputError FieldError(const TRegionalNumbers& numbers, const QLineEdit* field, TFieldRule rule);
 
 // One page's inputs read and recoloured through a table of its design's
 // fields and the rule of each.
@@ -60,7 +55,7 @@ public:
     {
         for (const Input& input : FInputs)
             if (FControls.*input.field == sender)
-                SetValidityColour(FControls.*input.field, IsFieldValid(FNumbers, FControls.*input.field, input.rule));
+                SetValidityColour(FControls.*input.field, FieldError(FNumbers, FControls.*input.field, input.rule));
     }
 
     const TRegionalNumbers& Numbers() const { return FNumbers; }

@@ -42,21 +42,24 @@ TEST_F(CATVLoadPage, InvalidInputTurnsRedAndItsOutputsInvalid)
         const char* input;
         const char* text;
         bool forwardInvalid, perChannelInvalid;
+        // The red field's tooltip, the sentence kavlo-cli gives.
+        const char* reason;
     };
     const Case cases[] = {
-        {"edChannels", "0", true, true},
-        {"edChannels", "2.5", true, true},
-        {"edLowest", "abc", true, false},
+        {"edChannels", "0", true, true, "0 is not a whole number from 1 up"},
+        {"edChannels", "2.5", true, true, "2.5 is not a whole number from 1 up"},
+        {"edLowest", "abc", true, false, "\"abc\" is not a number"},
         // A falling tilt would put the highest channel below the lowest.
-        {"edTilt", "-3", true, false},
-        {"edImpedance", "0", true, false},
-        {"edGivenTotal", "1e400", false, true},
+        {"edTilt", "-3", true, false, "-3 is below zero"},
+        {"edImpedance", "0", true, false, "0 is not above zero"},
+        {"edGivenTotal", "1e400", false, true, "\"1e400\" is not a number"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.input) + " '" + c.text + "'");
         const QString before = Text(c.input);
         Type(c.input, c.text);
         EXPECT_TRUE(IsRed(c.input));
+        EXPECT_EQ(Edit(c.input)->toolTip().toStdString(), c.reason);
         for (const char* output : forward)
             EXPECT_EQ(Text(output) == kInvalidInput, c.forwardInvalid) << output;
         EXPECT_EQ(Text("edOPerChannel") == kInvalidInput, c.perChannelInvalid);
