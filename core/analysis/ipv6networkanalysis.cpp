@@ -9,9 +9,7 @@
 #include "core/net/ipv6notation.h"
 #include "core/net/prefixtext.h"
 
-#include <algorithm>
 #include <array>
-#include <iterator>
 #include <optional>
 
 namespace kavlo {
@@ -36,23 +34,6 @@ const TLengthCounts& LengthCounts()
         return made;
     }();
     return counts;
-}
-
-// Printable ASCII without a quote or a backslash: written into JSON as it is.
-constexpr bool IsPlainText(std::string_view text)
-{
-    return std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c < 0x7F && c != '"' && c != '\\'; });
-}
-
-// A block's name as the program writes it needs no escaping, so a batch in
-// the program's own language copies it; a translation is escaped.
-static_assert(std::all_of(std::begin(kvstruct::kAllIPv6BlockNames), std::end(kvstruct::kAllIPv6BlockNames),
-    [](const Message& name) { return IsPlainText(name.defaultText); }));
-
-TStaticText BlockNameText(const Message& block)
-{
-    const std::string_view text = Text(block);
-    return {text, text.data() == block.defaultText.data()};
 }
 
 // Written into `text`'s own room: the rows of a batch line are the same
