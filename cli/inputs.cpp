@@ -38,6 +38,9 @@ void AnswerLines(TRunContext& context, const AnswerFunction& answer)
 
 bool IsSkippedLine(std::string_view text)
 {
+    // Most lines start with their text: one look decides.
+    if (!text.empty() && text.front() > ' ' && text.front() != '#')
+        return false;
     const std::size_t first = text.find_first_not_of(" \t\r\f\v");
     return first == std::string_view::npos || text[first] == '#';
 }

@@ -1,7 +1,12 @@
 #pragma once
 
+#include "cli/output/uncheckedcursor.h"
 #include "cli/runcontext.h"
 #include "core/analysis/rowsink.h"
+
+#include <cstddef>
+#include <span>
+#include <vector>
 
 namespace kavlo::cli {
 
@@ -15,15 +20,28 @@ void WriteJsonRows(TRunContext& context, const TInput& input, const TResultRows&
 class TJsonRowSink final : public TRowSink {
 public:
     TJsonRowSink()
-        : TRowSink(rtValuesOnly)
+        : TRowSink(rtValuesOnly, rrKeysAndValues)
     {
     }
     void Begin(TRunContext& context, const TInput& input);
     void Take(const TResultRow& row) override;
+    void TakeRows(std::span<const TResultRow> rows) override;
     void End();
+
+    // A row's key as it is written, `,"key":`, made where the key first
+    // stands on a line: a batch writes the same keys in the same places a
+    // million times. Keys are literals, so one that stands where another
+    // stood has another address.
+    struct TWrittenKey {
+        const char* key = nullptr;
+        std::size_t size = 0;
+        TFixedText<32> text{};
+    };
 
 private:
     OutputWriter* FOut = nullptr;
+    // By the row's place on the line.
+    std::vector<TWrittenKey> FKeys;
 };
 
 } // namespace kavlo::cli

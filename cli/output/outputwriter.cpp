@@ -107,6 +107,18 @@ std::size_t JsonPieceLength(std::string_view text)
 void UncheckedCursor::PutJsonText(std::string_view text)
 {
     const std::size_t size = text.size();
+    // Most texts are a short plain line (an address and its length): two
+    // words that may overlap, a check and a copy each.
+    if (size >= 8 && size <= 16) {
+        const std::uint64_t head = EightBytes(text.data());
+        const std::uint64_t tail = EightBytes(text.data() + size - 8);
+        if (IsPlain(head) && IsPlain(tail)) {
+            std::memcpy(FAt, &head, 8);
+            std::memcpy(FAt + size - 8, &tail, 8);
+            FAt += size;
+            return;
+        }
+    }
     std::size_t i = 0;
     while (i < size) {
         // Most texts are plain ASCII: eight bytes are one check and one copy,

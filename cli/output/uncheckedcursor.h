@@ -98,14 +98,35 @@ private:
     char* FAt;
 };
 
+namespace detail {
+
+// kDottedOctets again, each label in eight bytes: an octet's label is then
+// found by a shift alone, with no multiply for the index.
+struct alignas(8) TDottedOctet {
+    char bytes[4];
+    std::uint8_t size;
+};
+
+inline constexpr std::array<TDottedOctet, 256> kDottedOctetsAligned = [] {
+    std::array<TDottedOctet, 256> octets{};
+    for (unsigned value = 0; value < 256; ++value) {
+        for (unsigned i = 0; i < 4; ++i)
+            octets[value].bytes[i] = kDottedOctets[value].bytes[i];
+        octets[value].size = kDottedOctets[value].size;
+    }
+    return octets;
+}();
+
+} // namespace detail
+
 inline void UncheckedCursor::PutDotted(std::uint32_t address)
 {
     // Written out, not looped: a batch line has five addresses. The last
     // octet's dot lands past the text, in the room already made.
-    const TZoneLabel& first = kDottedOctets[address >> 24];
-    const TZoneLabel& second = kDottedOctets[(address >> 16) & 0xFF];
-    const TZoneLabel& third = kDottedOctets[(address >> 8) & 0xFF];
-    const TZoneLabel& fourth = kDottedOctets[address & 0xFF];
+    const detail::TDottedOctet& first = detail::kDottedOctetsAligned[address >> 24];
+    const detail::TDottedOctet& second = detail::kDottedOctetsAligned[(address >> 16) & 0xFF];
+    const detail::TDottedOctet& third = detail::kDottedOctetsAligned[(address >> 8) & 0xFF];
+    const detail::TDottedOctet& fourth = detail::kDottedOctetsAligned[address & 0xFF];
     std::memcpy(FAt, first.bytes, 4);
     FAt += first.size;
     std::memcpy(FAt, second.bytes, 4);
@@ -132,6 +153,17 @@ inline constexpr std::array<char, 200> kDigitPairs = [] {
 
 inline void UncheckedCursor::PutUnsigned(std::uint64_t value)
 {
+    // A count of a batch line is most often below 100 (a prefix length,
+    // the /30 subnets of a /24): its digits are written at once.
+    if (value < 100) {
+        if (value < 10) {
+            *FAt++ = static_cast<char>('0' + value);
+        } else {
+            std::memcpy(FAt, &detail::kDigitPairs[2 * value], 2);
+            FAt += 2;
+        }
+        return;
+    }
     // Counted first, then written from the right straight into the room:
     // digits copied out of a buffer just written would wait for the stores.
     std::size_t count = 1;

@@ -6,7 +6,11 @@
 #include "core/i18n/kvlang.h"
 #include "core/net/ipv4hosts.h"
 #include "core/net/ipv4notation.h"
+#include "core/net/reversezones.h"
 
+#include <algorithm>
+#include <array>
+#include <cstring>
 #include <string>
 
 namespace kavlo {
@@ -24,6 +28,21 @@ std::string HostsText(const TIPv4NetworkAnalysis& analysis, int notation)
     return text;
 }
 
+// The dotted text of an address, written into the room `text` has: a batch
+// line for people has seven addresses, each a string built and moved else.
+void AssignDottedText(std::string& text, TIPv4Address address)
+{
+    char bytes[16];
+    char* at = bytes;
+    for (int index = 0; index < 4; ++index) {
+        const TZoneLabel& octet = kDottedOctets[Octet(address, index)];
+        std::memcpy(at, octet.bytes, 4);
+        at += octet.size;
+    }
+    // Without the last octet's dot.
+    text.assign(bytes, static_cast<std::size_t>(at - bytes) - 1);
+}
+
 std::string ResultLine(const TIPv4NetworkAnalysis& analysis)
 {
     std::string line(IPv4BlockTypeName(analysis.block));
@@ -36,22 +55,49 @@ std::string ResultLine(const TIPv4NetworkAnalysis& analysis)
 
 } // namespace
 
+namespace {
+
+// What a network has by its length alone, made once: a batch asks for a
+// million networks of the 33 lengths there are.
+struct TIPv4LengthFacts {
+    TIPv4Address mask;
+    TIPv4Address wildcard;
+    std::uint64_t addresses = 0;
+    std::uint64_t hosts = 0;
+    std::int64_t subnets30 = 0;
+};
+
+constexpr std::array<TIPv4LengthFacts, 33> kLengthFacts = [] {
+    std::array<TIPv4LengthFacts, 33> facts{};
+    for (std::uint8_t length = 0; length <= 32; ++length) {
+        const TIPv4Address mask = PrefixToMask(length);
+        facts[length] = {
+            mask, WildcardMask(length), IPv4AddressCount(length), IPv4HostCount(length), SubnetCount(mask)};
+    }
+    return facts;
+}();
+
+} // namespace
+
+// A length beyond 32 counts as 32.
 TIPv4NetworkAnalysis AnalyzeIPv4Network(TIPv4Prefix prefix)
 {
-    const TIPv4Analysis page = AnalyzeIPv4(prefix.address, PrefixToMask(prefix.length));
+    const TIPv4LengthFacts& facts = kLengthFacts[std::min<std::uint8_t>(prefix.length, 32)];
     TIPv4NetworkAnalysis analysis;
     analysis.prefix = prefix;
-    analysis.mask = page.mask;
-    analysis.wildcard = WildcardMask(prefix.length);
-    analysis.network = page.network;
-    analysis.broadcast = page.broadcast;
-    analysis.addresses = IPv4AddressCount(prefix.length);
-    analysis.hosts = IPv4HostCount(prefix.length);
-    analysis.firstHost = IPv4FirstHost(prefix);
-    analysis.lastHost = IPv4LastHost(prefix);
-    analysis.subnets30 = page.subnetCount;
-    analysis.addressClass = page.addressClass;
-    analysis.block = page.blockType;
+    analysis.mask = facts.mask;
+    analysis.wildcard = facts.wildcard;
+    analysis.network = NetworkAddress(prefix.address, facts.mask);
+    analysis.broadcast = BroadcastAddress(prefix.address, facts.mask);
+    analysis.addresses = facts.addresses;
+    analysis.hosts = facts.hosts;
+    // Both addresses of a /31 are hosts (RFC 3021), and a /32 is its one host.
+    const bool everyAddressAHost = prefix.length >= 31;
+    analysis.firstHost = everyAddressAHost ? analysis.network : Successor(analysis.network);
+    analysis.lastHost = everyAddressAHost ? analysis.broadcast : Predecessor(analysis.broadcast);
+    analysis.subnets30 = facts.subnets30;
+    analysis.addressClass = AddressClass(prefix.address);
+    analysis.block = IPv4BlockType(prefix.address, facts.mask);
     return analysis;
 }
 
@@ -59,12 +105,19 @@ void IPv4NetworkRows(const TIPv4NetworkAnalysis& a, int notation, TRowSink& sink
 {
     TRowFiller fill(sink);
     const bool shown = fill.WithTexts();
-    const auto address = [&](const Message& caption, std::string_view key, TIPv4Address value) {
+    // Inlined: a call a row would cost as much as the row.
+    const auto address = [&](const Message& caption, std::string_view key, TIPv4Address value)
+        __attribute__((always_inline))
+    {
         TResultRow& row = fill.Add(caption, key, value);
-        if (shown)
+        if (shown && notation == ntIP)
+            AssignDottedText(row.text, value);
+        else if (shown)
             row.text = FormatIPv4(value, notation);
     };
-    const auto count = [&](const Message& caption, std::string_view key, std::uint64_t value, auto text) {
+    const auto count = [&](const Message& caption, std::string_view key, std::uint64_t value, auto text)
+        __attribute__((always_inline))
+    {
         TResultRow& row = fill.Add(caption, key, value);
         if (shown)
             row.text = text();

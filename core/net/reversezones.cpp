@@ -16,9 +16,9 @@ constexpr std::array<std::array<char, 4>, 256> kReversedHexPairs = [] {
     return pairs;
 }();
 
-// The suffix of every name, "in-addr.arpa." or "ip6.arpa." with or without
-// its last dot, written in front of `end`; gives where it begins. Either
-// form is a copy of known size, so no call to memcpy a line.
+// The suffix of every name ("ip6.arpa." with or without its last dot),
+// written in front of `end`; gives where it begins. Either form is a copy
+// of known size, so no call to memcpy a line.
 template <std::size_t N>
 char* PutSuffix(char* end, const char (&absolute)[N], TZoneDot dot)
 {
@@ -34,9 +34,25 @@ char* PutSuffix(char* end, const char (&absolute)[N], TZoneDot dot)
 
 TReverseZones::TReverseZones(TIPv4Prefix prefix, TZoneDot dot)
 {
-    // An IPv4 network is shifted as 32 bits, the cheaper shift.
-    Prepare<32, 8>(std::min<unsigned>(prefix.length, 32), FirstAddress(prefix).value,
-        PutSuffix(name_ + sizeof name_, "in-addr.arpa.", dot));
+    // The suffix copied as sixteen fixed bytes, the bytes before it
+    // overwritten by the labels or never shown: a batch makes a million of
+    // these, and a copy of a length known only here would be a call.
+    static constexpr char kSuffixes[2][17] = {"....in-addr.arpa", "...in-addr.arpa."};
+    const unsigned length = std::min<unsigned>(prefix.length, 32);
+    const std::uint32_t network = FirstAddress(prefix).value;
+    unitBits_ = 8;
+    hasFirstLabel_ = length > 0;
+    const unsigned units = (length + 7) / 8;
+    count_ = 1u << (units * 8 - length);
+    const auto label = [network](unsigned unit) { return (network >> (32 - unit * 8)) & 0xFFu; };
+    if (hasFirstLabel_)
+        firstLabel_ = label(units);
+    char* const end = name_ + sizeof name_;
+    std::memcpy(end - 16, kSuffixes[dot == zdAbsolute ? 1 : 0], 16);
+    char* start = end - (dot == zdAbsolute ? 13 : 12);
+    for (unsigned unit = 1; unit < units; ++unit)
+        start = detail::PrependLabel(start, label(unit), 8);
+    restStart_ = static_cast<std::size_t>(start - name_);
 }
 
 TReverseZones::TReverseZones(const TIPv6Prefix& prefix, TZoneDot dot)
@@ -94,25 +110,6 @@ std::optional<TShortText> IPv4ClasslessZone(TIPv4Prefix prefix, TZoneDot dot)
     name.Append(std::string_view(kDottedOctets[prefix.length].bytes, kDottedOctets[prefix.length].size));
     name.Append(IPv4ParentZone(prefix, dot)->View());
     return name;
-}
-
-template <unsigned Width, unsigned UnitBits, typename Bits>
-void TReverseZones::Prepare(unsigned length, Bits network, char* suffix)
-{
-    unitBits_ = UnitBits;
-    hasFirstLabel_ = length > 0;
-    const unsigned units = (length + UnitBits - 1) / UnitBits;
-    count_ = 1u << (units * UnitBits - length);
-    constexpr unsigned kUnitMask = (1u << UnitBits) - 1;
-    const auto label = [network](unsigned unit) {
-        return static_cast<unsigned>(network >> (Width - unit * UnitBits)) & kUnitMask;
-    };
-    if (hasFirstLabel_)
-        firstLabel_ = label(units);
-    char* start = suffix;
-    for (unsigned unit = 1; unit + (hasFirstLabel_ ? 1 : 0) <= units; ++unit)
-        start = detail::PrependLabel(start, label(unit), UnitBits);
-    restStart_ = static_cast<std::size_t>(start - name_);
 }
 
 } // namespace kavlo
