@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/analysis/resultrow.h"
 #include "core/net/ipv4blocks.h"
 #include "core/net/ipv6blocks.h"
 
@@ -9,5 +10,9 @@ namespace kavlo {
 // IPv4 address in no block.
 const Message* IPv4BlockMessage(TIPv4BlockType type);
 const Message& IPv6BlockMessage(TIPv6BlockType type);
+
+// A block's name as looked up, as a row's value: a batch in the program's
+// own language copies it into JSON as it is, and escapes a translation.
+TStaticText BlockNameText(const Message& block);
 
 } // namespace kavlo

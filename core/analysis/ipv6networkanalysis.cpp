@@ -36,6 +36,17 @@ const TLengthCounts& LengthCounts()
     return counts;
 }
 
+// Written into `text`'s own room: the rows of a batch line are the same
+// ones from line to line, and a text moved in would give that room away,
+// so that every longer text after it allocates again.
+void AssignIPv6Text(const TIPv6Address& address, TIPv6TextNotation notation, std::string& text)
+{
+    if (notation == tnRfc5952)
+        text.assign(IPv6ToRfc5952Text(address).View());
+    else
+        text.assign(IPv6Text(address, notation));
+}
+
 } // namespace
 
 std::string IPv6Text(const TIPv6Address& address, TIPv6TextNotation notation)
@@ -66,7 +77,7 @@ void IPv6NetworkRows(const TIPv6NetworkAnalysis& a, TIPv6TextNotation notation, 
     const auto address = [&](const Message& caption, std::string_view key, const TIPv6Address& value) {
         TResultRow& row = fill.Add(caption, key, value);
         if (shown)
-            row.text = IPv6Text(value, notation);
+            AssignIPv6Text(value, notation, row.text);
     };
     const unsigned length = std::min<unsigned>(a.prefix.length, kLengths - 1);
     const TLengthCounts& counts = LengthCounts();
@@ -97,13 +108,13 @@ void IPv6NetworkRows(const TIPv6NetworkAnalysis& a, TIPv6TextNotation notation, 
     if (subnets)
         subnetCount.value = TStaticText{subnets->View(), true};
     if (shown)
-        subnetCount.text = subnets ? subnets->ToString() : std::string("-");
+        subnetCount.text.assign(subnets ? subnets->View() : std::string_view("-"));
     const Message& block = IPv6BlockMessage(a.block);
     fill.Add(captions::kBlock, "block_id", TStaticText{block.id, true}, raMachines);
-    const std::string_view blockText = Text(block);
-    TResultRow& blockName = fill.Add(captions::kBlock, "block", TStaticText{blockText});
+    const TStaticText blockText = BlockNameText(block);
+    TResultRow& blockName = fill.Add(captions::kBlock, "block", blockText);
     if (shown)
-        blockName.text = blockText;
+        blockName.text = blockText.text;
     TResultRow& zones = fill.Add(captions::kReverseZones, "reverse_zones", TReverseZoneList{a.prefix});
     if (shown)
         AssignReverseZoneText(a.prefix, zdRelative, zones.text);
@@ -113,7 +124,7 @@ void IPv6NetworkRows(const TIPv6NetworkAnalysis& a, TIPv6TextNotation notation, 
     if (!multicast)
         solicited.value = SolicitedNodeAddress(a.prefix.address);
     if (shown && !multicast)
-        solicited.text = IPv6Text(SolicitedNodeAddress(a.prefix.address), notation);
+        AssignIPv6Text(SolicitedNodeAddress(a.prefix.address), notation, solicited.text);
 }
 
 } // namespace kavlo

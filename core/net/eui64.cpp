@@ -66,8 +66,13 @@ std::optional<TIPv6Address> AddressWithInterfaceId(const TIPv6Prefix& prefix, st
 
 TIPv6Address SolicitedNodeAddress(const TIPv6Address& address)
 {
-    constexpr TUInt128 kSolicitedNodePrefix = TUInt128{0xFF02'0000'0000'0000} << 64 | 0x0000'0001'FF00'0000;
-    return UInt128ToIPv6(kSolicitedNodePrefix | (IPv6ToUInt128(address) & 0xFF'FFFF));
+    // Thirteen fixed bytes and three copied: a batch asks for one a line,
+    // and a trip through a 128-bit number costs some thirty shifts.
+    TIPv6Address node{{0xFF, 0x02, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x01, 0xFF}};
+    node.bytes[13] = address.bytes[13];
+    node.bytes[14] = address.bytes[14];
+    node.bytes[15] = address.bytes[15];
+    return node;
 }
 
 } // namespace kavlo

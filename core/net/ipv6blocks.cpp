@@ -160,18 +160,29 @@ TIPv6BlockType IPv6BlockType(const TIPv6Address& address, std::uint8_t prefixLen
         THalves first;
         THalves last;
     };
-    static const auto ranges = [] {
-        std::array<TBlockRange, std::size(kIPv6Blocks)> made{};
-        for (std::size_t i = 0; i < made.size(); ++i) {
+    struct TBlockRanges {
+        std::array<TBlockRange, std::size(kIPv6Blocks)> ranges;
+        // Whether any block holds addresses of this first byte: most
+        // addresses lie in none, and one look answers for them.
+        std::array<bool, 256> firstBytes;
+    };
+    static const TBlockRanges blocks = [] {
+        TBlockRanges made{};
+        for (std::size_t i = 0; i < made.ranges.size(); ++i) {
             const TIPv6Address block = TextToIPv6(kIPv6Blocks[i].address);
-            made[i] = {Halves(IPv6NetworkStart(block, kIPv6Blocks[i].prefixLength)),
+            const TBlockRange range{Halves(IPv6NetworkStart(block, kIPv6Blocks[i].prefixLength)),
                 Halves(IPv6NetworkEnd(block, kIPv6Blocks[i].prefixLength))};
+            made.ranges[i] = range;
+            for (std::uint64_t byte = range.first.high >> 56; byte <= range.last.high >> 56; ++byte)
+                made.firstBytes[byte] = true;
         }
         return made;
     }();
     const THalves halves = Halves(address);
-    for (std::size_t i = 0; i < ranges.size(); ++i)
-        if (LessOrEqual(ranges[i].first, halves) && LessOrEqual(halves, ranges[i].last)
+    if (!blocks.firstBytes[halves.high >> 56])
+        return ip6btUnicast;
+    for (std::size_t i = 0; i < blocks.ranges.size(); ++i)
+        if (LessOrEqual(blocks.ranges[i].first, halves) && LessOrEqual(halves, blocks.ranges[i].last)
             && prefixLength >= kIPv6Blocks[i].prefixLength)
             return kIPv6Blocks[i].type;
     return ip6btUnicast;

@@ -127,11 +127,6 @@ public:
     }
 
 private:
-    // The first label and the names' shared rest, for a family `Width` bits
-    // wide written in labels of `UnitBits`.
-    template <unsigned Width, unsigned UnitBits, typename Bits>
-    void Prepare(unsigned length, Bits network, std::string_view suffix);
-
     // The zones differ only in their first label: the rest of the name is
     // built once, at the end of name_, and each name written in front of it,
     // as a batch asks for millions of names.

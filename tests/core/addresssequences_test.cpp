@@ -136,6 +136,10 @@ TEST(ReverseZones, OnAndBetweenBoundaries)
         {"2001:db8::/32", "8.b.d.0.1.0.0.2.ip6.arpa"},
         {"2001:db8::/30", "8.b.d.0.1.0.0.2.ip6.arpa 9.b.d.0.1.0.0.2.ip6.arpa a.b.d.0.1.0.0.2.ip6.arpa "
                           "b.b.d.0.1.0.0.2.ip6.arpa"},
+        // Host bits in the first label, behind an odd and an even count of labels.
+        {"2001:dbf::/27", "a.d.0.1.0.0.2.ip6.arpa b.d.0.1.0.0.2.ip6.arpa"},
+        {"2001:db8:ffff::/38", "c.f.8.b.d.0.1.0.0.2.ip6.arpa d.f.8.b.d.0.1.0.0.2.ip6.arpa e.f.8.b.d.0.1.0.0.2.ip6.arpa "
+                               "f.f.8.b.d.0.1.0.0.2.ip6.arpa"},
         {"::1", "1.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.ip6.arpa"},
         {"::/0", "ip6.arpa"},
     };

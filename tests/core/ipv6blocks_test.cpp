@@ -1,3 +1,4 @@
+#include "core/analysis/blockmessages.h"
 #include "core/net/ipv6blocks.h"
 #include "core/net/ipv6notation.h"
 
@@ -138,10 +139,14 @@ TEST(IPv6Blocks, EveryBlockHasAName)
 
 TEST(IPv6Blocks, NameFollowsTheInstalledTranslation)
 {
+    const kavlo::Message& mapped = kavlo::IPv6BlockMessage(kavlo::ip6btIPv4Mapped);
     kavlo::InstallTranslations({{"kvstruct.rs_ip6_ipv4_mapped", "IPv4-abgebildet"}});
     EXPECT_EQ(kavlo::IPv6BlockTypeName(kavlo::ip6btIPv4Mapped), "IPv4-abgebildet");
+    // A translation may hold what JSON escapes: only the program's own name is copied as it is.
+    EXPECT_EQ(kavlo::BlockNameText(mapped), (kavlo::TStaticText{"IPv4-abgebildet", false}));
     kavlo::InstallTranslations({});
     EXPECT_EQ(kavlo::IPv6BlockTypeName(kavlo::ip6btIPv4Mapped), "IPv4 Mapped");
+    EXPECT_EQ(kavlo::BlockNameText(mapped), (kavlo::TStaticText{"IPv4 Mapped", true}));
 }
 
 } // namespace
