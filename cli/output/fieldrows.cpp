@@ -55,6 +55,8 @@ void WriteValue(OutputWriter& out, const TRowValue& value)
                 out.WriteDotted(held.value);
             } else if constexpr (std::is_same_v<T, TIPv6Address>) {
                 out.Write(IPv6ToRfc5952Text(held).View());
+            } else if constexpr (std::is_same_v<T, TExplodedIPv6>) {
+                out.Write(IPv6ToExplodedText(held.address).View());
             } else if constexpr (std::is_same_v<T, TReverseZoneList>) {
                 out.Write(ReverseZoneText(held.network, held.dot));
             }

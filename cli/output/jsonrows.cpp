@@ -152,6 +152,11 @@ bool MakeWrittenKey(TJsonRowSink::TWrittenKey& written, std::string_view key)
         static_assert(kFixedValueRoomBytes >= kRfc5952RoomBytes + 1);
         cursor = UncheckedCursor(PutIPv6Rfc5952Text(cursor.At(), *address6));
         cursor.Put('"');
+    } else if (const auto* exploded = std::get_if<TExplodedIPv6>(&value)) {
+        cursor.Put('"');
+        static_assert(kFixedValueRoomBytes >= kExplodedRoomBytes + 1);
+        cursor = UncheckedCursor(PutIPv6ExplodedText(cursor.At(), exploded->address));
+        cursor.Put('"');
     } else if (const auto* real = std::get_if<double>(&value)) {
         cursor = UncheckedCursor(WriteDouble(cursor.At(), *real));
     } else if (const auto* signedNumber = std::get_if<std::int64_t>(&value)) {

@@ -95,10 +95,9 @@ void IPv6NetworkRows(const TIPv6NetworkAnalysis& a, TIPv6TextNotation notation, 
         prefixLength.text = std::to_string(length);
     address(captions::kNetworkStart, "network", a.network);
     address(captions::kNetworkEnd, "last", a.last);
-    const TShortText explodedText = IPv6ToExplodedText(a.network);
-    TResultRow& exploded = fill.AddText(captions::kExploded, "exploded", explodedText.View());
+    TResultRow& exploded = fill.Add(captions::kExploded, "exploded", TExplodedIPv6{a.network});
     if (shown)
-        exploded.text = explodedText.View();
+        exploded.text = IPv6ToExplodedText(a.network).View();
     const std::string_view addresses = counts.addresses[length].View();
     TResultRow& addressCount = fill.Add(captions::kAddresses, "addresses", TStaticText{addresses, true});
     if (shown)

@@ -39,11 +39,18 @@ struct TReverseZoneList {
     friend bool operator==(const TReverseZoneList&, const TReverseZoneList&) = default;
 };
 
+// An IPv6 address written in full, eight groups of four digits: held as
+// the address, so a batch line builds no text for it.
+struct TExplodedIPv6 {
+    TIPv6Address address;
+    friend bool operator==(const TExplodedIPv6&, const TExplodedIPv6&) = default;
+};
+
 // What a row holds for machines: JSON writes it as it is (an address as its
 // RFC 5952 or dotted text). monostate is a value the input has none of
 // (null in JSON), never a failure.
 using TRowValue = std::variant<std::monostate, bool, std::int64_t, std::uint64_t, double, std::string, TDecimalCount,
-    std::vector<std::string>, TIPv4Address, TIPv6Address, TStaticText, TReverseZoneList>;
+    std::vector<std::string>, TIPv4Address, TIPv6Address, TStaticText, TReverseZoneList, TExplodedIPv6>;
 
 // Who reads a row: everyone, or only people (a line that joins values JSON
 // keeps apart), or only machines (a value people read inside another row).

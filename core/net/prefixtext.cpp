@@ -152,22 +152,23 @@ TShortText IPv6ToRfc5952Text(const TIPv6Address& address)
     return text;
 }
 
-TShortText IPv6ToExplodedText(const TIPv6Address& address)
+char* PutIPv6ExplodedText(char* at, const TIPv6Address& address)
 {
     // Each group's four digits as one fixed store, each colon after them;
     // the last colon falls past the text.
-    constexpr std::size_t kExplodedRoomBytes = 8 * 5;
+    for (std::size_t g = 0; g < 8; ++g) {
+        const std::uint16_t pairs[2] = {kHexPairWords[address.bytes[2 * g]], kHexPairWords[address.bytes[2 * g + 1]]};
+        std::memcpy(at, pairs, 4);
+        at[4] = ':';
+        at += 5;
+    }
+    return at - 1;
+}
+
+TShortText IPv6ToExplodedText(const TIPv6Address& address)
+{
     TShortText text;
-    text.AppendWritten<kExplodedRoomBytes>([&address](char* at) {
-        for (std::size_t g = 0; g < 8; ++g) {
-            const std::uint16_t pairs[2] = {
-                kHexPairWords[address.bytes[2 * g]], kHexPairWords[address.bytes[2 * g + 1]]};
-            std::memcpy(at, pairs, 4);
-            at[4] = ':';
-            at += 5;
-        }
-        return at - 1;
-    });
+    text.AppendWritten<kExplodedRoomBytes>([&address](char* at) { return PutIPv6ExplodedText(at, address); });
     return text;
 }
 

@@ -21,6 +21,12 @@ char* PutIPv6Rfc5952Text(char* at, const TIPv6Address& address);
 
 // Eight groups of four lower-case digits: 2001:0db8:0000:...:0001.
 TShortText IPv6ToExplodedText(const TIPv6Address& address);
+// The room PutIPv6ExplodedText takes: eight groups of four digits and their
+// colons, the last colon past the text.
+inline constexpr std::size_t kExplodedRoomBytes = 8 * 5;
+// The same text written at `at`, which has kExplodedRoomBytes of room; gives
+// where it ends.
+char* PutIPv6ExplodedText(char* at, const TIPv6Address& address);
 
 // Dotted decimal, as IPv4ToText, without allocating.
 TShortText IPv4ToShortText(TIPv4Address address);
