@@ -2,6 +2,7 @@
 #include "gui/kit/validitycolour.h"
 #include "gui/pages/kvipv4analyzer.h"
 #include "tests/gui/mnemonics.h"
+#include "tests/gui/prefixjumps.h"
 #include "tests/gui/qtprinters.h"
 #include "tests/gui/typing.h"
 
@@ -251,27 +252,12 @@ TEST_F(IPv4AnalyzerTest, SlashOrBlankAfterACompleteAddressMovesToThePrefix)
 {
     page.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
-    const struct {
-        const char* typed;
-        const char* address;
-        const char* prefix;
-        const char* focus;
-    } cases[] = {
+    const TPrefixJumpCase cases[] = {
         {"192.168.1.10/24", "192.168.1.10", "24", "edCIDR"},
         {"10.0.0.1 8", "10.0.0.1", "8", "edCIDR"},
         {"192.168.1/24", "192.168.1/24", "16", "edIP"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.typed);
-        Type("edCIDR", "16");
-        Edit("edIP")->setFocus();
-        Edit("edIP")->selectAll();
-        TypeIntoFocus(c.typed);
-        EXPECT_EQ(Edit("edIP")->text(), c.address);
-        EXPECT_EQ(Edit("edCIDR")->text(), c.prefix);
-        ASSERT_NE(QApplication::focusWidget(), nullptr);
-        EXPECT_EQ(QApplication::focusWidget()->objectName(), c.focus);
-    }
+    ExpectPrefixJumps(page, "edCIDR", "16", cases);
     // Inside the address the key is typed there.
     Type("edIP", "10.0.0.1");
     Edit("edIP")->setFocus();

@@ -1,6 +1,7 @@
 #include "gui/kit/validitycolour.h"
 #include "gui/pages/kvipv6analyzer.h"
 #include "tests/gui/mnemonics.h"
+#include "tests/gui/prefixjumps.h"
 #include "tests/gui/typing.h"
 
 #include <QApplication>
@@ -216,27 +217,12 @@ TEST_F(IPv6AnalyzerTest, SlashOrBlankAfterACompleteAddressMovesToThePrefix)
 {
     page.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
-    const struct {
-        const char* typed;
-        const char* address;
-        const char* prefix;
-        const char* focus;
-    } cases[] = {
+    const TPrefixJumpCase cases[] = {
         {"2001:db8::1/48", "2001:db8::1", "48", "edMask"},
         {"fe80::1 64", "fe80::1", "64", "edMask"},
         {"2001:db8:/48", "2001:db8:/48", "128", "edIP"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.typed);
-        Type("edMask", "128");
-        Edit("edIP")->setFocus();
-        Edit("edIP")->selectAll();
-        TypeIntoFocus(c.typed);
-        EXPECT_EQ(Edit("edIP")->text(), c.address);
-        EXPECT_EQ(Edit("edMask")->text(), c.prefix);
-        ASSERT_NE(QApplication::focusWidget(), nullptr);
-        EXPECT_EQ(QApplication::focusWidget()->objectName(), c.focus);
-    }
+    ExpectPrefixJumps(page, "edMask", "128", cases);
 }
 
 TEST_F(IPv6AnalyzerTest, InvalidPrefixLengthTurnsRed)
